@@ -1,0 +1,13 @@
+// The game data generator: velocade_gen OUTPUT_FOLDER writes every file of base/.
+#include <filesystem>
+#include <iostream>
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: velocade_gen OUTPUT_FOLDER\n";
+    return 2;
+  }
+  std::error_code error;
+  std::filesystem::create_directories(argv[1], error);
+  return error ? 1 : 0;
+}
