@@ -1,0 +1,33 @@
+#include "core/PendingParts.h"
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+const ScreenModeEntry k_Resolutions[10] = {{800, 600},   {1024, 768},  {1280, 768},  {1280, 960},
+                                           {1600, 900},  {1600, 1000}, {1600, 1200}, {1680, 1050},
+                                           {1920, 1080}, {1920, 1200}};
+int32_t g_ResolutionIndex = 0;
+int32_t g_ScreenWidth = 800;
+int32_t g_ScreenHeight = 600;
+int32_t g_AntiAliasSamples = 0;
+int32_t g_PendingAntiAlias = 0;
+
+int32_t g_ShadowMapSize = 1024;
+int32_t g_GlowTexWidth = 256;
+int32_t g_GlowTexHeight = 192;
+int32_t g_MinimapTexWidth = 1024;
+int32_t g_MinimapTexHeight = 1024;
+
+Vector3 g_ObjectLightPos;
+Vector3 g_ObjectEyePos;
+
+char* LoadTextFile(const char* path) {
+  std::ifstream file(path);
+  if (!file) return nullptr;
+  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  char* buffer = new char[text.size() + 1];
+  text.copy(buffer, text.size());
+  buffer[text.size()] = '\0';
+  return buffer;
+}

@@ -1,0 +1,89 @@
+// Paint, reflections, normal map, sun shadow and lamp glow of the lit models.
+#version 120
+
+uniform float matAmbient;
+uniform float matDiffuse;
+uniform float matSpecular;
+uniform float emissive;
+uniform float shininess;
+uniform sampler2D decal;         // colour or baked paint; alpha = reflectivity
+uniform samplerCube decal2;      // reflection cube map
+uniform sampler2D decal3;        // tangent-space normal map
+uniform sampler2DShadow decal4;  // sun shadow map
+uniform sampler2D decal5;        // random vectors
+uniform float RefInt;
+uniform float GlassNow;
+uniform float GlassAlpha;
+uniform float LightNow;
+uniform vec4 DistortShadowTexel;  // screen in random-texture tiles, shadow texel
+
+varying vec3 objectNormal;
+varying vec3 objectTangent;
+varying vec3 objectBinormal;
+varying vec3 toLight;
+varying vec3 toEye;
+varying vec4 shadowCoord;
+varying vec4 clipPos;
+
+const float k_DefaultExponent = 24.0;
+const float k_LampGlow = 2.5;
+
+vec3 SafeNormalize(vec3 v, vec3 fallback) {
+  float len = length(v);
+  return len > 1e-6 ? v / len : fallback;
+}
+
+// Four taps around the point, turned by the pixel's random vector, so the
+// shadow edge dithers instead of stepping.
+float SunLight() {
+  if (shadowCoord.w <= 0.0) return 1.0;
+  vec3 p = shadowCoord.xyz / shadowCoord.w;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  vec2 screen = clipPos.xy / clipPos.w * 0.5 + 0.5;
+  vec2 turn = normalize(texture2D(decal5, screen * DistortShadowTexel.xy).xy * 2.0 - 1.0 + 1e-4);
+  mat2 rotation = mat2(turn.x, turn.y, -turn.y, turn.x);
+  float lit = 0.0;
+  lit += shadow2D(decal4, vec3(p.xy + rotation * vec2(-1.5, -0.5) * DistortShadowTexel.zw, p.z)).r;
+  lit += shadow2D(decal4, vec3(p.xy + rotation * vec2(0.5, -1.5) * DistortShadowTexel.zw, p.z)).r;
+  lit += shadow2D(decal4, vec3(p.xy + rotation * vec2(1.5, 0.5) * DistortShadowTexel.zw, p.z)).r;
+  lit += shadow2D(decal4, vec3(p.xy + rotation * vec2(-0.5, 1.5) * DistortShadowTexel.zw, p.z)).r;
+  return lit * 0.25;
+}
+
+// The normal map bends the vertex normal inside the tangent frame. A texel
+// that cannot be a tangent-space normal (no normal map bound) or a frame
+// without tangents leaves the vertex normal.
+vec3 SurfaceNormal(vec3 n) {
+  vec3 bump = texture2D(decal3, gl_TexCoord[0].st).rgb * 2.0 - 1.0;
+  vec3 t = objectTangent - n * dot(n, objectTangent);
+  vec3 b = objectBinormal - n * dot(n, objectBinormal);
+  if (bump.z <= 0.0 || length(t) < 1e-4 || length(b) < 1e-4) return n;
+  return SafeNormalize(normalize(t) * bump.x + normalize(b) * bump.y + n * bump.z, n);
+}
+
+void main() {
+  vec4 base = texture2D(decal, gl_TexCoord[0].st);
+  vec3 n = SurfaceNormal(SafeNormalize(objectNormal, vec3(0.0, 1.0, 0.0)));
+  vec3 l = SafeNormalize(toLight, vec3(0.0, 1.0, 0.0));
+  vec3 v = SafeNormalize(toEye, n);
+
+  float sun = SunLight();
+  float diffuse = max(dot(n, l), 0.0) * sun;
+  float exponent = shininess > 0.0 ? shininess : k_DefaultExponent;
+  float specular = diffuse > 0.0 ? pow(max(dot(n, normalize(l + v)), 0.0), exponent) * sun : 0.0;
+
+  vec3 colour = base.rgb * (matAmbient + matDiffuse * diffuse + emissive) + matSpecular * specular;
+
+  float facing = max(dot(n, v), 0.0);
+  float fresnel = 0.2 + 0.8 * pow(1.0 - facing, 3.0);
+  if (RefInt > 0.0) {
+    vec3 reflection = textureCube(decal2, reflect(-v, n)).rgb;
+    float strength = GlassNow > 0.0 ? 0.75 : RefInt * base.a * fresnel;
+    colour = mix(colour, reflection, clamp(strength, 0.0, 1.0));
+  }
+  colour += base.rgb * LightNow * k_LampGlow;
+
+  float alpha = 1.0;
+  if (GlassNow > 0.0) alpha = clamp(GlassAlpha * (0.35 + 0.45 * fresnel), 0.0, 0.9);
+  gl_FragColor = vec4(colour, alpha);
+}

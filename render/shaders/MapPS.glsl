@@ -1,0 +1,58 @@
+// The world lit by the sun through the shadow map, fading out between T0 and T1.
+#version 120
+
+uniform float LightNow;  // scales the sun's light
+uniform float T0;
+uniform float T1;
+uniform float matAmbient;
+uniform float matDiffuse;
+uniform float matSpecular;
+uniform float emissive;
+uniform float shininess;
+uniform sampler2D decal;         // colour
+uniform sampler2DShadow decal2;  // sun shadow map
+uniform sampler2D decal3;        // random vectors
+uniform vec4 DistortShadowTexel;
+
+varying vec3 objectNormal;
+varying vec3 toLight;
+varying vec3 toEye;
+varying vec4 shadowCoord;
+varying vec4 clipPos;
+
+const float k_DefaultExponent = 16.0;
+
+float SunLight() {
+  if (shadowCoord.w <= 0.0) return 1.0;
+  vec3 p = shadowCoord.xyz / shadowCoord.w;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  vec2 screen = clipPos.xy / clipPos.w * 0.5 + 0.5;
+  vec2 turn = normalize(texture2D(decal3, screen * DistortShadowTexel.xy).xy * 2.0 - 1.0 + 1e-4);
+  mat2 rotation = mat2(turn.x, turn.y, -turn.y, turn.x);
+  float lit = 0.0;
+  lit += shadow2D(decal2, vec3(p.xy + rotation * vec2(-1.5, -0.5) * DistortShadowTexel.zw, p.z)).r;
+  lit += shadow2D(decal2, vec3(p.xy + rotation * vec2(0.5, -1.5) * DistortShadowTexel.zw, p.z)).r;
+  lit += shadow2D(decal2, vec3(p.xy + rotation * vec2(1.5, 0.5) * DistortShadowTexel.zw, p.z)).r;
+  lit += shadow2D(decal2, vec3(p.xy + rotation * vec2(-0.5, 1.5) * DistortShadowTexel.zw, p.z)).r;
+  return lit * 0.25;
+}
+
+float DistanceFade() {
+  if (T1 <= T0) return 1.0;
+  return 1.0 - clamp((length(toEye) - T0) / (T1 - T0), 0.0, 1.0);
+}
+
+void main() {
+  vec4 texel = texture2D(decal, gl_TexCoord[0].st);
+  float len = length(objectNormal);
+  vec3 n = len > 1e-6 ? objectNormal / len : vec3(0.0, 1.0, 0.0);
+  vec3 l = normalize(toLight + vec3(0.0, 1e-6, 0.0));
+  vec3 v = normalize(toEye + vec3(0.0, 1e-6, 0.0));
+  float sun = SunLight();
+  float diffuse = max(dot(n, l), 0.0) * sun;
+  float exponent = shininess > 0.0 ? shininess : k_DefaultExponent;
+  float specular = diffuse > 0.0 ? pow(max(dot(n, normalize(l + v)), 0.0), exponent) * sun : 0.0;
+  vec3 lit = texel.rgb * (matAmbient + matDiffuse * diffuse) + matSpecular * specular;
+  vec3 colour = lit * LightNow + texel.rgb * emissive;
+  gl_FragColor = vec4(colour, texel.a * DistanceFade());
+}

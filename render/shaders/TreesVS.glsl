@@ -1,0 +1,23 @@
+// Alpha-tested world layers (foliage, fences, signs) and the brake-disc glow.
+#version 120
+
+uniform vec4 lightPos;
+uniform vec3 cameraPos;
+
+varying vec3 objectNormal;
+varying vec3 toLight;
+varying float eyeDistance;
+varying vec4 shadowCoord;
+varying vec4 clipPos;
+
+void main() {
+  vec4 eyeVertex = gl_ModelViewMatrix * gl_Vertex;
+  gl_Position = gl_ProjectionMatrix * eyeVertex;
+  clipPos = gl_Position;
+  gl_TexCoord[0] = gl_MultiTexCoord0;
+  objectNormal = gl_Normal;
+  toLight = lightPos.xyz - gl_Vertex.xyz * lightPos.w;
+  eyeDistance = distance(cameraPos, gl_Vertex.xyz);
+  // Unit 1's texture matrix takes eye space to the shadow map.
+  shadowCoord = gl_TextureMatrix[1] * eyeVertex;
+}
