@@ -4,9 +4,6 @@
 #include <iterator>
 #include <string>
 
-const ScreenModeEntry k_Resolutions[10] = {{800, 600},   {1024, 768},  {1280, 768},  {1280, 960},
-                                           {1600, 900},  {1600, 1000}, {1600, 1200}, {1680, 1050},
-                                           {1920, 1080}, {1920, 1200}};
 int32_t g_ResolutionIndex = 0;
 int32_t g_ScreenWidth = 800;
 int32_t g_ScreenHeight = 600;

@@ -6,11 +6,12 @@
 #include <cstdint>
 
 // Settings (core/Settings.h).
-struct ScreenModeEntry {
-  int32_t width;
-  int32_t height;
+struct Resolution {
+  int32_t width, height;
 };
-extern const ScreenModeEntry k_Resolutions[10];
+inline constexpr Resolution k_Resolutions[] = {
+    {800, 600},   {1024, 768},  {1280, 768},  {1280, 960},  {1600, 900},
+    {1600, 1000}, {1600, 1200}, {1680, 1050}, {1920, 1080}, {1920, 1200}};
 extern int32_t g_ResolutionIndex;
 extern int32_t g_ScreenWidth;
 extern int32_t g_ScreenHeight;
