@@ -1,20 +1,10 @@
 #include "core/UserFiles.h"
 
-#include <cstdio>
-
+#include "core/FileBytes.h"
 #include "core/SafeFileWrite.h"
 #include "platform/Platform.h"
 
 namespace {
-
-bool ReadFilePrefix(const std::string& path, size_t maxBytes, std::vector<uint8_t>& bytes) {
-  FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return false;
-  bytes.resize(maxBytes);
-  bytes.resize(std::fread(bytes.data(), 1, maxBytes, file));
-  std::fclose(file);
-  return true;
-}
 
 // Makes every missing folder along the path, outermost first.
 void MakeFolderPath(const std::string& path) {
@@ -28,8 +18,8 @@ void MakeFolderPath(const std::string& path) {
 std::string UserFolder() { return PlatformDocumentsFolder() + "/Velocade"; }
 
 bool ReadUserFile(const std::string& name, size_t maxBytes, std::vector<uint8_t>& bytes) {
-  return ReadFilePrefix(UserFolder() + "/" + name, maxBytes, bytes) ||
-         ReadFilePrefix("base/" + name, maxBytes, bytes);
+  return ReadFileStart(UserFolder() + "/" + name, maxBytes, bytes) ||
+         ReadFileStart("base/" + name, maxBytes, bytes);
 }
 
 bool WriteUserFile(const std::string& name, const void* data, size_t size) {

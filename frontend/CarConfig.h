@@ -7,6 +7,7 @@
 #include <cstdint>
 
 constexpr int k_CarModelCount = 18;  // three variants of six bodies
+constexpr int k_BodyFamilyCount = 6;  // a model's body shape is model mod 6
 
 // Sizes of the shop lists; every part index of a car lies in 0..count-1.
 constexpr int k_HoodCount = 4;

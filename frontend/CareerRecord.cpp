@@ -1,5 +1,6 @@
 #include "frontend/CareerRecord.h"
 
+#include "core/DataTables.h"
 #include "frontend/CarCatalogue.h"
 
 namespace {

@@ -16,7 +16,6 @@ constexpr int k_ChampionshipCount = 5;
 constexpr int k_ChampionshipRaceCount = 5;
 constexpr int k_SeriesCount = 3;
 constexpr int k_SeriesRaceCount = 4;
-constexpr int k_TrackCount = 30;  // tracks 1..30
 constexpr int k_AwardCount = 10;
 constexpr int k_PlaceCount = 4;  // places 1..4; 4 also stands for "not rated"
 constexpr float k_BonusLevelPoints = 10000.0f;
