@@ -4,11 +4,10 @@
 #include <iterator>
 #include <string>
 
-int32_t g_ResolutionIndex = 0;
-int32_t g_ScreenWidth = 800;
-int32_t g_ScreenHeight = 600;
-int32_t g_AntiAliasSamples = 0;
-int32_t g_PendingAntiAlias = 0;
+std::atomic<LoadState> g_LoadState{LoadState::Pending};
+CarConfig g_LoadedCarConfig[4];
+float g_CarRebuildFade = 0.0f;
+uint8_t g_CarRebuildFreeze = 0;
 
 int32_t g_ShadowMapSize = 1024;
 int32_t g_GlowTexWidth = 256;

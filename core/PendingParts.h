@@ -1,36 +1,39 @@
-// Stand-ins for globals and functions whose owners have not landed yet. Each
-// carries the exact name its owner will use; when the owner lands, the entry
-// here is deleted and the includes point at the owner's header.
+// Stand-ins for pieces whose owners have not landed yet; each goes when its
+// owner's header does.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
-// Settings (core/Settings.h).
-struct Resolution {
-  int32_t width, height;
-};
-inline constexpr Resolution k_Resolutions[] = {
-    {800, 600},   {1024, 768},  {1280, 768},  {1280, 960},  {1600, 900},
-    {1600, 1000}, {1600, 1200}, {1680, 1050}, {1920, 1080}, {1920, 1200}};
-extern int32_t g_ResolutionIndex;
-extern int32_t g_ScreenWidth;
-extern int32_t g_ScreenHeight;
-extern int32_t g_AntiAliasSamples;
-extern int32_t g_PendingAntiAlias;
+#include "core/VecMath.h"
+#include "frontend/CarConfig.h"
 
-// Start-up (core/Startup.h).
+// The loading handshake between the front end and the worker.
+enum class LoadState : int32_t {
+  Pending = 0,
+  Idle = 1,
+  LoadRace = 10,
+  RaceLoaded = 11,
+  UnloadRace = 20,
+  RaceUnloaded = 21
+};
+extern std::atomic<LoadState> g_LoadState;
+
+// Per car slot, the configuration whose models and paint are loaded.
+extern CarConfig g_LoadedCarConfig[4];
+
+// The car-rebuild overlay of the front end.
+extern float g_CarRebuildFade;
+extern uint8_t g_CarRebuildFreeze;
+
+// Start-up (core/Startup.h): render-target sizes.
 extern int32_t g_ShadowMapSize;
 extern int32_t g_GlowTexWidth;
 extern int32_t g_GlowTexHeight;
 extern int32_t g_MinimapTexWidth;
 extern int32_t g_MinimapTexHeight;
 
-// View set-up (render/View.h).
-struct Vector3 {
-  float x = 0.0f;
-  float y = 0.0f;
-  float z = 0.0f;
-};
+// View set-up (render/View.h): light and eye in the current model's space.
 extern Vector3 g_ObjectLightPos;
 extern Vector3 g_ObjectEyePos;
 

@@ -2,9 +2,9 @@
 
 #include "core/PendingParts.h"
 #include "core/Random.h"
+#include "core/Settings.h"
 
 #include <cmath>
-#include <iterator>
 
 GLuint g_SceneFbo = 0;
 GLuint g_MsaaFbo = 0;
@@ -35,8 +35,8 @@ const std::array<GLenum, 6> g_CubeFaceTargets = {
     GL_TEXTURE_CUBE_MAP_POSITIVE_Z_ARB, GL_TEXTURE_CUBE_MAP_NEGATIVE_Z_ARB};
 
 ScreenSize RunningScreenSize() {
-  constexpr int count = static_cast<int>(std::size(k_Resolutions));
-  const int index = (g_ResolutionIndex >= 0 && g_ResolutionIndex < count) ? g_ResolutionIndex : 0;
+  const int index =
+      (g_ResolutionIndex >= 0 && g_ResolutionIndex < k_ResolutionCount) ? g_ResolutionIndex : 0;
   return {k_Resolutions[index].width, k_Resolutions[index].height};
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/PendingParts.h"
 #include "core/Random.h"
+#include "core/Settings.h"
 #include "platform/Platform.h"
 #include "render/RenderTargets.h"
 #include "render/Shaders.h"
@@ -122,6 +123,8 @@ bool InitMultitexture() {
 
 bool InitRenderer() {
   bool complete = true;
+  // The first car load of each slot then loads every part.
+  for (CarConfig& loaded : g_LoadedCarConfig) loaded.carModel = -1;
   SeedGameRand(static_cast<uint32_t>(std::time(nullptr)));
   DrainGlErrors();
 

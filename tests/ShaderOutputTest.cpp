@@ -4,6 +4,7 @@
 
 #include "core/Gl.h"
 #include "core/PendingParts.h"
+#include "core/Settings.h"
 #include "platform/Platform.h"
 #include "render/RenderTargets.h"
 #include "render/RendererInit.h"
