@@ -18,12 +18,11 @@ int32_t g_MinimapTexHeight = 1024;
 Vector3 g_ObjectLightPos;
 Vector3 g_ObjectEyePos;
 
-char* LoadTextFile(const char* path) {
+std::unique_ptr<char[]> LoadTextFile(const char* path) {
   std::ifstream file(path);
   if (!file) return nullptr;
   std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  char* buffer = new char[text.size() + 1];
-  text.copy(buffer, text.size());
-  buffer[text.size()] = '\0';
+  auto buffer = std::make_unique<char[]>(text.size() + 1);
+  text.copy(buffer.get(), text.size());
   return buffer;
 }

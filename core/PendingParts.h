@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 #include "core/VecMath.h"
 #include "frontend/CarConfig.h"
@@ -37,6 +38,6 @@ extern int32_t g_MinimapTexHeight;
 extern Vector3 g_ObjectLightPos;
 extern Vector3 g_ObjectEyePos;
 
-// Fonts (render/Font.h): the whole text of a file in a new buffer released
-// with delete[]; null when the file cannot be opened.
-char* LoadTextFile(const char* path);
+// Fonts (render/Font.h): the whole text of a file, zero-terminated; null when
+// the file cannot be opened.
+std::unique_ptr<char[]> LoadTextFile(const char* path);

@@ -109,7 +109,7 @@ bool ObjectStatus(GLhandleARB object, GLenum status) {
 
 // Creates, compiles and attaches one shader; false when its file is missing.
 bool AttachShader(GLhandleARB program, GLenum type, const std::string& path, GLhandleARB& shader) {
-  std::unique_ptr<char[]> text(LoadTextFile(path.c_str()));
+  const std::unique_ptr<char[]> text = LoadTextFile(path.c_str());
   if (!text) return false;
   shader = glCreateShaderObjectARB(type);
   const GLcharARB* source = text.get();
