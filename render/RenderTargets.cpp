@@ -1,10 +1,10 @@
 #include "render/RenderTargets.h"
 
+#include <cmath>
+
 #include "core/PendingParts.h"
 #include "core/Random.h"
 #include "core/Settings.h"
-
-#include <cmath>
 
 GLuint g_SceneFbo = 0;
 GLuint g_MsaaFbo = 0;
@@ -89,14 +89,13 @@ void CreateFramebufferObjects(const RenderTargetSizes& sizes, bool hasOcclusionQ
   glGenFramebuffersEXT(1, &g_MsaaFbo);
   glGenFramebuffersEXT(1, &g_SceneFbo);
   glGenFramebuffersEXT(1, &g_ShadowFbo);
-  g_SceneDepthRb =
-      MakeRenderbuffer(sizes.screenWidth, sizes.screenHeight, 0, GL_DEPTH_COMPONENT24);
+  g_SceneDepthRb = MakeRenderbuffer(sizes.screenWidth, sizes.screenHeight, 0, GL_DEPTH_COMPONENT24);
   g_CubeDepthRb = MakeRenderbuffer(k_CubeFaceSize, k_CubeFaceSize, 0, GL_DEPTH_COMPONENT24);
   if (sizes.antiAliasSamples > 0) {
-    g_MsaaColorRb = MakeRenderbuffer(sizes.screenWidth, sizes.screenHeight,
-                                          sizes.antiAliasSamples, GL_RGBA8);
-    g_MsaaDepthRb = MakeRenderbuffer(sizes.screenWidth, sizes.screenHeight,
-                                          sizes.antiAliasSamples, GL_DEPTH_COMPONENT24);
+    g_MsaaColorRb =
+        MakeRenderbuffer(sizes.screenWidth, sizes.screenHeight, sizes.antiAliasSamples, GL_RGBA8);
+    g_MsaaDepthRb = MakeRenderbuffer(sizes.screenWidth, sizes.screenHeight, sizes.antiAliasSamples,
+                                     GL_DEPTH_COMPONENT24);
   }
   glBindRenderbufferEXT(GL_RENDERBUFFER_EXT, 0);
 }
@@ -224,10 +223,9 @@ void CreateRandomVectorTexture(GLuint* texture, int32_t size) {
 }
 
 void DeleteRenderTargets() {
-  for (GLuint* texture :
-       {&g_OpaqueSceneTex, &g_AlphaSceneTex, &g_FinalSceneTex, &g_MotionBlurTex, &g_GlowTex,
-        &g_GlowTex2, &g_MinimapTexture, &g_ScreenSnapshotTex, &g_ShadowDepthTex,
-        &g_ReflectionCubeMap, &g_RandomVectorTex})
+  for (GLuint* texture : {&g_OpaqueSceneTex, &g_AlphaSceneTex, &g_FinalSceneTex, &g_MotionBlurTex,
+                          &g_GlowTex, &g_GlowTex2, &g_MinimapTexture, &g_ScreenSnapshotTex,
+                          &g_ShadowDepthTex, &g_ReflectionCubeMap, &g_RandomVectorTex})
     DeleteTexture(*texture);
   for (int slot = 0; slot < k_CarSlotCount; ++slot) {
     DeleteTexture(g_CarBodyPaintTex[slot]);
@@ -236,7 +234,8 @@ void DeleteRenderTargets() {
   }
   for (GLuint* renderbuffer : {&g_SceneDepthRb, &g_CubeDepthRb, &g_MsaaColorRb, &g_MsaaDepthRb})
     DeleteRenderbuffer(*renderbuffer);
-  for (GLuint* framebuffer : {&g_SceneFbo, &g_MsaaFbo, &g_ShadowFbo}) DeleteFramebuffer(*framebuffer);
+  for (GLuint* framebuffer : {&g_SceneFbo, &g_MsaaFbo, &g_ShadowFbo})
+    DeleteFramebuffer(*framebuffer);
   if (g_SunQuery) glDeleteQueriesARB(1, &g_SunQuery);
   g_SunQuery = 0;
 }

@@ -9,11 +9,11 @@
 // an initialisation that stopped early).
 #pragma once
 
-#include "core/Gl.h"
-
 #include <array>
 #include <cstdint>
 #include <vector>
+
+#include "core/Gl.h"
 
 constexpr int k_CarSlotCount = 4;
 constexpr int k_CubeFaceSize = 128;
@@ -81,7 +81,7 @@ struct RenderTargetSizes {
 void CreateFramebufferObjects(const RenderTargetSizes& sizes, bool hasOcclusionQuery);
 void CreateRectangleTextures(const RenderTargetSizes& sizes, bool hasFloatTextures);
 void Create2DRenderTextures(const RenderTargetSizes& sizes);  // minimap, snapshot, paint
-void CreateShadowDepthTexture(int shadowMapSize);  // needs g_ShadowFbo
+void CreateShadowDepthTexture(int shadowMapSize);             // needs g_ShadowFbo
 void CreateReflectionCubeMap();
 
 // The bytes of a size x size random-vector texture, three per texel in row

@@ -1,16 +1,16 @@
 #include "render/RendererInit.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
 #include "core/PendingParts.h"
 #include "core/Random.h"
 #include "core/Settings.h"
 #include "platform/Platform.h"
 #include "render/RenderTargets.h"
 #include "render/Shaders.h"
-
-#include <algorithm>
-#include <cstdlib>
-#include <cstring>
-#include <ctime>
 
 GlFeatures g_GlFeatures;
 GLenum g_LastGlError = GL_NO_ERROR;
@@ -117,9 +117,7 @@ void SetFixedState() {
 
 }  // namespace
 
-bool InitMultitexture() {
-  return g_GlFeatures.multitexture && g_GlFeatures.textureEnvCombine;
-}
+bool InitMultitexture() { return g_GlFeatures.multitexture && g_GlFeatures.textureEnvCombine; }
 
 bool InitRenderer() {
   bool complete = true;
@@ -151,15 +149,16 @@ bool InitRenderer() {
   g_AntiAliasSamples = ClampAntiAliasSamples(g_AntiAliasSamples, canMultisample, maxSamples);
   g_PendingAntiAlias = g_AntiAliasSamples;
   g_ShadowMapSize = ClampShadowMapSize(g_ShadowMapSize, maxTextureSize);
-  const RenderTargetSizes sizes = {g_ScreenWidth,    g_ScreenHeight,   g_AntiAliasSamples,
-                                   g_ShadowMapSize,  g_GlowTexWidth,   g_GlowTexHeight,
+  const RenderTargetSizes sizes = {g_ScreenWidth,     g_ScreenHeight,    g_AntiAliasSamples,
+                                   g_ShadowMapSize,   g_GlowTexWidth,    g_GlowTexHeight,
                                    g_MinimapTexWidth, g_MinimapTexHeight};
   CreateFramebufferObjects(sizes, g_GlFeatures.occlusionQuery);
 
   CheckWindowFramebuffer();
   glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
 
-  if (g_GlFeatures.anisotropicFiltering) glGetIntegerv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &g_MaxAnisotropy);
+  if (g_GlFeatures.anisotropicFiltering)
+    glGetIntegerv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &g_MaxAnisotropy);
   if (g_GlFeatures.colorBufferFloat) {
     glClampColorARB(GL_CLAMP_VERTEX_COLOR_ARB, GL_FALSE);
     glClampColorARB(GL_CLAMP_FRAGMENT_COLOR_ARB, GL_FALSE);

@@ -3,9 +3,9 @@
 // programs. Main thread only, with the main context current.
 #pragma once
 
-#include "core/Gl.h"
-
 #include <string>
+
+#include "core/Gl.h"
 
 // What the driver offers, decided from its extension string (a looked-up
 // entry point is never null on Linux, so the string is what counts). Written
@@ -28,7 +28,7 @@ struct GlFeatures {
 };
 extern GlFeatures g_GlFeatures;
 
-extern GLenum g_LastGlError;  // the error that stopped the initialisation, else 0
+extern GLenum g_LastGlError;   // the error that stopped the initialisation, else 0
 extern GLint g_MaxAnisotropy;  // 0 when the driver has no anisotropic filtering
 
 // The extension string with every blank turned into a newline: one name a line.

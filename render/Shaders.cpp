@@ -1,12 +1,12 @@
 #include "render/Shaders.h"
 
-#include "core/PendingParts.h"
-#include "platform/Platform.h"
-#include "render/RendererInit.h"
-#include "render/RenderTargets.h"
-
 #include <memory>
 #include <vector>
+
+#include "core/PendingParts.h"
+#include "platform/Platform.h"
+#include "render/RenderTargets.h"
+#include "render/RendererInit.h"
 
 ShaderProgram g_LightProgram;
 ShaderProgram g_BlurProgram;
@@ -32,37 +32,55 @@ namespace {
 
 using P = ShaderProgram;
 
-constexpr ShaderUniformName k_LightUniforms[] = {
-    {"lightPos", &P::lightPos},     {"matAmbient", &P::matAmbient},
-    {"matDiffuse", &P::matDiffuse}, {"matSpecular", &P::matSpecular},
-    {"emissive", &P::emissive},     {"shininess", &P::shininess},
-    {"cameraPos", &P::cameraPos},   {"decal", &P::decal},
-    {"decal2", &P::decal2},         {"decal3", &P::decal3},
-    {"decal4", &P::decal4},         {"decal5", &P::decal5},
-    {"RefInt", &P::refInt},         {"GlassNow", &P::glassNow},
-    {"GlassAlpha", &P::glassAlpha}, {"LightNow", &P::lightNow},
-    {"DistortShadowTexel", &P::distortShadowTexel}};
+constexpr ShaderUniformName k_LightUniforms[] = {{"lightPos", &P::lightPos},
+                                                 {"matAmbient", &P::matAmbient},
+                                                 {"matDiffuse", &P::matDiffuse},
+                                                 {"matSpecular", &P::matSpecular},
+                                                 {"emissive", &P::emissive},
+                                                 {"shininess", &P::shininess},
+                                                 {"cameraPos", &P::cameraPos},
+                                                 {"decal", &P::decal},
+                                                 {"decal2", &P::decal2},
+                                                 {"decal3", &P::decal3},
+                                                 {"decal4", &P::decal4},
+                                                 {"decal5", &P::decal5},
+                                                 {"RefInt", &P::refInt},
+                                                 {"GlassNow", &P::glassNow},
+                                                 {"GlassAlpha", &P::glassAlpha},
+                                                 {"LightNow", &P::lightNow},
+                                                 {"DistortShadowTexel", &P::distortShadowTexel}};
 constexpr ShaderUniformName k_BlurUniforms[] = {
     {"texOffset", &P::texOffset}, {"intensity", &P::intensity}, {"decal", &P::decal}};
 constexpr ShaderUniformName k_HdrUniforms[] = {
     {"exposure", &P::exposure}, {"gamma", &P::gamma}, {"decal", &P::decal}, {"decal2", &P::decal2}};
 constexpr ShaderUniformName k_RadialBlurUniforms[] = {
     {"decal", &P::decal}, {"TexSize", &P::texSize}, {"Speed", &P::speed}};
-constexpr ShaderUniformName k_TreesUniforms[] = {
-    {"lightPos", &P::lightPos},     {"cameraPos", &P::cameraPos},
-    {"T0", &P::t0},                 {"T1", &P::t1},
-    {"matAmbient", &P::matAmbient}, {"matDiffuse", &P::matDiffuse},
-    {"emissive", &P::emissive},     {"shininess", &P::shininess},
-    {"decal", &P::decal},           {"decal2", &P::decal2},
-    {"decal3", &P::decal3},         {"DistortShadowTexel", &P::distortShadowTexel}};
-constexpr ShaderUniformName k_MapUniforms[] = {
-    {"LightNow", &P::lightNow},       {"lightPos", &P::lightPos},
-    {"T0", &P::t0},                   {"T1", &P::t1},
-    {"matAmbient", &P::matAmbient},   {"matDiffuse", &P::matDiffuse},
-    {"matSpecular", &P::matSpecular}, {"emissive", &P::emissive},
-    {"shininess", &P::shininess},     {"cameraPos", &P::cameraPos},
-    {"decal", &P::decal},             {"decal2", &P::decal2},
-    {"decal3", &P::decal3},           {"DistortShadowTexel", &P::distortShadowTexel}};
+constexpr ShaderUniformName k_TreesUniforms[] = {{"lightPos", &P::lightPos},
+                                                 {"cameraPos", &P::cameraPos},
+                                                 {"T0", &P::t0},
+                                                 {"T1", &P::t1},
+                                                 {"matAmbient", &P::matAmbient},
+                                                 {"matDiffuse", &P::matDiffuse},
+                                                 {"emissive", &P::emissive},
+                                                 {"shininess", &P::shininess},
+                                                 {"decal", &P::decal},
+                                                 {"decal2", &P::decal2},
+                                                 {"decal3", &P::decal3},
+                                                 {"DistortShadowTexel", &P::distortShadowTexel}};
+constexpr ShaderUniformName k_MapUniforms[] = {{"LightNow", &P::lightNow},
+                                               {"lightPos", &P::lightPos},
+                                               {"T0", &P::t0},
+                                               {"T1", &P::t1},
+                                               {"matAmbient", &P::matAmbient},
+                                               {"matDiffuse", &P::matDiffuse},
+                                               {"matSpecular", &P::matSpecular},
+                                               {"emissive", &P::emissive},
+                                               {"shininess", &P::shininess},
+                                               {"cameraPos", &P::cameraPos},
+                                               {"decal", &P::decal},
+                                               {"decal2", &P::decal2},
+                                               {"decal3", &P::decal3},
+                                               {"DistortShadowTexel", &P::distortShadowTexel}};
 constexpr ShaderUniformName k_RoadBumpUniforms[] = {
     {"lightPos", &P::lightPos},     {"matAmbient", &P::matAmbient},
     {"matDiffuse", &P::matDiffuse}, {"matSpecular", &P::matSpecular},
@@ -123,8 +141,8 @@ bool AttachShader(GLhandleARB program, GLenum type, const std::string& path, GLh
 // shader that failed to compile, then the link log.
 std::string LinkFailureText(const ShaderProgram& record, const ShaderSourceFiles& files) {
   std::string text;
-  const std::pair<GLhandleARB, const char*> shaders[] = {{record.vertexShader, files.vertexFile},
-                                                         {record.fragmentShader, files.fragmentFile}};
+  const std::pair<GLhandleARB, const char*> shaders[] = {
+      {record.vertexShader, files.vertexFile}, {record.fragmentShader, files.fragmentFile}};
   for (const auto& [shader, file] : shaders)
     if (!ObjectStatus(shader, GL_OBJECT_COMPILE_STATUS_ARB))
       text += std::string(file) + ":\n" + InfoLog(shader) + "\n";
@@ -169,7 +187,8 @@ void SetMaterial(const ShaderProgram& p) {
 void SetEyeAndShadowJitter(const ShaderProgram& p) {
   glUniform3fARB(p.cameraPos, g_ObjectEyePos.x, g_ObjectEyePos.y, g_ObjectEyePos.z);
   const ScreenSize screen = RunningScreenSize();
-  const std::array<float, 4> jitter = DistortShadowTexel(screen.width, screen.height, g_ShadowMapSize);
+  const std::array<float, 4> jitter =
+      DistortShadowTexel(screen.width, screen.height, g_ShadowMapSize);
   glUniform4fARB(p.distortShadowTexel, jitter[0], jitter[1], jitter[2], jitter[3]);
 }
 
@@ -211,7 +230,8 @@ void SetShaderUniforms(ShaderProgramId id) {
     case ShaderProgramId::Map:
     case ShaderProgramId::Trees: {
       const ShaderProgram& p = id == ShaderProgramId::Map ? g_MapProgram : g_TreesProgram;
-      for (int unit = 0; GLint location : {p.decal, p.decal2, p.decal3}) SetSampler(location, unit++);
+      for (int unit = 0; GLint location : {p.decal, p.decal2, p.decal3})
+        SetSampler(location, unit++);
       glUniform1fARB(p.lightNow, 1.0f);
       SetMaterial(p);
       SetObjectLight(p);
@@ -223,8 +243,7 @@ void SetShaderUniforms(ShaderProgramId id) {
       glUniform1fARB(g_ReflMapProgram.lightNow, 1.0f);
       SetObjectLight(g_ReflMapProgram);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -7,12 +7,12 @@
 // through the locations.
 #pragma once
 
-#include "core/Gl.h"
-
 #include <array>
 #include <cstdint>
 #include <span>
 #include <string>
+
+#include "core/Gl.h"
 
 // The number by which the renderer names a program; 1 names none.
 enum class ShaderProgramId : int32_t {
@@ -33,32 +33,32 @@ struct ShaderProgram {
   GLhandleARB program = 0;
   GLhandleARB vertexShader = 0;
   GLhandleARB fragmentShader = 0;
-  GLint lightPos = -1;    // vec4, object space
-  GLint cameraPos = -1;   // vec3, object space
+  GLint lightPos = -1;   // vec4, object space
+  GLint cameraPos = -1;  // vec3, object space
   GLint matAmbient = -1;
   GLint matDiffuse = -1;
   GLint matSpecular = -1;
   GLint emissive = -1;
-  GLint shininess = -1;   // 0 picks the programs' fixed specular exponent
-  GLint decal = -1;       // samplers, set to their texture unit
+  GLint shininess = -1;  // 0 picks the programs' fixed specular exponent
+  GLint decal = -1;      // samplers, set to their texture unit
   GLint decal2 = -1;
   GLint decal3 = -1;
   GLint decal4 = -1;
   GLint decal5 = -1;
   GLint normalMap = -1;
-  GLint refInt = -1;      // "RefInt"
-  GLint glassNow = -1;    // "GlassNow"
-  GLint glassAlpha = -1;  // "GlassAlpha"
-  GLint lightNow = -1;    // "LightNow"
+  GLint refInt = -1;              // "RefInt"
+  GLint glassNow = -1;            // "GlassNow"
+  GLint glassAlpha = -1;          // "GlassAlpha"
+  GLint lightNow = -1;            // "LightNow"
   GLint distortShadowTexel = -1;  // "DistortShadowTexel"
-  GLint t0 = -1;          // "T0", "T1": distance fade
+  GLint t0 = -1;                  // "T0", "T1": distance fade
   GLint t1 = -1;
   GLint texOffset = -1;
   GLint intensity = -1;
   GLint exposure = -1;
   GLint gamma = -1;
-  GLint texSize = -1;     // "TexSize"
-  GLint speed = -1;       // "Speed"
+  GLint texSize = -1;  // "TexSize"
+  GLint speed = -1;    // "Speed"
 };
 
 extern ShaderProgram g_LightProgram;

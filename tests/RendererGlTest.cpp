@@ -3,6 +3,13 @@
 // built from the shipped sources, and a broken source reported.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/Gl.h"
 #include "core/PendingParts.h"
 #include "core/Settings.h"
@@ -11,13 +18,6 @@
 #include "render/RendererInit.h"
 #include "render/Shaders.h"
 #include "tests/support/TestFiles.h"
-
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -84,7 +84,8 @@ void ExpectEveryPassTargetComplete() {
   };
   for (const auto& t : targets) {
     ASSERT_NE(t.colour, 0u) << t.name;
-    EXPECT_EQ(StatusWith(g_SceneFbo, t.target, t.colour, t.depth), GLenum(GL_FRAMEBUFFER_COMPLETE_EXT))
+    EXPECT_EQ(StatusWith(g_SceneFbo, t.target, t.colour, t.depth),
+              GLenum(GL_FRAMEBUFFER_COMPLETE_EXT))
         << t.name;
   }
   for (int face = 0; face < 6; ++face)
@@ -185,8 +186,8 @@ TEST_F(RendererGl, EveryPassUniformIsActive) {
     EXPECT_NE(record.program, 0u) << files.vertexFile;
     for (const ShaderUniformName& uniform : ShaderUniformNames(files.id)) {
       const bool declaredOnly =
-          std::find(std::begin(unread), std::end(unread), std::pair(files.id, std::string(uniform.name))) !=
-          std::end(unread);
+          std::find(std::begin(unread), std::end(unread),
+                    std::pair(files.id, std::string(uniform.name))) != std::end(unread);
       if (!declaredOnly) {
         EXPECT_NE(record.*uniform.location, -1) << files.fragmentFile << " " << uniform.name;
       }

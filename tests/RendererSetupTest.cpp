@@ -27,8 +27,8 @@ TEST(RendererSetup, IsExtensionInList) {
 }
 
 TEST(RendererSetup, FeaturesNeedTheWholeName) {
-  const GlFeatures features =
-      FeaturesFromExtensions("GL_ARB_multitexture_x GL_EXT_framebuffer_object GL_ARB_shader_objects");
+  const GlFeatures features = FeaturesFromExtensions(
+      "GL_ARB_multitexture_x GL_EXT_framebuffer_object GL_ARB_shader_objects");
   EXPECT_TRUE(features.framebufferObject);
   EXPECT_TRUE(features.shaderObjects);
   EXPECT_FALSE(features.multitexture);
@@ -73,7 +73,8 @@ TEST(RendererSetup, DistortShadowTexel) {
       {1280, 768, 16, {20.0f, 12.0f, 0.0625f, 0.0625f}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(DistortShadowTexel(c.width, c.height, c.mapSize), c.value) << c.width << "x" << c.height;
+    EXPECT_EQ(DistortShadowTexel(c.width, c.height, c.mapSize), c.value)
+        << c.width << "x" << c.height;
 }
 
 TEST(RendererSetup, DriverLimits) {

@@ -2,6 +2,10 @@
 // write: one quad drawn through a program into a small target, read back.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <string>
+
 #include "core/Gl.h"
 #include "core/PendingParts.h"
 #include "core/Settings.h"
@@ -9,10 +13,6 @@
 #include "render/RenderTargets.h"
 #include "render/RendererInit.h"
 #include "render/Shaders.h"
-
-#include <array>
-#include <functional>
-#include <string>
 
 namespace {
 
@@ -34,8 +34,8 @@ GLuint MakeSolidTexture(GLenum target, const Rgba& colour) {
 struct Draw {
   std::string name;
   ShaderProgramId program;
-  Rgba texel;                           // the colour texture on unit 0
-  std::function<void()> setUniforms;    // after the defaults
+  Rgba texel;                         // the colour texture on unit 0
+  std::function<void()> setUniforms;  // after the defaults
   std::function<void(const Rgba&)> check;
 };
 
@@ -65,7 +65,8 @@ class ShaderOutput : public ::testing::Test {
     const GLuint source = MakeSolidTexture(sourceTarget, draw.texel);
 
     glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, fbo_);
-    glFramebufferTexture2DEXT(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D, target_, 0);
+    glFramebufferTexture2DEXT(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D, target_,
+                              0);
     glViewport(0, 0, k_Size, k_Size);
     glDisable(GL_DEPTH_TEST);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -127,7 +128,10 @@ TEST_F(ShaderOutput, AlphaAndBrightnessThePassesRelyOn) {
   auto opaque = [](const Rgba& p) { EXPECT_NEAR(p[3], 1.0f, 0.01f); };
   const Draw draws[] = {
       {"light opaque", Id::Light, grey,
-       [] { Uniform1(Id::Light, &P::glassNow, 0.0f); Uniform1(Id::Light, &P::lightNow, 0.0f); },
+       [] {
+         Uniform1(Id::Light, &P::glassNow, 0.0f);
+         Uniform1(Id::Light, &P::lightNow, 0.0f);
+       },
        [](const Rgba& p) {
          EXPECT_NEAR(p[3], 1.0f, 0.01f);
          EXPECT_GT(p[0], 0.3f);  // sunlit, not shadowed by the empty shadow map
@@ -147,18 +151,34 @@ TEST_F(ShaderOutput, AlphaAndBrightnessThePassesRelyOn) {
          EXPECT_LT(p[3], 0.95f);
        }},
       {"trees near", Id::Trees, grey,
-       [] { Uniform1(Id::Trees, &P::t0, 400.0f); Uniform1(Id::Trees, &P::t1, 420.0f); }, opaque},
+       [] {
+         Uniform1(Id::Trees, &P::t0, 400.0f);
+         Uniform1(Id::Trees, &P::t1, 420.0f);
+       },
+       opaque},
       {"trees beyond T1", Id::Trees, grey,
        [] {
          Uniform1(Id::Trees, &P::t0, 1.0f);
          Uniform1(Id::Trees, &P::t1, 2.0f);
        },
        [](const Rgba& p) { EXPECT_NEAR(p[3], 0.0f, 0.01f); }},
-      {"trees cut out", Id::Trees, {1.0f, 1.0f, 1.0f, 0.4f},
-       [] { Uniform1(Id::Trees, &P::t0, 400.0f); Uniform1(Id::Trees, &P::t1, 420.0f); },
-       [](const Rgba& p) { EXPECT_EQ(p, (Rgba{0, 0, 0, 0})); }},
-      {"map", Id::Map, {0.5f, 0.5f, 0.5f, 0.6f},
-       [] { Uniform1(Id::Map, &P::t0, 400.0f); Uniform1(Id::Map, &P::t1, 420.0f); },
+      {"trees cut out",
+       Id::Trees,
+       {1.0f, 1.0f, 1.0f, 0.4f},
+       [] {
+         Uniform1(Id::Trees, &P::t0, 400.0f);
+         Uniform1(Id::Trees, &P::t1, 420.0f);
+       },
+       [](const Rgba& p) {
+         EXPECT_EQ(p, (Rgba{0, 0, 0, 0}));
+       }},
+      {"map",
+       Id::Map,
+       {0.5f, 0.5f, 0.5f, 0.6f},
+       [] {
+         Uniform1(Id::Map, &P::t0, 400.0f);
+         Uniform1(Id::Map, &P::t1, 420.0f);
+       },
        [](const Rgba& p) {
          EXPECT_NEAR(p[3], 0.6f, 0.01f);
          EXPECT_GT(p[0], 0.3f);
@@ -172,7 +192,9 @@ TEST_F(ShaderOutput, AlphaAndBrightnessThePassesRelyOn) {
          glUniform1fARB(g_BlurProgram.intensity, 1.0f);
        },
        [](const Rgba& p) { EXPECT_NEAR(p[0], 0.5f, 0.01f); }},
-      {"bright pass on white", Id::Hdr, {1, 1, 1, 1},
+      {"bright pass on white",
+       Id::Hdr,
+       {1, 1, 1, 1},
        [] {
          glUniform1fARB(g_HdrProgram.exposure, 0.31f);
          glUniform1fARB(g_HdrProgram.gamma, 0.75f);

@@ -1,6 +1,6 @@
+#version 120
 // One direction of a separable Gaussian blur; two passes at right angles
 // make the round glow.
-#version 120
 #extension GL_ARB_texture_rectangle : enable
 
 uniform sampler2DRect decal;

@@ -1,5 +1,5 @@
-// Full-screen quad of the post passes: texel coordinates pass through.
 #version 120
+// Full-screen quad of the post passes: texel coordinates pass through.
 
 void main() {
   gl_Position = ftransform();

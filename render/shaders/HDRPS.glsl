@@ -1,6 +1,6 @@
+#version 120
 // Bright pass: keeps what lies near white (lamps, sun glints, sky) for the
 // glow that the display adds over the scene. A lower gamma thins the glow out.
-#version 120
 #extension GL_ARB_texture_rectangle : enable
 
 uniform float exposure;  // the top part of the range that glows

@@ -1,5 +1,5 @@
-// Paint, reflections, normal map, sun shadow and lamp glow of the lit models.
 #version 120
+// Paint, reflections, normal map, sun shadow and lamp glow of the lit models.
 
 uniform float matAmbient;
 uniform float matDiffuse;

@@ -1,7 +1,7 @@
+#version 120
 // Cars, trackside objects and garage models, lit per pixel in the model's own
 // space: the drawing code hands the sun and the eye over already transformed
 // into it, so no normal matrix is needed.
-#version 120
 
 uniform vec4 lightPos;   // the sun, far enough away to be a direction
 uniform vec3 cameraPos;

@@ -1,5 +1,5 @@
-// The world lit by the sun through the shadow map, fading out between T0 and T1.
 #version 120
+// The world lit by the sun through the shadow map, fading out between T0 and T1.
 
 uniform float LightNow;  // scales the sun's light
 uniform float T0;

@@ -1,5 +1,5 @@
-// Opaque world layers: road, buildings, ground.
 #version 120
+// Opaque world layers: road, buildings, ground.
 
 uniform vec4 lightPos;
 uniform vec3 cameraPos;

@@ -1,7 +1,7 @@
+#version 120
 // Speed blur: streaks toward the middle of the image. The alpha is how much of
 // the streaked image covers the sharp one: none at standstill, most at the
 // edges at top speed.
-#version 120
 #extension GL_ARB_texture_rectangle : enable
 
 uniform sampler2DRect decal;

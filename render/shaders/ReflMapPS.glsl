@@ -1,6 +1,6 @@
+#version 120
 // A reflection needs no shadows or highlights: the texture, sunlit or at a
 // constant brightness.
-#version 120
 
 uniform float LightNow;  // 1 lit by the sun, 0 constant
 uniform sampler2D decal;

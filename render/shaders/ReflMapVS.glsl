@@ -1,5 +1,5 @@
-// World layers seen from a car inside its reflection cube map.
 #version 120
+// World layers seen from a car inside its reflection cube map.
 
 uniform vec4 lightPos;
 

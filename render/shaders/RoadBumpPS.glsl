@@ -1,5 +1,5 @@
-// Road colour lit through a tangent-space normal map.
 #version 120
+// Road colour lit through a tangent-space normal map.
 
 uniform float matAmbient;
 uniform float matDiffuse;

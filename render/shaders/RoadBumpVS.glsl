@@ -1,5 +1,5 @@
-// A bump-mapped road surface; kept buildable, no pass draws with it.
 #version 120
+// A bump-mapped road surface; kept buildable, no pass draws with it.
 
 uniform vec4 lightPos;
 uniform vec3 cameraPos;

@@ -1,5 +1,5 @@
-// Cut-out surfaces lit from both sides, fading out between T0 and T1.
 #version 120
+// Cut-out surfaces lit from both sides, fading out between T0 and T1.
 
 uniform float T0;
 uniform float T1;

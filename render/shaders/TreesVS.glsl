@@ -1,5 +1,5 @@
-// Alpha-tested world layers (foliage, fences, signs) and the brake-disc glow.
 #version 120
+// Alpha-tested world layers (foliage, fences, signs) and the brake-disc glow.
 
 uniform vec4 lightPos;
 uniform vec3 cameraPos;
