@@ -210,27 +210,32 @@ TEST_F(RendererGl, SettingOneProgramLeavesTheOthersAlone) {
   EXPECT_EQ(lightShadowUnit, 3);
 }
 
-// A copy of the shipped sources with one file broken or missing.
+// The game run from a folder whose copy of the shipped sources has one file
+// broken or missing; the working folder is restored afterwards.
 class BrokenSources {
  public:
-  BrokenSources(const std::string& file, const char* text) {
-    std::filesystem::copy("base/shaders", folder_.Path(), std::filesystem::copy_options::recursive);
+  BrokenSources(const std::string& file, const char* text)
+      : previous_(std::filesystem::current_path()) {
+    const std::filesystem::path shaders = std::filesystem::path(folder_.Path()) / "base/shaders";
+    std::filesystem::create_directories(shaders);
+    std::filesystem::copy("base/shaders", shaders, std::filesystem::copy_options::recursive);
     if (text)
-      std::ofstream(folder_.File(file)) << text;
+      std::ofstream(shaders / file) << text;
     else
-      std::filesystem::remove(folder_.File(file));
+      std::filesystem::remove(shaders / file);
+    std::filesystem::current_path(folder_.Path());
   }
-  std::string Folder() const { return folder_.Path() + "/"; }
+  ~BrokenSources() { std::filesystem::current_path(previous_); }
 
  private:
   TempFolder folder_;
+  std::filesystem::path previous_;
 };
 
 TEST_F(RendererGl, SyntaxErrorShowsTheCompileLog) {
-  ASSERT_TRUE(Init(0, 16));
   const GLhandleARB radialBlurBefore = g_RadialBlurProgram.program;
   BrokenSources sources("HDRPS.glsl", "#version 120\nvoid main() { gl_FragColor = vec4(1.0) }\n");
-  EXPECT_FALSE(BuildShaderPrograms(sources.Folder()));
+  EXPECT_FALSE(Init(0, 16));
   ASSERT_EQ(g_Messages.size(), 1u);
   EXPECT_EQ(g_Messages[0].caption, "Error linking shaders...");
   const std::string& text = g_Messages[0].text;
@@ -240,10 +245,10 @@ TEST_F(RendererGl, SyntaxErrorShowsTheCompileLog) {
   EXPECT_EQ(g_RadialBlurProgram.program, radialBlurBefore);  // building stopped at HDR
 }
 
+// No pass draws with the road program, yet its sources belong to the game.
 TEST_F(RendererGl, MissingSourceFailsQuietly) {
-  ASSERT_TRUE(Init(0, 16));
   BrokenSources sources("RoadBumpPS.glsl", nullptr);
-  EXPECT_FALSE(BuildShaderPrograms(sources.Folder()));
+  EXPECT_FALSE(Init(0, 16));
   EXPECT_TRUE(g_Messages.empty());
 }
 
