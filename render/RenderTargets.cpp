@@ -159,12 +159,8 @@ void CreateShadowDepthTexture(int shadowMapSize) {
                             g_ShadowDepthTex, 0);
   glDrawBuffer(GL_NONE);
   glReadBuffer(GL_NONE);
-  GLint viewport[4];
-  glGetIntegerv(GL_VIEWPORT, viewport);
-  glViewport(0, 0, shadowMapSize, shadowMapSize);
   glClearDepth(1.0);
-  glClear(GL_DEPTH_BUFFER_BIT);
-  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+  glClear(GL_DEPTH_BUFFER_BIT);  // the whole attachment: the viewport does not limit a clear
   glFramebufferTexture2DEXT(GL_FRAMEBUFFER_EXT, GL_DEPTH_ATTACHMENT_EXT, GL_TEXTURE_2D, 0, 0);
   glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
 }
