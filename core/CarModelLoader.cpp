@@ -1,0 +1,3 @@
+#include "core/CarModelLoader.h"
+
+void LoadCarModels(int) {}
