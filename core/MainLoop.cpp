@@ -5,6 +5,7 @@
 #include "core/FrameTimer.h"
 #include "core/Input.h"
 #include "core/PendingParts.h"
+#include "core/Settings.h"
 #include "core/Window.h"
 #include "core/Worker.h"
 #include "frontend/FrontEnd.h"

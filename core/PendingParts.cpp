@@ -2,26 +2,6 @@
 
 #include "core/Gl.h"
 
-// ==== Settings and career files (issue 3) ====================================
-
-int32_t g_ResolutionIndex = 0;
-int32_t g_DisplayBitsPerPixel = 32;
-uint8_t g_SoundOn = 1;
-uint8_t g_MusicOn = 1;
-uint8_t g_EaxOn = 0;
-int32_t g_HeavyVehicleSetting = 1;
-int32_t g_ShadowDetail = 1;
-int32_t g_AntiAliasSamples = 0;
-int32_t g_KeyBindings[5] = {0x25, 0x27, 0x26, 0x28, 0x20};
-int32_t g_ScreenWidth = 800;
-int32_t g_ScreenHeight = 600;
-CareerRecord g_Career{};
-
-void LoadSettings() {}
-void SaveSettings() {}
-void LoadCareer() {}
-void SaveCareer() {}
-
 // ==== Sounds and fonts (issue 7) =============================================
 
 Sound g_Music{};
@@ -52,13 +32,6 @@ int32_t g_ShadowMapSize = 1024;
 
 bool InitRenderer() { return true; }
 void DeleteRenderTargets() {}
-
-// ==== Data tables and the car catalogue (issue 5) =============================
-
-void LoadOpticsFile() {}
-void LoadCarsFile() {}
-void InitCarCatalogueTables() {}
-void RevertCarConfig() {}
 
 // ==== Models and interface textures (issue 4) =================================
 

@@ -5,54 +5,6 @@
 
 #include <cstdint>
 
-// ==== Settings and career files (issue 3) ====================================
-
-void LoadSettings();
-void SaveSettings();
-void LoadCareer();
-void SaveCareer();
-
-extern int32_t g_ResolutionIndex;
-extern int32_t g_DisplayBitsPerPixel;
-extern uint8_t g_SoundOn;
-extern uint8_t g_MusicOn;
-extern uint8_t g_EaxOn;
-extern int32_t g_HeavyVehicleSetting;
-extern int32_t g_ShadowDetail;
-extern int32_t g_AntiAliasSamples;
-extern int32_t g_KeyBindings[5];
-extern int32_t g_ScreenWidth;
-extern int32_t g_ScreenHeight;
-
-enum class RaceMode : int32_t { Career = 1, RaceSeries = 2, QuickRace = 3 };
-
-struct CarConfig {
-  float acceleration, topSpeed, handling;
-  int32_t iniValue1, hood, frame, spoiler, bodyKit, optics, rims, spare, sideVinyl, topVinyl;
-  float paint[7][3];
-  int32_t iniValue31, iniValue32, tuningLevel, carModel;
-};
-static_assert(sizeof(CarConfig) == 152);
-
-struct CareerRecord {
-  CarConfig ownedCar;
-  float cash, bonusPoints;
-  int32_t bonusLevel;
-  float awardPoints[10];
-  int32_t wins, races, ownedCarModel, marketLastCar, champRace, championship, champUnlocked;
-  int32_t champBestPlace[30];
-  int32_t series, seriesRace;
-  int32_t seriesProgress[3];
-  int32_t seriesCar;
-  int32_t seriesBestPlace[15];
-  int32_t quickTrack, quickCar, raceMode, reserved;
-  uint8_t goToGarage;
-  uint8_t padding[3];
-};
-static_assert(sizeof(CareerRecord) == 456);
-
-extern CareerRecord g_Career;
-
 // ==== Sounds and fonts (issue 7) =============================================
 
 struct Sound {
@@ -91,13 +43,6 @@ bool InitRenderer();
 // Deletes the render textures, framebuffers and renderbuffers (main thread,
 // render context current).
 void DeleteRenderTargets();
-
-// ==== Data tables and the car catalogue (issue 5) =============================
-
-void LoadOpticsFile();
-void LoadCarsFile();
-void InitCarCatalogueTables();
-void RevertCarConfig();
 
 // ==== Models and interface textures (issue 4) =================================
 

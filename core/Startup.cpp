@@ -5,7 +5,10 @@
 
 #include "core/Gl.h"
 #include "core/MainLoop.h"
+#include "core/CareerFile.h"
+#include "core/DataTables.h"
 #include "core/PendingParts.h"
+#include "core/Settings.h"
 #include "core/Window.h"
 #include "core/Worker.h"
 #include "platform/Platform.h"

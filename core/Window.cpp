@@ -3,6 +3,7 @@
 #include "core/Gl.h"
 #include "core/Input.h"
 #include "core/PendingParts.h"
+#include "core/Settings.h"
 #include "frontend/ScreenId.h"
 
 bool g_RendererInitialised = false;

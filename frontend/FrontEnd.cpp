@@ -3,6 +3,8 @@
 std::atomic<float> g_IntroClock{0.0f};
 float g_ScreenFade = 0.0f;
 int32_t g_MouseX = 0, g_MouseY = 0;
+float g_CarRebuildFade = 0.0f;
+uint8_t g_CarRebuildFreeze = 0;
 uint8_t g_WaitingForKey = 0;
 int32_t g_MenuRow = 0;
 uint8_t g_QuitRequested = 0;

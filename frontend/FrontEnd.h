@@ -12,6 +12,9 @@ void FrontEndFrame();
 extern std::atomic<float> g_IntroClock;  // seconds spent on the title screen
 extern float g_ScreenFade;               // 1 when the current screen is fully in
 extern int32_t g_MouseX, g_MouseY;       // mouse in the 800 x 600 interface space, from the top
+// The car-rebuild overlay: the snapshot freezes and input waits until it has faded.
+extern float g_CarRebuildFade;
+extern uint8_t g_CarRebuildFreeze;
 
 // Set by the options and quit screens, read by the main loop.
 extern uint8_t g_WaitingForKey;       // the controls screen waits for a key to bind to row g_MenuRow

@@ -6,7 +6,7 @@
 #include "core/FrameTimer.h"
 #include "core/Input.h"
 #include "core/MainLoop.h"
-#include "core/PendingParts.h"
+#include "core/Settings.h"
 #include "core/Window.h"
 #include "frontend/FrontEnd.h"
 #include "frontend/ScreenId.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/PendingParts.h"
+#include "frontend/CareerRecord.h"
 #include "core/Worker.h"
 
 namespace {
