@@ -55,7 +55,7 @@ void CaptureKeyBinding() {
   if (g_NextScreen.load() != ScreenId::Controls || !g_WaitingForKey) return;
   int key = FindKeyToBind();
   if (key < 0) return;
-  if (g_MenuRow >= 0 && g_MenuRow < 5) {
+  if (g_MenuRow >= 0 && g_MenuRow < k_ControlCount) {
     g_KeyBindingsEdit[g_MenuRow] = key;
     g_KeyBindings[g_MenuRow] = key;
   }

@@ -109,7 +109,7 @@ LoadState LoadStateAfter(WorkerJob job) {
 }
 
 int RaceTrackFor(const CareerRecord& career) {
-  switch (static_cast<RaceMode>(career.raceMode)) {
+  switch (career.raceMode) {
     case RaceMode::Career: return 5 * career.championship + career.champRace;
     case RaceMode::RaceSeries: return 4 * career.series + career.seriesRace;
     case RaceMode::QuickRace: return career.quickTrack;

@@ -8,7 +8,7 @@ uint8_t g_CarRebuildFreeze = 0;
 uint8_t g_WaitingForKey = 0;
 int32_t g_MenuRow = 0;
 uint8_t g_QuitRequested = 0;
-int32_t g_KeyBindingsEdit[5] = {};
+int32_t g_KeyBindingsEdit[k_ControlCount] = {};
 
 // The screens come with the front end; until then a menu frame is the cleared screen.
 void FrontEndFrame() {}

@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cstdint>
 
+#include "core/Settings.h"
+
 // Draws one frame of whatever screen is up that is not the race.
 void FrontEndFrame();
 
@@ -20,4 +22,4 @@ extern uint8_t g_CarRebuildFreeze;
 extern uint8_t g_WaitingForKey;       // the controls screen waits for a key to bind to row g_MenuRow
 extern int32_t g_MenuRow;
 extern uint8_t g_QuitRequested;       // the quit screen's "Yes": the main loop ends
-extern int32_t g_KeyBindingsEdit[5];  // the bindings as the controls screen shows them
+extern int32_t g_KeyBindingsEdit[k_ControlCount];  // the bindings as the controls screen shows them

@@ -1,6 +1,6 @@
 // SDL keys to the Windows virtual-key codes that index g_KeyDown. The codes
 // are what the settings file stores as key bindings, so they must not change.
-#include "platform/PlatformKeys.h"
+#include "platform/PlatformInternal.h"
 
 #include <SDL2/SDL.h>
 

@@ -3,7 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include "platform/Platform.h"
-#include "platform/PlatformKeys.h"
+#include "platform/PlatformInternal.h"
 
 namespace {
 
@@ -45,18 +45,6 @@ PlatformButton ButtonOf(uint8_t button) {
   return PlatformButton::Other;
 }
 
-void SetPixelFormat() {
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
-  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
-}
-
 bool FindDisplayMode(int width, int height, SDL_DisplayMode* found) {
   int count = SDL_GetNumDisplayModes(0);
   for (int i = 0; i < count; ++i) {
@@ -70,6 +58,18 @@ bool FindDisplayMode(int width, int height, SDL_DisplayMode* found) {
 }
 
 }  // namespace
+
+void PlatformSetPixelFormat() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+}
 
 bool PlatformInitVideo() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
@@ -91,7 +91,7 @@ bool PlatformGetDisplayMode(int index, int* width, int* height) {
 }
 
 bool PlatformCreateWindow(const char* title, int width, int height) {
-  SetPixelFormat();
+  PlatformSetPixelFormat();
   SDL_DisplayMode mode;
   bool exact = FindDisplayMode(width, height, &mode);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN |

@@ -57,7 +57,7 @@ TEST(WorkerJob, TrackFromTheCareer) {
   };
   for (const Case& c : cases) {
     CareerRecord career{};
-    career.raceMode = c.mode;
+    career.raceMode = static_cast<RaceMode>(c.mode);
     career.championship = c.championship;
     career.champRace = c.champRace;
     career.series = c.series;
@@ -78,7 +78,7 @@ const WorkerLoaders k_RecordingLoaders = {
 
 TEST(WorkerJob, LoadersInTheirOrder) {
   CareerRecord quick{};
-  quick.raceMode = 3;
+  quick.raceMode = RaceMode::QuickRace;
   quick.quickTrack = 7;
   CareerRecord noMode{};
   struct Case {

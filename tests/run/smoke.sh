@@ -2,7 +2,8 @@
 # The real game under the X display of the test run: it opens its window,
 # runs its main loop, and on SIGTERM or SIGINT (which arrive as a quit event,
 # like closing the window) shuts down in order and exits 0 within a few
-# seconds, without ever showing a message box.
+# seconds, saving the settings and the career, without ever showing a
+# message box.
 set -euo pipefail
 build=$(cd "${1:?build folder}" && pwd)
 [ -n "${DISPLAY:-}" ] || { echo "smoke: no X display" >&2; exit 1; }
@@ -55,6 +56,11 @@ run_once() {
   [ "$(main_thread_ticks)" -gt $((start + 50)) ] || fail "the main loop does not run ($signal run)"
   [ -z "$(message_boxes)" ] || fail "a message box is open ($signal run)"
 
+  # The start-up wrote the per-user files; they must be written again at exit.
+  local files="$XDG_DOCUMENTS_DIR/Velocade"
+  [ -f "$files/menu.inf" ] && [ -f "$files/career.inf" ] || fail "no per-user files after the start-up"
+  rm -f "$files/menu.inf" "$files/career.inf"
+
   kill "-$signal" "$game"
   local status=""
   for _ in $(seq 100); do
@@ -67,6 +73,7 @@ run_once() {
   done
   [ -n "$status" ] || fail "the game did not end within 10 s of SIG$signal"
   [ "$status" -eq 0 ] || fail "exit code $status after SIG$signal"
+  [ -f "$files/menu.inf" ] && [ -f "$files/career.inf" ] || fail "settings or career not saved at exit"
   game=""
 }
 
