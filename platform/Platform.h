@@ -60,7 +60,6 @@ bool PlatformGetDisplayMode(int index, int* width, int* height);
 // mode back; activation takes the game's mode again.
 bool PlatformCreateWindow(const char* title, int width, int height);
 void PlatformDestroyWindow();
-bool PlatformWindowExists();
 // Shows and raises the window and gives it the keyboard focus.
 void PlatformShowWindow();
 void PlatformDrawableSize(int* width, int* height);

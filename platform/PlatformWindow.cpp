@@ -111,8 +111,6 @@ void PlatformDestroyWindow() {
   g_Window = nullptr;
 }
 
-bool PlatformWindowExists() { return g_Window != nullptr; }
-
 void PlatformShowWindow() {
   if (!g_Window) return;
   SDL_ShowWindow(g_Window);
