@@ -1,22 +1,32 @@
 #include "core/PendingParts.h"
 
+#include "core/Gl.h"
+
 #include <fstream>
 #include <iterator>
 #include <string>
 
-std::atomic<LoadState> g_LoadState{LoadState::Pending};
-CarConfig g_LoadedCarConfig[4];
-float g_CarRebuildFade = 0.0f;
-uint8_t g_CarRebuildFreeze = 0;
+// ==== Sounds and fonts (issue 7) =============================================
 
-int32_t g_ShadowMapSize = 1024;
-int32_t g_GlowTexWidth = 256;
-int32_t g_GlowTexHeight = 192;
-int32_t g_MinimapTexWidth = 1024;
-int32_t g_MinimapTexHeight = 1024;
+Sound g_Music{};
+Sound g_SoundAmbient{};
+Sound g_SoundMenu1{};
+Sound g_SoundMenu4{};
+Sound g_SoundMenu7{};
 
-Vector3 g_ObjectLightPos;
-Vector3 g_ObjectEyePos;
+void Sound::Load(const char*, bool) {}
+void Sound::SetPositionVelocity(float, float, float, float, float, float) {}
+void Sound::Play() {}
+void Sound::Stop() {}
+void Sound::Pause() {}
+void Sound::Release() {}
+void Sound::SetGain(float) {}
+
+void LoadSoundEffects() {}
+void ReleaseSoundEffects() {}
+
+void DeleteFont1() {}
+void DeleteFont2() {}
 
 std::unique_ptr<char[]> LoadTextFile(const char* path) {
   std::ifstream file(path);
@@ -26,3 +36,22 @@ std::unique_ptr<char[]> LoadTextFile(const char* path) {
   text.copy(buffer.get(), text.size());
   return buffer;
 }
+
+// ==== Models and interface textures (issue 4) =================================
+
+void MeshModel::LoadMaterialTextures(const char*) {}
+void MeshModel::ComputeTangents() {}
+bool Ms3dModel::LoadFromFile(const char*) { return false; }
+
+void LoadUiTexturesLate() {}
+void LoadObjectModels() {}
+void DestroyUiTextures() {}
+
+// ==== View set-up (issue 10) ===================================================
+
+void SetViewportAndProjection(int32_t width, int32_t height) {
+  glViewport(0, 0, width, height > 0 ? height : 1);
+}
+
+Vector3 g_ObjectLightPos;
+Vector3 g_ObjectEyePos;

@@ -1,43 +1,65 @@
-// Stand-ins for pieces whose owners have not landed yet; each goes when its
-// owner's header does.
+// Stand-ins for what other parts of the game provide until their code lands.
+// Each block belongs to one owner, who deletes it and points the includes at
+// the real header. Nothing here does real work.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 
 #include "core/VecMath.h"
-#include "frontend/CarConfig.h"
 
-// The loading handshake between the front end and the worker.
-enum class LoadState : int32_t {
-  Pending = 0,
-  Idle = 1,
-  LoadRace = 10,
-  RaceLoaded = 11,
-  UnloadRace = 20,
-  RaceUnloaded = 21
+// ==== Sounds and fonts (issue 7) =============================================
+
+struct Sound {
+  uint32_t sourceId;
+  void* pcm;
+  int32_t format, frequency, size;
+  uint32_t source, buffer;
+  void Load(const char* wavPath, bool loop);
+  void SetPositionVelocity(float px, float py, float pz, float vx, float vy, float vz);
+  void Play();
+  void Stop();
+  void Pause();
+  void Release();
+  void SetGain(float gain);
 };
-extern std::atomic<LoadState> g_LoadState;
 
-// Per car slot, the configuration whose models and paint are loaded.
-extern CarConfig g_LoadedCarConfig[4];
+extern Sound g_Music;
+extern Sound g_SoundAmbient;
+extern Sound g_SoundMenu1;
+extern Sound g_SoundMenu4;
+extern Sound g_SoundMenu7;
 
-// The car-rebuild overlay of the front end.
-extern float g_CarRebuildFade;
-extern uint8_t g_CarRebuildFreeze;
+void LoadSoundEffects();     // main thread, start-up: the 47 effects in table order
+void ReleaseSoundEffects();  // main thread, shutdown: the effects in table order, then the music
 
-// Start-up (core/Startup.h): render-target sizes.
-extern int32_t g_ShadowMapSize;
-extern int32_t g_GlowTexWidth;
-extern int32_t g_GlowTexHeight;
-extern int32_t g_MinimapTexWidth;
-extern int32_t g_MinimapTexHeight;
+void DeleteFont1();
+void DeleteFont2();
+// The whole text of a file, zero-terminated; null when it cannot be opened.
+std::unique_ptr<char[]> LoadTextFile(const char* path);
 
-// View set-up (render/View.h): light and eye in the current model's space.
+// ==== Models and interface textures (issue 4) =================================
+
+class MeshModel {
+ public:
+  MeshModel() = default;
+  virtual ~MeshModel() = default;
+  void LoadMaterialTextures(const char* folder);
+  void ComputeTangents();
+};
+
+class Ms3dModel : public MeshModel {
+ public:
+  virtual bool LoadFromFile(const char* path);
+};
+
+void LoadUiTexturesLate();
+void LoadObjectModels();
+void DestroyUiTextures();
+
+// ==== View set-up (issue 10) ===================================================
+
+void SetViewportAndProjection(int32_t width, int32_t height);
+// The sun and the eye in the space of the model being drawn.
 extern Vector3 g_ObjectLightPos;
 extern Vector3 g_ObjectEyePos;
-
-// Fonts (render/Font.h): the whole text of a file, zero-terminated; null when
-// the file cannot be opened.
-std::unique_ptr<char[]> LoadTextFile(const char* path);

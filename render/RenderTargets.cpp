@@ -2,9 +2,12 @@
 
 #include <cmath>
 
-#include "core/PendingParts.h"
 #include "core/Random.h"
 #include "core/Settings.h"
+
+int32_t g_GlowTexWidth = 256, g_GlowTexHeight = 192;
+int32_t g_MinimapTexWidth = 1024, g_MinimapTexHeight = 1024;
+int32_t g_ShadowMapSize = 1024;
 
 GLuint g_SceneFbo = 0;
 GLuint g_MsaaFbo = 0;

@@ -15,6 +15,13 @@
 
 #include "core/Gl.h"
 
+// Sizes set by the start-up before InitRenderer: the glow and minimap render
+// textures, and the edge of the shadow map (16 means shadows off; InitRenderer
+// cuts it to what the driver allows). Main thread.
+extern int32_t g_GlowTexWidth, g_GlowTexHeight;
+extern int32_t g_MinimapTexWidth, g_MinimapTexHeight;
+extern int32_t g_ShadowMapSize;
+
 constexpr int k_CarSlotCount = 4;
 constexpr int k_CubeFaceSize = 128;
 constexpr int k_RandomVectorTexSize = 64;

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "core/PendingParts.h"
+#include "core/CarModelLoader.h"
 #include "core/Random.h"
 #include "core/Settings.h"
 #include "platform/Platform.h"

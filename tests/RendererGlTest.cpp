@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "core/Gl.h"
-#include "core/PendingParts.h"
 #include "core/Settings.h"
 #include "platform/Platform.h"
 #include "render/RenderTargets.h"
