@@ -170,8 +170,6 @@ bool BuildProgram(const ShaderSourceFiles& files, const std::string& folder) {
   return true;
 }
 
-void SetSampler(GLint location, int unit) { glUniform1iARB(location, unit); }
-
 void SetObjectLight(const ShaderProgram& p) {
   glUniform4fARB(p.lightPos, g_ObjectLightPos.x, g_ObjectLightPos.y, g_ObjectLightPos.z, 1.0f);
 }
@@ -220,7 +218,7 @@ void SetShaderUniforms(ShaderProgramId id) {
     case ShaderProgramId::Light: {
       const ShaderProgram& p = g_LightProgram;
       for (int unit = 0; GLint location : {p.decal, p.decal2, p.decal3, p.decal4, p.decal5})
-        SetSampler(location, unit++);
+        glUniform1iARB(location, unit++);
       SetMaterial(p);
       glUniform1fARB(p.refInt, 1.0f);
       SetObjectLight(p);
@@ -231,7 +229,7 @@ void SetShaderUniforms(ShaderProgramId id) {
     case ShaderProgramId::Trees: {
       const ShaderProgram& p = id == ShaderProgramId::Map ? g_MapProgram : g_TreesProgram;
       for (int unit = 0; GLint location : {p.decal, p.decal2, p.decal3})
-        SetSampler(location, unit++);
+        glUniform1iARB(location, unit++);
       glUniform1fARB(p.lightNow, 1.0f);
       SetMaterial(p);
       SetObjectLight(p);
@@ -239,7 +237,7 @@ void SetShaderUniforms(ShaderProgramId id) {
       break;
     }
     case ShaderProgramId::ReflMap:
-      SetSampler(g_ReflMapProgram.decal, 0);
+      glUniform1iARB(g_ReflMapProgram.decal, 0);
       glUniform1fARB(g_ReflMapProgram.lightNow, 1.0f);
       SetObjectLight(g_ReflMapProgram);
       break;
