@@ -1,0 +1,3 @@
+#include "core/PendingParts.h"
+
+void HeavyVehicle::ApplyForces(neRigidBodyController*) {}
