@@ -7,9 +7,8 @@
 
 #include <cstdint>
 
+#include "frontend/CarConfig.h"
 #include "simulation/Relaxed.h"
-
-constexpr int k_PaintAreaCount = 7;
 
 struct CarDesign {
   Relaxed<int32_t> iniValue1;
@@ -25,3 +24,8 @@ struct CarDesign {
   Relaxed<int32_t> iniValue31;
   Relaxed<int32_t> iniValue32;
 };
+
+// The race world loader builds a car's design from its configuration; the car
+// model loader writes it back into one (the other fields stay as they are).
+CarDesign CarDesignFromConfig(const CarConfig& config);
+void CopyDesignIntoConfig(const CarDesign& design, CarConfig& config);

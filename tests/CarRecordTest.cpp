@@ -2,6 +2,7 @@
 // callback that finds the car of a body.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "simulation/Car.h"
@@ -103,4 +104,27 @@ TEST(CarRecord, ControllerCallbackFindsTheCarOfTheBody) {
   }
   scene.sim->Advance(0.02f, 2);
   EXPECT_EQ(probe.seen, (std::vector<Car*>{&g_Cars[2], &g_Cars[1], &g_Cars[2], &g_Cars[1]}));
+}
+
+TEST(CarRecord, DesignCarriesEveryDesignFieldOfTheConfiguration) {
+  CarConfig config{};
+  auto* words = reinterpret_cast<int32_t*>(&config);
+  for (size_t i = 0; i < sizeof(CarConfig) / 4; ++i) words[i] = static_cast<int32_t>(i + 1);
+  for (int area = 0; area < k_PaintAreaCount; ++area)
+    for (int c = 0; c < 3; ++c) config.paint[area][c] = 0.01f * (area * 3 + c);
+  CarDesign design = CarDesignFromConfig(config);
+  EXPECT_EQ(design.spoiler, config.spoiler);
+  EXPECT_EQ(design.frame, config.frame);
+  EXPECT_EQ(design.paint[6][2], config.paint[6][2]);
+
+  CarConfig back{};
+  back.tuningLevel = 4;
+  back.carModel = 11;
+  CopyDesignIntoConfig(design, back);
+  CarConfig expected = config;
+  expected.acceleration = expected.topSpeed = expected.handling = 0.0f;
+  expected.spare = 0;
+  expected.tuningLevel = 4;
+  expected.carModel = 11;
+  EXPECT_EQ(std::memcmp(&back, &expected, sizeof(CarConfig)), 0);
 }
