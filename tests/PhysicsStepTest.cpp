@@ -32,14 +32,16 @@ TEST(PhysicsStep, ControllerRunsOncePerSubStep) {
     float seconds;
     int subSteps;
     size_t calls;
+    bool active = true;
   };
-  const Case cases[] = {{0.04f, 4, 4}, {0.0f, 4, 0}, {-0.1f, 4, 0}, {0.04f, 0, 0}, {0.03f, 1, 1}};
+  const Case cases[] = {{0.04f, 4, 4}, {0.0f, 4, 0}, {-0.1f, 4, 0}, {0.04f, 0, 0}, {0.03f, 1, 1}, {0.04f, 4, 0, false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.seconds << " s in " << c.subSteps);
+    SCOPED_TRACE(testing::Message() << c.seconds << " s in " << c.subSteps << (c.active ? "" : ", parked"));
     PhysicsScene scene;
     neRigidBody* body = scene.sim->CreateRigidBody();
     RecordingController controller;
     body->AddController(&controller, 0);
+    body->Active(c.active);
     scene.sim->Advance(c.seconds, c.subSteps);
     ASSERT_EQ(controller.steps.size(), c.calls);
     for (float step : controller.steps) EXPECT_FLOAT_EQ(step, c.seconds / c.subSteps);
