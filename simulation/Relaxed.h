@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <type_traits>
 
 template <typename T>
 class Relaxed {
@@ -27,6 +28,16 @@ class Relaxed {
 
   Relaxed& operator+=(T delta) { return *this = Load() + delta; }
   Relaxed& operator-=(T delta) { return *this = Load() - delta; }
+  Relaxed& operator++()
+    requires std::is_integral_v<T>
+  {
+    return *this = Load() + 1;
+  }
+  Relaxed& operator--()
+    requires std::is_integral_v<T>
+  {
+    return *this = Load() - 1;
+  }
 
  private:
   std::atomic<T> value_;

@@ -13,14 +13,12 @@ namespace {
 std::vector<neCollisionInfo> g_Contacts;
 void RecordContact(neCollisionInfo& contact) { g_Contacts.push_back(contact); }
 
-// Lets a box fall from 1.25 above the ground (bottom face at height 1) and
-// runs until it has touched the ground or a second has passed; returns the
-// contacts of the first sub-step that reported any.
-std::vector<neCollisionInfo> DropUntilTouch(PhysicsScene& scene, neRigidBody* box) {
+// Steps until something touches or a second has passed; returns the contacts
+// of the first sub-step that reported any.
+std::vector<neCollisionInfo> StepUntilTouch(PhysicsScene& scene) {
   g_Contacts.clear();
   scene.sim->SetCollisionCallback(&RecordContact);
   for (int i = 0; i < 400 && g_Contacts.empty(); ++i) scene.sim->Advance(0.0025f, 1);
-  (void)box;
   return g_Contacts;
 }
 
@@ -30,8 +28,8 @@ TEST(PhysicsContact, DroppedBoxReportsMaterialsAndImpactSpeedPerPoint) {
   PhysicsScene scene;
   scene.AddGround();
   scene.sim->GetCollisionTable()->Set(0, neCollisionTable::k_TerrainId, neCollisionTable::RESPONSE_IMPULSE_CALLBACK);
-  neRigidBody* box = scene.AddBox({0, 1.25f, 0}, {1, 0.5f, 1}, 2);
-  std::vector<neCollisionInfo> contacts = DropUntilTouch(scene, box);
+  neRigidBody* box = scene.AddBox({0, 1.25f, 0}, {1, 0.5f, 1}, 2);  // bottom face 1 above the ground
+  std::vector<neCollisionInfo> contacts = StepUntilTouch(scene);
   ASSERT_FALSE(contacts.empty());
   EXPECT_LE(contacts.size(), 4u);  // a face on a plane touches at its four corners at most
   float impactSpeed = std::sqrt(2.0f * 9.81f * 1.0f);
