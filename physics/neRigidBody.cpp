@@ -53,7 +53,11 @@ neGeometry* neRigidBody::AddGeometry() {
   return geometries_.back().get();
 }
 
-void neRigidBody::UpdateBoundingInfo() { world_.Touch(*this); }
+// Building the shape here, while the race loads, keeps it out of the first step.
+// A body already in the Bullet world is rebuilt by the next step instead.
+void neRigidBody::UpdateBoundingInfo() {
+  if (shapeDirty_ && !inWorld_) world_.RebuildShape(*this);
+}
 
 void neRigidBody::ShapeChanged() {
   shapeDirty_ = true;

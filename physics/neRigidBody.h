@@ -22,8 +22,8 @@ class neRigidBody {
   neRigidBody(const neRigidBody&) = delete;
   neRigidBody& operator=(const neRigidBody&) = delete;
 
-  // Shapes follow their geometries by themselves; UpdateBoundingInfo is where
-  // callers say they have finished a change.
+  // Shapes follow their geometries by themselves by the next step;
+  // UpdateBoundingInfo, called when a change is complete, builds them at once.
   neGeometry* AddGeometry();
   void UpdateBoundingInfo();
 

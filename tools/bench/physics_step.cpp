@@ -160,9 +160,9 @@ int main() {
   std::vector<double> sorted = micros;
   std::nth_element(sorted.begin(), sorted.begin() + k_Ticks / 2, sorted.end());
   double median = sorted[k_Ticks / 2];
-  double worst = *std::max_element(micros.begin(), micros.end());
-  std::printf("Advance(%.4f, 4) over %d ticks: median %.1f us, max %.1f us, %d contacts reported\n", k_Step,
-              k_Ticks, median, worst, g_ContactCount);
+  auto worst = std::max_element(micros.begin(), micros.end());
+  std::printf("Advance(%.4f, 4) over %d ticks: median %.1f us, max %.1f us (tick %d), %d contacts reported\n",
+              k_Step, k_Ticks, median, *worst, static_cast<int>(worst - micros.begin()), g_ContactCount);
   neSimulator::DestroySimulator(sim);
   return 0;
 }
