@@ -63,3 +63,13 @@ void SetViewportAndProjection(int32_t width, int32_t height);
 // The sun and the eye in the space of the model being drawn.
 extern Vector3 g_ObjectLightPos;
 extern Vector3 g_ObjectEyePos;
+
+// ==== Heavy vehicle (not yet assigned) ==========================================
+
+class neRigidBodyController;
+
+// The heavy vehicle's record, reduced to what its controller callback calls.
+// Nothing gives a heavy vehicle a body, so nothing calls it.
+struct HeavyVehicle {
+  void ApplyForces(neRigidBodyController* controller);
+};
