@@ -55,6 +55,7 @@ void SetViewportAndProjection(int32_t width, int32_t height) {
 
 Vector3 g_ObjectLightPos;
 Vector3 g_ObjectEyePos;
+
 // ==== Heavy vehicle (not yet assigned) ==========================================
 
 void HeavyVehicle::ApplyForces(neRigidBodyController*) {}
