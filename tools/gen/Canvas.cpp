@@ -1,0 +1,78 @@
+#include "tools/gen/Canvas.h"
+
+#include "tools/datawrite/TgaWriter.h"
+
+namespace {
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+}  // namespace
+
+void Image::Over(int x, int y, Rgba c) {
+  Rgba& d = At(x, y);
+  const float a = std::clamp(c.a, 0.0f, 1.0f);
+  const float outA = a + d.a * (1.0f - a);
+  if (outA <= 0.0f) return;
+  const float keep = d.a * (1.0f - a);
+  d.r = (c.r * a + d.r * keep) / outA;
+  d.g = (c.g * a + d.g * keep) / outA;
+  d.b = (c.b * a + d.b * keep) / outA;
+  d.a = outA;
+}
+
+void Image::Add(int x, int y, Rgba c) {
+  Rgba& d = At(x, y);
+  const float a = std::clamp(c.a, 0.0f, 1.0f);
+  const float outA = a + d.a * (1.0f - a);
+  if (outA <= 0.0f) return;
+  d.r = std::min(1.0f, (d.r * d.a + c.r * a) / outA);
+  d.g = std::min(1.0f, (d.g * d.a + c.g * a) / outA);
+  d.b = std::min(1.0f, (d.b * d.a + c.b * a) / outA);
+  d.a = outA;
+}
+
+std::vector<uint8_t> Image::BottomUpBytes(int channels) const {
+  std::vector<uint8_t> out;
+  out.reserve(size_t(width_) * height_ * channels);
+  for (int y = height_ - 1; y >= 0; --y)
+    for (int x = 0; x < width_; ++x) {
+      const Rgba& p = At(x, y);
+      out.push_back(ToByte(p.r));
+      out.push_back(ToByte(p.g));
+      out.push_back(ToByte(p.b));
+      if (channels == 4) out.push_back(ToByte(p.a));
+    }
+  return out;
+}
+
+std::vector<uint8_t> Image::TopDownBytes() const {
+  std::vector<uint8_t> out;
+  out.reserve(size_t(width_) * height_ * 4);
+  for (const Rgba& p : pixels_) {
+    out.push_back(ToByte(p.r));
+    out.push_back(ToByte(p.g));
+    out.push_back(ToByte(p.b));
+    out.push_back(ToByte(p.a));
+  }
+  return out;
+}
+
+Frame WholeFrame(const Image& image, float left, float bottom, float right, float top) {
+  return Frame{0, 0, image.Width(), image.Height(), left, bottom, right, top};
+}
+
+Frame CellFrame(const Image& image, int columns, int rows, int column, int row, float left, float bottom,
+                float right, float top) {
+  const int cw = image.Width() / columns, ch = image.Height() / rows;
+  return Frame{column * cw, image.Height() - (row + 1) * ch, cw, ch, left, bottom, right, top};
+}
+
+void MakeWhite(Image& image) {
+  for (int y = 0; y < image.Height(); ++y)
+    for (int x = 0; x < image.Width(); ++x) {
+      Rgba& p = image.At(x, y);
+      p = {1.0f, 1.0f, 1.0f, p.a};
+    }
+}
+
+bool SaveTga(const Image& image, const std::string& path, int channels) {
+  return WriteTga(path, image.Width(), image.Height(), channels, image.BottomUpBytes(channels));
+}

@@ -1,0 +1,204 @@
+// The binary tables: settings and career defaults, the catalogue designs,
+// the lamp points and the three particle effects.
+#include <array>
+
+#include "tools/datawrite/Bytes.h"
+#include "tools/gen/CarTables.h"
+#include "tools/gen/Generate.h"
+
+namespace {
+// Virtual-key codes of the default bindings: steer left, steer right,
+// accelerate, brake and reverse, nitro.
+constexpr std::array<int32_t, 5> k_DefaultKeys{0x25, 0x27, 0x26, 0x28, 0x20};
+
+std::vector<uint8_t> SettingsDefaults() {
+  ByteWriter out;
+  out.I32(0);   // 800 x 600
+  out.I32(32);  // bits per pixel
+  out.I32(1);   // reflections: three cube faces per tick
+  out.I32(1);   // sound on
+  out.I32(1);   // music on
+  out.I32(0);   // no environmental reverberation
+  out.I32(0);   // reserved
+  out.I32(0);   // no heavy vehicles
+  out.I32(0);   // motion blur off: too slow for a software renderer
+  out.I32(1);   // particles on
+  out.I32(1);   // texture compression
+  out.I32(0);   // anisotropic filtering off
+  out.I32(1);   // shadow detail
+  out.I32(0);   // no anti-aliasing
+  for (int32_t key : k_DefaultKeys) out.I32(key);
+  for (int i = 0; i < 5; ++i) out.I32(0);
+  return out.Take();
+}
+
+// One catalogue design: part indices, vinyls and the seven paint colours
+// (body, hood, front bumper, rear bumper, side skirts, roof, trunk roof).
+struct CarDesign {
+  int32_t hood, spoiler, bodyKit, optics, rims, frame, sideVinyl, topVinyl;
+  std::array<float, 3> main, accent;  // accent paints the hood, roof and trunk roof
+};
+
+// Three variants of each of the six bodies: a plain car, a sporty one and a
+// turbo with the full kit.
+constexpr std::array<CarDesign, 18> k_CatalogueDesigns{{
+    {0, 0, 0, 0, 0, 0, 0, 0, {0.80f, 0.10f, 0.08f}, {0.80f, 0.10f, 0.08f}},
+    {0, 1, 0, 0, 1, 0, 0, 0, {0.95f, 0.95f, 0.92f}, {0.95f, 0.95f, 0.92f}},
+    {1, 0, 0, 1, 2, 0, 0, 0, {0.10f, 0.22f, 0.55f}, {0.10f, 0.22f, 0.55f}},
+    {0, 2, 1, 0, 3, 1, 0, 0, {0.95f, 0.70f, 0.05f}, {0.10f, 0.10f, 0.10f}},
+    {1, 1, 0, 1, 4, 0, 3, 0, {0.15f, 0.55f, 0.25f}, {0.15f, 0.55f, 0.25f}},
+    {2, 3, 1, 2, 5, 1, 0, 5, {0.12f, 0.12f, 0.14f}, {0.85f, 0.10f, 0.10f}},
+    {1, 2, 1, 1, 6, 1, 7, 0, {0.95f, 0.45f, 0.05f}, {0.95f, 0.45f, 0.05f}},
+    {2, 3, 1, 2, 7, 2, 0, 9, {0.60f, 0.62f, 0.66f}, {0.10f, 0.22f, 0.55f}},
+    {2, 4, 1, 2, 8, 2, 11, 0, {0.45f, 0.05f, 0.10f}, {0.45f, 0.05f, 0.10f}},
+    {3, 4, 2, 3, 9, 2, 0, 13, {0.05f, 0.45f, 0.60f}, {0.95f, 0.95f, 0.92f}},
+    {2, 3, 2, 2, 1, 3, 15, 0, {0.95f, 0.95f, 0.92f}, {0.90f, 0.20f, 0.05f}},
+    {3, 5, 2, 3, 3, 3, 19, 17, {0.95f, 0.78f, 0.10f}, {0.12f, 0.12f, 0.14f}},
+    {3, 5, 2, 3, 5, 3, 23, 21, {0.70f, 0.05f, 0.05f}, {0.12f, 0.12f, 0.14f}},
+    {3, 4, 2, 3, 7, 3, 27, 25, {0.10f, 0.10f, 0.12f}, {0.22f, 0.89f, 1.00f}},
+    {3, 5, 2, 3, 9, 3, 31, 29, {0.20f, 0.30f, 0.70f}, {0.95f, 0.95f, 0.92f}},
+    {3, 5, 2, 3, 2, 3, 35, 33, {0.92f, 0.92f, 0.90f}, {0.10f, 0.10f, 0.12f}},
+    {3, 4, 2, 3, 4, 3, 34, 32, {0.20f, 0.62f, 0.20f}, {0.10f, 0.10f, 0.12f}},
+    {3, 5, 2, 3, 8, 3, 30, 28, {0.98f, 0.40f, 0.00f}, {0.10f, 0.10f, 0.12f}},
+}};
+
+std::array<std::array<float, 3>, 7> PaintOf(const CarDesign& d) {
+  return {d.main, d.accent, d.main, d.main, d.main, d.accent, d.accent};
+}
+
+void WriteCarRecord(ByteWriter& out, const CarDesign& d) {
+  out.I32(0);  // value 1, carried by the game but never read
+  out.I32(d.hood);
+  out.I32(d.spoiler);
+  out.I32(d.bodyKit);
+  out.I32(d.optics);
+  out.I32(d.rims);
+  out.I32(d.frame);
+  out.I32(d.sideVinyl);
+  out.I32(d.topVinyl);
+  for (const auto& colour : PaintOf(d))
+    for (float c : colour) out.F32(c);
+  out.I32(0);  // values 31 and 32, carried but never read
+  out.I32(0);
+}
+
+std::vector<uint8_t> CarsTable() {
+  ByteWriter out;
+  for (const CarDesign& d : k_CatalogueDesigns) WriteCarRecord(out, d);
+  return out.Take();
+}
+
+std::vector<uint8_t> OpticsTable() {
+  ByteWriter out;
+  for (const CarLampPoints& family : k_CarLampPoints)
+    for (int variant = 0; variant < 4; ++variant)
+      for (const auto& point : {family.head, family.tail, family.brake, family.reversing})
+        for (float v : point) out.F32(v);
+  return out.Take();
+}
+
+// The record a new career starts with: catalogue car 0 owned, 10,000
+// dollars, bonus level 1, every round open at its first race and unrated.
+std::vector<uint8_t> CareerDefaults() {
+  constexpr float k_Car0Ratings[3] = {0.6f, 0.5f, 0.55f};
+  const CarDesign& car = k_CatalogueDesigns[0];
+  ByteWriter out;
+  for (float r : k_Car0Ratings) out.F32(r);
+  out.I32(0);  // value 1 of the car's record
+  out.I32(car.hood);
+  out.I32(car.frame);
+  out.I32(car.spoiler);
+  out.I32(car.bodyKit);
+  out.I32(car.optics);
+  out.I32(car.rims);
+  out.I32(0);  // spare
+  out.I32(car.sideVinyl);
+  out.I32(car.topVinyl);
+  for (const auto& colour : PaintOf(car))
+    for (float c : colour) out.F32(c);
+  out.I32(0);  // values 31 and 32
+  out.I32(0);
+  out.I32(0);  // tuning level
+  out.I32(0);  // model field of the owned car, not kept by the game
+  out.F32(10000.0f);  // cash
+  out.F32(0.0f);      // bonus points
+  out.I32(1);         // bonus level
+  for (int i = 0; i < 10; ++i) out.F32(0.0f);
+  out.I32(0);   // wins
+  out.I32(0);   // races
+  out.I32(0);   // owned model
+  out.I32(17);  // last car the market offers
+  out.I32(1);   // championship race
+  out.I32(0);   // championship
+  out.I32(0);   // highest unlocked championship
+  for (int i = 0; i < 30; ++i) out.I32(4);
+  out.I32(0);  // series
+  out.I32(1);  // series race
+  for (int i = 0; i < 3; ++i) out.I32(1);
+  out.I32(0);  // series car
+  for (int i = 0; i < 15; ++i) out.I32(4);
+  out.I32(1);  // quick-race track
+  out.I32(0);  // quick-race car
+  out.I32(1);  // race mode: career
+  out.I32(0);  // reserved
+  for (int i = 0; i < 4; ++i) out.U8(0);  // go-to-garage flag and filler
+  return out.Take();
+}
+
+// The 24 values of an effect file, in file order.
+struct Effect {
+  int32_t count;
+  float maxSize;
+  std::array<float, 3> acceleration, velocityScale;
+  float fadeScale;
+  std::array<int32_t, 3> range;
+  std::array<float, 3> offset;
+  int32_t fadeModulus;
+  float fadeDivisor, fadeBase, sizeGrowth, initialSize, speedDecay, initialLife;
+  int32_t blendMode;  // 1 additive
+};
+
+std::vector<uint8_t> EffectFile(const Effect& e) {
+  ByteWriter out;
+  out.I32(e.count);
+  out.I32(e.blendMode);
+  out.F32(e.maxSize);
+  for (float v : e.acceleration) out.F32(v);
+  for (float v : e.velocityScale) out.F32(v);
+  out.F32(e.fadeScale);
+  for (int32_t v : e.range) out.I32(v);
+  for (float v : e.offset) out.F32(v);
+  out.I32(e.fadeModulus);
+  out.F32(e.fadeDivisor);
+  out.F32(e.fadeBase);
+  out.F32(e.sizeGrowth);
+  out.F32(e.initialSize);
+  out.F32(e.speedDecay);
+  out.F32(e.initialLife);
+  out.I32(e.blendMode);
+  return out.Take();
+}
+
+// Sizes are half-extents in world units for a car about 7 long. The launch
+// velocity adds the car's push (about 100 to 240) to the random part, so the
+// velocity scales keep a puff within a few units of its pipe or wheel.
+// Short hot flames: additive, fast, gone in a tenth of a second or two.
+constexpr Effect k_FirePipe{28, 0.42f, {0, 0.4f, 0}, {0.0009f, 0.0009f, 0.0009f}, 1.0f, {30, 30, 30},
+                            {15, 10, 15}, 60, 600.0f, 0.09f, 0.012f, 0.16f, 0.02f, 1.0f, 1};
+// Exhaust smoke: grey puffs that grow, rise and drift for about a second.
+constexpr Effect k_SmokePipe{36, 1.1f, {0, 0.6f, 0}, {0.0006f, 0.0006f, 0.0006f}, 1.0f, {40, 30, 40},
+                             {20, 5, 20}, 40, 1000.0f, 0.02f, 0.018f, 0.22f, 0.012f, 1.0f, 0};
+// Dust at the wheels: wide, soft clouds thrown back along the ground.
+constexpr Effect k_Dust{40, 1.9f, {0, 0.35f, 0}, {0.0011f, 0.0007f, 0.0011f}, 1.0f, {60, 40, 60},
+                        {30, 0, 30}, 50, 1200.0f, 0.018f, 0.035f, 0.45f, 0.01f, 1.0f, 0};
+
+bool Write(const std::string& path, const std::vector<uint8_t>& bytes) { return WriteFileBytes(path, bytes); }
+}  // namespace
+
+bool MakeTables(const std::string& base) {
+  return Write(base + "/menu.inf", SettingsDefaults()) && Write(base + "/career.inf", CareerDefaults()) &&
+         Write(base + "/cars.ini", CarsTable()) && Write(base + "/optica.ini", OpticsTable()) &&
+         Write(base + "/effects/firepipe.eff", EffectFile(k_FirePipe)) &&
+         Write(base + "/effects/smokepipe.eff", EffectFile(k_SmokePipe)) &&
+         Write(base + "/effects/dust.eff", EffectFile(k_Dust));
+}

@@ -1,0 +1,3 @@
+#include "tools/gen/Generate.h"
+
+bool MakeEffectTextures(const std::string&) { return true; }

@@ -1,0 +1,3 @@
+#include "tools/gen/Generate.h"
+
+bool MakeMenuTextures(const std::string&) { return true; }

@@ -1,0 +1,3 @@
+#include "tools/gen/Generate.h"
+
+bool MakeObjectTextures(const std::string&) { return true; }
