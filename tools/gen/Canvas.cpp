@@ -61,8 +61,13 @@ Frame WholeFrame(const Image& image, float left, float bottom, float right, floa
 
 Frame CellFrame(const Image& image, int columns, int rows, int column, int row, float left, float bottom,
                 float right, float top) {
-  const int cw = image.Width() / columns, ch = image.Height() / rows;
-  return Frame{column * cw, image.Height() - (row + 1) * ch, cw, ch, left, bottom, right, top};
+  // Cell edges rounded to whole pixels, so a 6-column atlas on 1024 pixels
+  // stays within half a pixel of the texture coordinates the game uses.
+  const int x0 = static_cast<int>(std::lround(double(column) * image.Width() / columns));
+  const int x1 = static_cast<int>(std::lround(double(column + 1) * image.Width() / columns));
+  const int y0 = static_cast<int>(std::lround(double(rows - row - 1) * image.Height() / rows));
+  const int y1 = static_cast<int>(std::lround(double(rows - row) * image.Height() / rows));
+  return Frame{x0, y0, x1 - x0, y1 - y0, left, bottom, right, top};
 }
 
 void MakeWhite(Image& image) {

@@ -26,10 +26,17 @@ int main(int argc, char** argv) {
     const char* name;
     bool (*make)(const std::string&);
   };
-  const Job jobs[] = {{"tables", MakeTables},          {"fonts", MakeFonts},
-                      {"menu textures", MakeMenuTextures}, {"HUD textures", MakeHudTextures},
-                      {"effect textures", MakeEffectTextures}, {"object textures", MakeObjectTextures},
-                      {"sounds", MakeSounds},          {"music", MakeMusic}};
+  const Job jobs[] = {{"tables", MakeTables},
+                      {"fonts", MakeFonts},
+                      {"title textures", MakeTitleTextures},
+                      {"widget textures", MakeWidgetTextures},
+                      {"atlas textures", MakeAtlasTextures},
+                      {"HUD textures", MakeHudTextures},
+                      {"effect textures", MakeEffectTextures},
+                      {"object textures", MakeObjectTextures},
+                      {"spare textures", MakeSpareTextures},
+                      {"sounds", MakeSounds},
+                      {"music", MakeMusic}};
   for (const Job& job : jobs)
     if (!job.make(base)) {
       std::fprintf(stderr, "velocade_gen: writing the %s failed\n", job.name);

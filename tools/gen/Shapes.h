@@ -50,3 +50,9 @@ class Random {
 float TileNoise(float x, float y, int period, uint32_t seed);
 // Sum of octaves of TileNoise, still repeating every `period` units.
 float TileFractal(float x, float y, int period, int octaves, uint32_t seed);
+
+// The point at `radius` and `degrees` (counter-clockwise from +x) around c.
+inline Vec2 Polar(Vec2 c, float radius, float degrees) {
+  const float r = degrees * 3.14159265f / 180.0f;
+  return {c.x + radius * std::cos(r), c.y + radius * std::sin(r)};
+}

@@ -57,8 +57,8 @@ void DrawText(Mask& mask, const Frame& frame, FontFace face, const std::string& 
       width += stbtt_GetCodepointKernAdvance(&font, static_cast<unsigned char>(text[i]),
                                              static_cast<unsigned char>(text[i + 1])) * scaleX;
   }
-  float penX = frame.px + (pos.x - frame.left) * pxPerUnitX - anchor * width;
-  const float baseY = frame.py + (frame.top - pos.y) * pxPerUnitY;
+  float penX = frame.px + (pos.x - frame.left) / (frame.right - frame.left) * frame.pw - anchor * width;
+  const float baseY = frame.py + (frame.top - pos.y) / (frame.top - frame.bottom) * frame.ph;
   for (size_t i = 0; i < text.size(); ++i) {
     const int c = static_cast<unsigned char>(text[i]);
     int advance, bearing;
@@ -86,10 +86,10 @@ void DrawText(Mask& mask, const Frame& frame, FontFace face, const std::string& 
   }
 }
 
-Mask Dilate(const Mask& mask, int radius) {
+Mask Dilate(const Mask& mask, int radius, const Frame& frame) {
   Mask out(mask.width, mask.height);
-  for (int y = 0; y < mask.height; ++y)
-    for (int x = 0; x < mask.width; ++x) {
+  for (int y = frame.py; y < frame.py + frame.ph; ++y)
+    for (int x = frame.px; x < frame.px + frame.pw; ++x) {
       float best = 0;
       for (int dy = -radius; dy <= radius; ++dy) {
         const int yy = y + dy;

@@ -29,8 +29,9 @@ struct Mask {
 // the game stretches.
 void DrawText(Mask& mask, const Frame& frame, FontFace face, const std::string& text, Vec2 pos, float em,
               float anchor = 0.0f, float tracking = 0.0f);
-// Grows the covered area by radius pixels (for outlines and shadows).
-Mask Dilate(const Mask& mask, int radius);
+// Grows the covered area by radius pixels (for outlines and shadows), within
+// the frame's pixels.
+Mask Dilate(const Mask& mask, int radius, const Frame& frame);
 // Composites colour(point) with the mask's coverage over the frame's pixels.
 template <class ColourAt>
 void PaintMask(Image& image, const Frame& frame, const Mask& mask, ColourAt&& colourAt) {

@@ -1,3 +1,0 @@
-#include "tools/gen/Generate.h"
-
-bool MakeEffectTextures(const std::string&) { return true; }

@@ -1,3 +1,0 @@
-#include "tools/gen/Generate.h"
-
-bool MakeObjectTextures(const std::string&) { return true; }
