@@ -2,34 +2,20 @@
 // the lamp points and the three particle effects.
 #include <array>
 
+#include "core/Settings.h"
+#include "frontend/CarCatalogue.h"
+#include "frontend/CareerRecord.h"
 #include "tools/datawrite/Bytes.h"
 #include "tools/gen/CarTables.h"
 #include "tools/gen/Generate.h"
 
 namespace {
-// Virtual-key codes of the default bindings: steer left, steer right,
-// accelerate, brake and reverse, nitro.
-constexpr std::array<int32_t, 5> k_DefaultKeys{0x25, 0x27, 0x26, 0x28, 0x20};
-
-std::vector<uint8_t> SettingsDefaults() {
-  ByteWriter out;
-  out.I32(0);   // 800 x 600
-  out.I32(32);  // bits per pixel
-  out.I32(1);   // reflections: three cube faces per tick
-  out.I32(1);   // sound on
-  out.I32(1);   // music on
-  out.I32(0);   // no environmental reverberation
-  out.I32(0);   // reserved
-  out.I32(0);   // no heavy vehicles
-  out.I32(0);   // motion blur off: too slow for a software renderer
-  out.I32(1);   // particles on
-  out.I32(1);   // texture compression
-  out.I32(0);   // anisotropic filtering off
-  out.I32(1);   // shadow detail
-  out.I32(0);   // no anti-aliasing
-  for (int32_t key : k_DefaultKeys) out.I32(key);
-  for (int i = 0; i < 5; ++i) out.I32(0);
-  return out.Take();
+// The raw bytes of a record, as the game's files hold them (the build machine
+// is little-endian, like the files).
+template <typename Record>
+std::vector<uint8_t> BytesOf(const Record& record) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
+  return std::vector<uint8_t>(bytes, bytes + sizeof record);
 }
 
 // One catalogue design: part indices, vinyls and the seven paint colours
@@ -97,52 +83,29 @@ std::vector<uint8_t> OpticsTable() {
   return out.Take();
 }
 
-// The record a new career starts with: catalogue car 0 owned, 10,000
-// dollars, bonus level 1, every round open at its first race and unrated.
+// The record a new career starts with, as the game makes it from a fresh
+// record: the career reset, then catalogue car 0 (its ratings and its design
+// of cars.ini) made the owned car with tuning level 0.
 std::vector<uint8_t> CareerDefaults() {
-  constexpr float k_Car0Ratings[3] = {0.6f, 0.5f, 0.55f};
-  const CarDesign& car = k_CatalogueDesigns[0];
-  ByteWriter out;
-  for (float r : k_Car0Ratings) out.F32(r);
-  out.I32(0);  // value 1 of the car's record
-  out.I32(car.hood);
-  out.I32(car.frame);
-  out.I32(car.spoiler);
-  out.I32(car.bodyKit);
-  out.I32(car.optics);
-  out.I32(car.rims);
-  out.I32(0);  // spare
-  out.I32(car.sideVinyl);
-  out.I32(car.topVinyl);
-  for (const auto& colour : PaintOf(car))
-    for (float c : colour) out.F32(c);
-  out.I32(0);  // values 31 and 32
-  out.I32(0);
-  out.I32(0);  // tuning level
-  out.I32(0);  // model field of the owned car, not kept by the game
-  out.F32(10000.0f);  // cash
-  out.F32(0.0f);      // bonus points
-  out.I32(1);         // bonus level
-  for (int i = 0; i < 10; ++i) out.F32(0.0f);
-  out.I32(0);   // wins
-  out.I32(0);   // races
-  out.I32(0);   // owned model
-  out.I32(17);  // last car the market offers
-  out.I32(1);   // championship race
-  out.I32(0);   // championship
-  out.I32(0);   // highest unlocked championship
-  for (int i = 0; i < 30; ++i) out.I32(4);
-  out.I32(0);  // series
-  out.I32(1);  // series race
-  for (int i = 0; i < 3; ++i) out.I32(1);
-  out.I32(0);  // series car
-  for (int i = 0; i < 15; ++i) out.I32(4);
-  out.I32(1);  // quick-race track
-  out.I32(0);  // quick-race car
-  out.I32(1);  // race mode: career
-  out.I32(0);  // reserved
-  for (int i = 0; i < 4; ++i) out.U8(0);  // go-to-garage flag and filler
-  return out.Take();
+  CareerRecord career{};
+  ResetCareerProgress(career);
+  const CarDesign& design = k_CatalogueDesigns[0];
+  CarConfig& car = career.ownedCar;
+  car.acceleration = k_CatalogueRatings[0].acceleration;
+  car.topSpeed = k_CatalogueRatings[0].topSpeed;
+  car.handling = k_CatalogueRatings[0].handling;
+  car.hood = design.hood;
+  car.frame = design.frame;
+  car.spoiler = design.spoiler;
+  car.bodyKit = design.bodyKit;
+  car.optics = design.optics;
+  car.rims = design.rims;
+  car.sideVinyl = design.sideVinyl;
+  car.topVinyl = design.topVinyl;
+  const auto paint = PaintOf(design);
+  for (int area = 0; area < k_PaintAreaCount; ++area)
+    for (int c = 0; c < 3; ++c) car.paint[area][c] = paint[area][c];
+  return BytesOf(career);
 }
 
 // The 24 values of an effect file, in file order.
@@ -196,7 +159,7 @@ bool Write(const std::string& path, const std::vector<uint8_t>& bytes) { return 
 }  // namespace
 
 bool MakeTables(const std::string& base) {
-  return Write(base + "/menu.inf", SettingsDefaults()) && Write(base + "/career.inf", CareerDefaults()) &&
+  return Write(base + "/menu.inf", BytesOf(k_DefaultSettings)) && Write(base + "/career.inf", CareerDefaults()) &&
          Write(base + "/cars.ini", CarsTable()) && Write(base + "/optica.ini", OpticsTable()) &&
          Write(base + "/effects/firepipe.eff", EffectFile(k_FirePipe)) &&
          Write(base + "/effects/smokepipe.eff", EffectFile(k_SmokePipe)) &&

@@ -89,7 +89,7 @@ Image Flame() {
   Fill(image, WholeFrame(image, -1, -1, 1, 1), [](Vec2 p, float) {
     const float flicker = TileFractal(p.x * 4 + 16, p.y * 4 + 16, 64, 3, 55);
     const float r = Length(p) * (0.8f + 0.4f * flicker);
-    return Rgba{1, 1, 0.92f, std::clamp(GlowFalloff(r) * 1.1f, 0.0f, 1.0f)};
+    return Rgba{1, 1, 1, std::clamp(GlowFalloff(r) * 1.1f, 0.0f, 1.0f)};
   });
   return image;
 }
