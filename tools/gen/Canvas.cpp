@@ -18,17 +18,6 @@ void Image::Over(int x, int y, Rgba c) {
   d.a = outA;
 }
 
-void Image::Add(int x, int y, Rgba c) {
-  Rgba& d = At(x, y);
-  const float a = std::clamp(c.a, 0.0f, 1.0f);
-  const float outA = a + d.a * (1.0f - a);
-  if (outA <= 0.0f) return;
-  d.r = std::min(1.0f, (d.r * d.a + c.r * a) / outA);
-  d.g = std::min(1.0f, (d.g * d.a + c.g * a) / outA);
-  d.b = std::min(1.0f, (d.b * d.a + c.b * a) / outA);
-  d.a = outA;
-}
-
 std::vector<uint8_t> Image::BottomUpBytes(int channels) const {
   std::vector<uint8_t> out;
   out.reserve(size_t(width_) * height_ * channels);
@@ -68,14 +57,6 @@ Frame CellFrame(const Image& image, int columns, int rows, int column, int row, 
   const int y0 = static_cast<int>(std::lround(double(rows - row - 1) * image.Height() / rows));
   const int y1 = static_cast<int>(std::lround(double(rows - row) * image.Height() / rows));
   return Frame{x0, y0, x1 - x0, y1 - y0, left, bottom, right, top};
-}
-
-void MakeWhite(Image& image) {
-  for (int y = 0; y < image.Height(); ++y)
-    for (int x = 0; x < image.Width(); ++x) {
-      Rgba& p = image.At(x, y);
-      p = {1.0f, 1.0f, 1.0f, p.a};
-    }
 }
 
 bool SaveTga(const Image& image, const std::string& path, int channels) {

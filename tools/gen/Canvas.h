@@ -52,8 +52,6 @@ class Image {
   const Rgba& At(int x, int y) const { return pixels_[size_t(y) * width_ + x]; }
   // Source-over compositing of a straight-alpha colour.
   void Over(int x, int y, Rgba c);
-  // Adds light: the colour times its alpha is added, alpha grows like "over".
-  void Add(int x, int y, Rgba c);
   // 8-bit pixels bottom row first, as the TGA writer takes them.
   std::vector<uint8_t> BottomUpBytes(int channels) const;
   // 8-bit RGBA top row first, as PNG files hold them.
@@ -96,18 +94,5 @@ void Paint(Image& image, const Frame& frame, Shade&& shade) {
       if (c.a > 0.0f) image.Over(x, y, c);
     }
 }
-template <class Shade>
-void PaintAdd(Image& image, const Frame& frame, Shade&& shade) {
-  const float upp = frame.UnitsPerPixel();
-  for (int y = frame.py; y < frame.py + frame.ph; ++y)
-    for (int x = frame.px; x < frame.px + frame.pw; ++x) {
-      Rgba c = shade(frame.DesignAt(x, y), upp);
-      if (c.a > 0.0f) image.Add(x, y, c);
-    }
-}
-
-// Replaces the colour of every pixel with white, keeping its alpha: for the
-// textures the game tints with its own colour.
-void MakeWhite(Image& image);
 // Writes the image as a 32-bit (or 24-bit) TGA file. False on failure.
 bool SaveTga(const Image& image, const std::string& path, int channels = 4);

@@ -43,7 +43,7 @@ float SdSlantBox(Vec2 p, Vec2 c, Vec2 h, float slant, float r) {
   // Shear the point back so the slanted box becomes an upright one.
   const float ty = (p.y - c.y) / h.y;
   const Vec2 q{p.x - ty * slant * 0.5f, p.y};
-  return SdBox(q, c, h, r) * (h.y / std::sqrt(h.y * h.y + 0.25f * slant * slant)) ;
+  return SdBox(q, c, h, r) * (h.y / std::sqrt(h.y * h.y + 0.25f * slant * slant));
 }
 
 namespace {

@@ -29,23 +29,6 @@ float SdArc(Vec2 p, Vec2 c, float r, float halfWidth, float fromDeg, float toDeg
 // shifted right by `slant` against its bottom edge.
 float SdSlantBox(Vec2 p, Vec2 c, Vec2 h, float slant, float r = 0.0f);
 
-// Deterministic pseudo-random numbers (32-bit xorshift).
-class Random {
- public:
-  explicit Random(uint32_t seed) : state_(seed ? seed : 0x9E3779B9u) {}
-  uint32_t Next() {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 17;
-    state_ ^= state_ << 5;
-    return state_;
-  }
-  float Unit() { return (Next() >> 8) * (1.0f / 16777216.0f); }  // 0..1
-  float Signed() { return Unit() * 2.0f - 1.0f; }                  // -1..1
-
- private:
-  uint32_t state_;
-};
-
 // Value noise in 0..1 that repeats every `period` units in x and y.
 float TileNoise(float x, float y, int period, uint32_t seed);
 // Sum of octaves of TileNoise, still repeating every `period` units.

@@ -27,7 +27,7 @@ struct CarDesign {
 
 // Three variants of each of the six bodies: a plain car, a sporty one and a
 // turbo with the full kit.
-constexpr std::array<CarDesign, 18> k_CatalogueDesigns{{
+constexpr std::array<CarDesign, k_CarModelCount> k_CatalogueDesigns{{
     {0, 0, 0, 0, 0, 0, 0, 0, {0.80f, 0.10f, 0.08f}, {0.80f, 0.10f, 0.08f}},
     {0, 1, 0, 0, 1, 0, 0, 0, {0.95f, 0.95f, 0.92f}, {0.95f, 0.95f, 0.92f}},
     {1, 0, 0, 1, 2, 0, 0, 0, {0.10f, 0.22f, 0.55f}, {0.10f, 0.22f, 0.55f}},
@@ -48,29 +48,42 @@ constexpr std::array<CarDesign, 18> k_CatalogueDesigns{{
     {3, 5, 2, 3, 8, 3, 30, 28, {0.98f, 0.40f, 0.00f}, {0.10f, 0.10f, 0.12f}},
 }};
 
-std::array<std::array<float, 3>, 7> PaintOf(const CarDesign& d) {
-  return {d.main, d.accent, d.main, d.main, d.main, d.accent, d.accent};
+// Catalogue car n as the game holds it once cars.ini is read.
+CarConfig CatalogueCar(int n) {
+  const CarDesign& d = k_CatalogueDesigns[n];
+  CarConfig car{};
+  car.acceleration = k_CatalogueRatings[n].acceleration;
+  car.topSpeed = k_CatalogueRatings[n].topSpeed;
+  car.handling = k_CatalogueRatings[n].handling;
+  car.hood = d.hood;
+  car.frame = d.frame;
+  car.spoiler = d.spoiler;
+  car.bodyKit = d.bodyKit;
+  car.optics = d.optics;
+  car.rims = d.rims;
+  car.sideVinyl = d.sideVinyl;
+  car.topVinyl = d.topVinyl;
+  const std::array<float, 3> paint[k_PaintAreaCount] = {d.main, d.accent, d.main, d.main, d.main, d.accent, d.accent};
+  for (int area = 0; area < k_PaintAreaCount; ++area)
+    for (int c = 0; c < 3; ++c) car.paint[area][c] = paint[area][c];
+  car.carModel = n;
+  return car;
 }
 
-void WriteCarRecord(ByteWriter& out, const CarDesign& d) {
-  out.I32(0);  // value 1, carried by the game but never read
-  out.I32(d.hood);
-  out.I32(d.spoiler);
-  out.I32(d.bodyKit);
-  out.I32(d.optics);
-  out.I32(d.rims);
-  out.I32(d.frame);
-  out.I32(d.sideVinyl);
-  out.I32(d.topVinyl);
-  for (const auto& colour : PaintOf(d))
+// One cars.ini record: its values come in another order than the record's.
+void WriteCarRecord(ByteWriter& out, const CarConfig& car) {
+  for (int32_t v : {car.iniValue1, car.hood, car.spoiler, car.bodyKit, car.optics, car.rims, car.frame,
+                    car.sideVinyl, car.topVinyl})
+    out.I32(v);
+  for (const auto& colour : car.paint)
     for (float c : colour) out.F32(c);
-  out.I32(0);  // values 31 and 32, carried but never read
-  out.I32(0);
+  out.I32(car.iniValue31);
+  out.I32(car.iniValue32);
 }
 
 std::vector<uint8_t> CarsTable() {
   ByteWriter out;
-  for (const CarDesign& d : k_CatalogueDesigns) WriteCarRecord(out, d);
+  for (int n = 0; n < k_CarModelCount; ++n) WriteCarRecord(out, CatalogueCar(n));
   return out.Take();
 }
 
@@ -89,22 +102,8 @@ std::vector<uint8_t> OpticsTable() {
 std::vector<uint8_t> CareerDefaults() {
   CareerRecord career{};
   ResetCareerProgress(career);
-  const CarDesign& design = k_CatalogueDesigns[0];
-  CarConfig& car = career.ownedCar;
-  car.acceleration = k_CatalogueRatings[0].acceleration;
-  car.topSpeed = k_CatalogueRatings[0].topSpeed;
-  car.handling = k_CatalogueRatings[0].handling;
-  car.hood = design.hood;
-  car.frame = design.frame;
-  car.spoiler = design.spoiler;
-  car.bodyKit = design.bodyKit;
-  car.optics = design.optics;
-  car.rims = design.rims;
-  car.sideVinyl = design.sideVinyl;
-  car.topVinyl = design.topVinyl;
-  const auto paint = PaintOf(design);
-  for (int area = 0; area < k_PaintAreaCount; ++area)
-    for (int c = 0; c < 3; ++c) car.paint[area][c] = paint[area][c];
+  career.ownedCar = CatalogueCar(0);
+  career.ownedCar.carModel = 0;  // the owned model lives in ownedCarModel; the field stays as a fresh record has it
   return BytesOf(career);
 }
 

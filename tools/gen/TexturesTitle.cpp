@@ -9,20 +9,19 @@ using namespace palette;
 
 const TextStyle k_LogoText{FontFace::SansBold, {0.85f, 0.98f, 1.0f, 1}, {0.1f, 0.65f, 0.9f, 1}, {0.02f, 0.04f, 0.08f, 1}, 6};
 
-// The factory skyline: sheds with saw-tooth roofs, a chimney and a crane,
-// in 800 x 600 screen units.
+// The factory skyline in 800 x 600 screen units: low saw-tooth sheds along
+// the bottom (under the title band), a hall, a chimney and a crane on the
+// right, leaving the left clear for the title screen's black welcome text.
 float SdSkyline(Vec2 p) {
-  float d = SdBox(p, {400, 60}, {420, 60});
-  for (int k = 0; k < 9; ++k) {
-    const float x = 40.0f + k * 46.0f;
-    d = std::min(d, SdPolygon(p, {{x, 110}, {x + 46, 110}, {x + 46, 150}}));
+  float d = SdBox(p, {400, 50}, {420, 50});
+  for (int k = 0; k < 12; ++k) {
+    const float x = k * 46.0f;
+    d = std::min(d, SdPolygon(p, {{x, 98}, {x + 46, 98}, {x + 46, 128}}));
   }
-  d = std::min(d, SdBox(p, {520, 150}, {60, 40}));
-  d = std::min(d, SdBox(p, {610, 230}, {9, 120}));
-  d = std::min(d, SdBox(p, {700, 130}, {80, 20}));
-  d = std::min({d, SdBox(p, {250, 250}, {4, 140}), SdBox(p, {300, 385}, {110, 4}),
-                SdSegment(p, {250, 390}, {300, 430}, 2), SdSegment(p, {300, 430}, {400, 389}, 1.5f),
-                SdBox(p, {380, 355}, {2, 30})});
+  d = std::min({d, SdBox(p, {660, 160}, {120, 70}), SdBox(p, {600, 290}, {9, 80}), SdBox(p, {740, 280}, {5, 160}),
+                SdBox(p, {680, 432}, {120, 4}), SdSegment(p, {740, 436}, {760, 470}, 2),
+                SdSegment(p, {760, 470}, {800, 434}, 1.5f), SdSegment(p, {760, 470}, {580, 434}, 1.5f),
+                SdBox(p, {590, 400}, {1.5f, 32})});
   return d;
 }
 
