@@ -46,8 +46,9 @@ Image Tachometer() {
   PaintText(image, f, "km/h", {0, -66}, 11, 0.5f, {FontFace::CondensedBold, k_LightBlue, k_LightBlue, k_Black, 0});
   PaintText(image, f, "N2O", {50, -32}, 10, 0.5f,
             {FontFace::CondensedBold, {0.4f, 0.6f, 1, 1}, {0.4f, 0.6f, 1, 1}, k_Black, 0});
-  // Gear window below the needle hub (the game prints the gear there).
-  PaintPanel(image, f, [&](Vec2 p) { return SdBox(p, {-1, -38}, {14, 12}, 3); }, -50, -26,
+  // Gear window below the needle hub, where the game prints the gear letter
+  // (its glyph lands around (6, -40) of the dial).
+  PaintPanel(image, f, [&](Vec2 p) { return SdBox(p, {6, -40}, {11, 10.5f}, 3); }, -50.5f, -29.5f,
              {{0.02f, 0.03f, 0.05f, 1}, {0.06f, 0.08f, 0.11f, 1}, k_Orange, 1.2f, 0, 0, 0.95f});
   // The rev gauge.
   const Vec2 rc = k_RevCentre;

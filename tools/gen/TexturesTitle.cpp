@@ -89,12 +89,12 @@ Image TitleBand() {
     c = Mix(c, k_LightBlue, line);
     return WithAlpha(c, std::max(0.88f * body, line));
   });
-  for (int k = 0; k < 4; ++k) {
-    const float x = 192.0f + k * 384;
-    PaintText(image, f, "VELOCADE", {x, 80}, 52, 0.5f,
+  for (int k = 0; k < 4; ++k)
+    PaintText(image, f, "VELOCADE", {192.0f + k * 384, 80}, 52, 0.5f,
               {FontFace::SansBold, k_White, {0.7f, 0.9f, 1, 1}, k_Black, 0});
-    PaintShape(image, f, [&](Vec2 p) { return SdSlantBox(p, {x + 192, 96}, {9, 30}, 14, 2); }, k_Orange);
-  }
+  // Orange marks between the names; the one on the seam is drawn on both edges.
+  for (int k = 0; k <= 4; ++k)
+    PaintShape(image, f, [&](Vec2 p) { return SdSlantBox(p, {k * 384.0f, 96}, {9, 30}, 14, 2); }, k_Orange);
   return image;
 }
 

@@ -105,7 +105,7 @@ Image Panel() {
 }
 
 // Interface texture 17: the bezel around the rotary panel (panel 260 inside a
-// 320 square), with the list's reading window on the right.
+// 320 square), clamped where the list's items turn in and out.
 Image RotaryFrame() {
   Image image(512, 512);
   const Frame f = WholeFrame(image, -160, -160, 160, 160);
