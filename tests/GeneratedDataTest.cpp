@@ -1,4 +1,4 @@
-// The generator's output read back the way the game reads it: every file the
+// The generated game data read back the way the game reads it: every file the
 // game opens exists, the tables load without repair, the textures and sounds
 // have the formats their loaders take, and a second run gives the same bytes.
 #include <AL/alut.h>
@@ -59,32 +59,18 @@ std::string TexturePath(int n) {
   return name;
 }
 
+// The build runs the generator into base/ of the build folder; the game's
+// loaders read "base/..." of their working folder, which points there.
+std::string BuiltBase() { return std::string(VELOCADE_BUILD_DIR) + "/base"; }
+
 class GeneratedData : public UserFolderTest {
  protected:
-  static void SetUpTestSuite() {
-    output_ = new TempFolder;
-    const std::string command = std::string(VELOCADE_BUILD_DIR) + "/tools/velocade_gen " + output_->Path() + "/base";
-    generated_ = std::system(command.c_str()) == 0;
-  }
-  static void TearDownTestSuite() {
-    delete output_;
-    output_ = nullptr;
-  }
-  // The game reads "base/..." of its working folder: point it at this run.
   void SetUp() override {
     UserFolderTest::SetUp();
-    ASSERT_TRUE(generated_);
     fs::remove(fs::path("base"));
-    fs::create_directory_symlink(output_->Path() + "/base", "base");
+    fs::create_directory_symlink(BuiltBase(), "base");
   }
-  static std::string OutputBase() { return output_->Path() + "/base"; }
-
- private:
-  static TempFolder* output_;
-  static bool generated_;
 };
-TempFolder* GeneratedData::output_ = nullptr;
-bool GeneratedData::generated_ = false;
 
 // Every sound the game loads, with its channel count (sounds placed in the
 // world are mono) and whether the game loops it.
@@ -122,13 +108,15 @@ TEST_F(GeneratedData, EveryFileTheGameOpensIsThere) {
 }
 
 TEST_F(GeneratedData, SecondRunGivesIdenticalBytes) {
-  // The build made its own base/ with the same generator.
-  const fs::path built = fs::path(VELOCADE_BUILD_DIR) / "base";
+  TempFolder again;
+  const std::string output = again.Path() + "/base";
+  ASSERT_EQ(std::system((std::string(VELOCADE_BUILD_DIR) + "/tools/velocade_gen " + output).c_str()), 0);
   int compared = 0;
-  for (const auto& entry : fs::recursive_directory_iterator(OutputBase())) {
+  for (const auto& entry : fs::recursive_directory_iterator(output)) {
     if (!entry.is_regular_file()) continue;
-    const fs::path relative = fs::relative(entry.path(), OutputBase());
-    EXPECT_EQ(ReadFileBytes(entry.path().string()), ReadFileBytes((built / relative).string())) << relative;
+    const fs::path relative = fs::relative(entry.path(), output);
+    EXPECT_EQ(ReadFileBytes(entry.path().string()), ReadFileBytes((fs::path(BuiltBase()) / relative).string()))
+        << relative;
     ++compared;
   }
   EXPECT_GT(compared, 110);
@@ -247,6 +235,8 @@ TEST_F(GeneratedData, FontWidthsMatchTheGlyphs) {
       const float boxLeft = (font.cellUnits - advance) / 2, slack = 0.12f * font.cellUnits;
       EXPECT_GE(left * unitsPerPixel, boxLeft - slack) << font.widths << " char " << char(c);
       EXPECT_LE((right + 1) * unitsPerPixel, boxLeft + advance + slack) << font.widths << " char " << char(c);
+      if (std::strchr("HMOW0", c))  // broad glyphs fill most of their advance
+        EXPECT_GE((right - left + 1) * unitsPerPixel, 0.65f * advance) << font.widths << " char " << char(c);
       EXPECT_GT(left, 0) << "ink touches the cell edge: " << char(c);
       EXPECT_LT(right, cell - 1) << "ink touches the cell edge: " << char(c);
     }
