@@ -62,10 +62,12 @@ bool MakeFont(const std::string& base, const FontSpec& spec) {
       const Frame cell{(c % 16) * spec.atlasSize / 16, (c / 16) * spec.atlasSize / 16, spec.atlasSize / 16,
                        spec.atlasSize / 16, 0.0f, 0.0f, spec.cellWidth, spec.cellHeight};
       // The glyph's own advance box sits centred in the cell, so it is also
-      // centred in the (possibly wider) box the printer advances by.
+      // centred in the box the printer advances by; a widened colon keeps to
+      // the left of its box, close to the minutes before it.
       const std::string text(1, static_cast<char>(c));
-      DrawText(mask, cell, spec.face, text, {(spec.cellWidth - NaturalAdvance(spec, c)) * 0.5f, spec.baseline},
-               spec.em);
+      const float pen = advance > NaturalAdvance(spec, c) ? (spec.cellWidth - advance) * 0.5f
+                                                          : (spec.cellWidth - NaturalAdvance(spec, c)) * 0.5f;
+      DrawText(mask, cell, spec.face, text, {pen, spec.baseline}, spec.em);
     }
     char entry[96];
     std::snprintf(entry, sizeof entry, "char %d\n%.5f\n", c, advance / spec.advanceUnit);
