@@ -89,9 +89,10 @@ Image TitleBand() {
     c = Mix(c, k_LightBlue, line);
     return WithAlpha(c, std::max(0.88f * body, line));
   });
+  // The names stay faint: the title screen's prompt is printed over the band.
   for (int k = 0; k < 4; ++k)
-    PaintText(image, f, "VELOCADE", {192.0f + k * 384, 80}, 52, 0.5f,
-              {FontFace::SansBold, k_White, {0.7f, 0.9f, 1, 1}, k_Black, 0});
+    PaintText(image, f, "VELOCADE", {192.0f + k * 384, 82}, 44, 0.5f,
+              {FontFace::SansBold, {0.3f, 0.4f, 0.5f, 1}, {0.15f, 0.2f, 0.28f, 1}, k_Black, 0});
   // Orange marks between the names; the one on the seam is drawn on both edges.
   for (int k = 0; k <= 4; ++k)
     PaintShape(image, f, [&](Vec2 p) { return SdSlantBox(p, {k * 384.0f, 96}, {9, 30}, 14, 2); }, k_Orange);
