@@ -84,7 +84,7 @@ void MeshModel::EmitBumpGroups(bool bindTextures, GLuint overrideTexture) const 
       glBindTexture(GL_TEXTURE_2D, mat->alphaMap);
       glActiveTexture(GL_TEXTURE0);
       glEnable(GL_TEXTURE_2D);
-      glBindTexture(GL_TEXTURE_2D, overrideTexture == Texture::k_NoTexture ? mat->texture : overrideTexture);
+      glBindTexture(GL_TEXTURE_2D, overrideTexture == k_MaterialOwnTexture ? mat->texture : overrideTexture);
     }
     glBegin(GL_TRIANGLES);
     for (int32_t i = 0; i < group.numTriangles; ++i) {

@@ -68,6 +68,9 @@ struct MeshData {
   std::unique_ptr<MeshVertex[]> vertices;
 };
 
+// The override texture of DrawBumpMapped that keeps each material's own.
+inline constexpr GLuint k_MaterialOwnTexture = 0xFFFFFFFF;
+
 // A model that never loaded, or whose file was rejected, is empty and draws
 // nothing. Deleting a model deletes its material textures, so it happens
 // where a GL context is current.
@@ -92,8 +95,10 @@ class MeshModel : public MeshData {
   // Immediate-mode drawing with the caller's program, blending and matrices.
   void DrawTextured() const;
   // Normal map on unit 2, colour on unit 0 (overrideTexture, or each
-  // material's own for Texture::k_NoTexture), tangent and binormal as the
-  // texture coordinates of units 1 and 2. Draws nothing before ComputeTangents.
+  // material's own for k_MaterialOwnTexture), tangent and binormal as the
+  // texture coordinates of units 1 and 2, for groups whose material has both
+  // textures; other groups draw with the bindings before them. Draws nothing
+  // before ComputeTangents.
   void DrawBumpMapped(GLuint overrideTexture) const;
   // The vertex stream of DrawBumpMapped without binding anything.
   void DrawWithTangents() const;

@@ -88,13 +88,16 @@ TangentVector OrthogonalizeToNormal(const TangentVector& n, const TangentVector&
 void MeshModel::ComputeTangents() {
   int64_t corners = 0;
   for (int32_t g = 0; g < numGroups; ++g) corners += int64_t{3} * groups[g].numTriangles;
-  if (corners > INT32_MAX) corners = 0;
+  cornerTangents.reset();
+  cornerBinormals.reset();
+  numCorners = 0;
+  if (corners > INT32_MAX) return;  // beyond any file the reader accepts; the model keeps no frame
   cornerTangents = std::make_unique<TangentVector[]>(corners);
   cornerBinormals = std::make_unique<TangentVector[]>(corners);
   numCorners = static_cast<int32_t>(corners);
 
   int32_t k = 0;
-  for (int32_t g = 0; g < numGroups && k < numCorners; ++g) {
+  for (int32_t g = 0; g < numGroups; ++g) {
     const MeshGroup& group = groups[g];
     for (int32_t i = 0; i < group.numTriangles; ++i) {
       MeshTriangle& tri = triangles[group.triangleIndices[i]];

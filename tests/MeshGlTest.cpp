@@ -109,7 +109,7 @@ TEST_F(MeshGl, TwoTexturedGroupsUploadAndDraw) {
 
   Ms3dModel model;
   ASSERT_TRUE(model.LoadFromFile(folder_.File("car.sbm").c_str()));
-  model.DrawBumpMapped(Texture::k_NoTexture);  // before the tangents exist: draws nothing
+  model.DrawBumpMapped(k_MaterialOwnTexture);  // before the tangents exist: draws nothing
   model.DrawWithTangents();
   model.LoadMaterialTextures((folder_.Path() + "/").c_str());
   EXPECT_NE(model.materials[0].texture, 0u);
@@ -121,7 +121,7 @@ TEST_F(MeshGl, TwoTexturedGroupsUploadAndDraw) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glEnable(GL_TEXTURE_2D);
   model.DrawTextured();
-  model.DrawBumpMapped(Texture::k_NoTexture);
+  model.DrawBumpMapped(k_MaterialOwnTexture);
   model.DrawWithTangents();
   model.DrawLampMeshes(1.0f, 0.5f, 0.0f);
   glFinish();
@@ -133,4 +133,72 @@ TEST_F(MeshGl, TwoTexturedGroupsUploadAndDraw) {
   const GLuint paint = model.materials[0].texture;
   model.Clear();
   EXPECT_FALSE(glIsTexture(paint));
+}
+
+namespace {
+
+GLuint BuildProgram(const char* vertexSource, const char* fragmentSource) {
+  const GLuint program = glCreateProgram();
+  for (auto [type, source] : {std::pair{GLenum(GL_VERTEX_SHADER), vertexSource},
+                              std::pair{GLenum(GL_FRAGMENT_SHADER), fragmentSource}}) {
+    const GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+  }
+  glLinkProgram(program);
+  GLint linked = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  return linked ? program : 0;
+}
+
+// Four groups side by side in clip space, one vertical strip each.
+Ms3dModelOut FourStrips() {
+  Ms3dModelOut m;
+  for (int column = 0; column <= 4; ++column)
+    for (float y : {-1.0f, 1.0f}) m.vertices.push_back({{-1.0f + 0.5f * column, y, 0.0f}});
+  for (uint16_t g = 0; g < 4; ++g) {
+    const uint16_t v = static_cast<uint16_t>(2 * g);
+    Ms3dTriangleOut a, b;
+    a.vertexIndices = {v, static_cast<uint16_t>(v + 2), static_cast<uint16_t>(v + 3)};
+    b.vertexIndices = {v, static_cast<uint16_t>(v + 3), static_cast<uint16_t>(v + 1)};
+    m.triangles.push_back(a);
+    m.triangles.push_back(b);
+    m.groups.push_back({"lamp", {static_cast<uint16_t>(2 * g), static_cast<uint16_t>(2 * g + 1)}, -1});
+  }
+  return m;
+}
+
+}  // namespace
+
+TEST_F(MeshGl, LampGroupsGlowWithTheirOwnLevels) {
+  const GLuint program = BuildProgram(
+      "void main() { gl_Position = gl_Vertex; }",
+      "uniform float LightNow; uniform float RefInt; uniform float GlassAlpha;\n"
+      "void main() { gl_FragColor = vec4(LightNow, RefInt, GlassAlpha, 1.0); }");
+  ASSERT_NE(program, 0u);
+  Ms3dModel model;
+  const std::vector<uint8_t> bytes = EncodeMs3d(FourStrips());
+  ASSERT_TRUE(DecodeMs3d(bytes.data(), bytes.size(), model));
+
+  glViewport(0, 0, 64, 64);
+  glClearColor(0.2f, 0.2f, 0.2f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glUseProgram(program);
+  model.DrawLampMeshes(1.0f, 0.5f, 0.0f);
+  const float expected[4][3] = {{1, 0, 0}, {0.5f, 0, 0}, {0, 0, 0}, {0, 1, 0}};  // LightNow, RefInt, GlassAlpha
+  for (int g = 0; g < 4; ++g) {
+    uint8_t pixel[4] = {};
+    glReadPixels(8 + 16 * g, 32, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(pixel[c] / 255.0f, expected[g][c], 2.0f / 255) << "group " << g;
+  }
+  for (const char* name : {"LightNow", "RefInt", "GlassAlpha"}) {
+    GLfloat value = -1;
+    glGetUniformfv(program, glGetUniformLocation(program, name), &value);
+    EXPECT_EQ(value, 0.0f) << name;  // left at rest for the next draw
+  }
+  glUseProgram(0);
+  glDeleteProgram(program);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
