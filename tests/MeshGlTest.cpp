@@ -6,6 +6,7 @@
 #include "core/PendingParts.h"
 #include "core/Texture.h"
 #include "platform/Platform.h"
+#include "tests/support/ModelFixtures.h"
 #include "tests/support/TestFiles.h"
 #include "tools/datawrite/BmpWriter.h"
 #include "tools/datawrite/Bytes.h"
@@ -22,31 +23,6 @@ class MeshGl : public testing::Test {
 
   TempFolder folder_;
 };
-
-// A quad of two triangles in two groups with a texture, a normal map and a
-// BMP texture between them.
-Ms3dModelOut TwoGroupModel() {
-  Ms3dModelOut m;
-  m.vertices = {{{0, 0, 0}}, {{1, 0, 0}}, {{1, 0, 1}}, {{0, 0, 1}}};
-  Ms3dTriangleOut a;
-  a.vertexIndices = {0, 1, 2};
-  a.normals = {{{0, 1, 0}, {0, 1, 0}, {0, 1, 0}}};
-  a.s = {0, 1, 1};
-  a.t = {0, 0, 1};
-  Ms3dTriangleOut b = a;
-  b.vertexIndices = {0, 2, 3};
-  b.s = {0, 1, 0};
-  b.t = {0, 1, 1};
-  m.triangles = {a, b};
-  m.groups = {{"paint", {0}, 0}, {"chrome", {1}, 1}};
-  Ms3dMaterialOut paint;
-  paint.texture = "paint.tga";
-  paint.alphaMap = "normal.tga";
-  Ms3dMaterialOut chrome;
-  chrome.texture = "chrome.bmp";
-  m.materials = {paint, chrome};
-  return m;
-}
 
 GLint BoundTextureParameter(GLenum parameter) {
   GLfloat value = 0;
@@ -105,7 +81,7 @@ TEST_F(MeshGl, TwoTexturedGroupsUploadAndDraw) {
   ASSERT_TRUE(WriteTga(folder_.File("paint.tga"), 2, 2, 4, std::vector<uint8_t>(16, 128)));
   ASSERT_TRUE(WriteTga(folder_.File("normal.tga"), 2, 2, 3, std::vector<uint8_t>(12, 128)));
   ASSERT_TRUE(WriteBmp(folder_.File("chrome.bmp"), 3, 3, std::vector<uint8_t>(27, 60)));
-  ASSERT_TRUE(WriteMs3d(folder_.File("car.sbm"), TwoGroupModel()));
+  ASSERT_TRUE(WriteMs3d(folder_.File("car.sbm"), TexturedQuadModel()));
 
   Ms3dModel model;
   ASSERT_TRUE(model.LoadFromFile(folder_.File("car.sbm").c_str()));

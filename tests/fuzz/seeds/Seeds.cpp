@@ -3,33 +3,10 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/support/ModelFixtures.h"
 #include "tools/datawrite/BmpWriter.h"
 #include "tools/datawrite/Ms3dWriter.h"
 #include "tools/datawrite/TgaWriter.h"
-
-namespace {
-
-Ms3dModelOut Quad(int version) {
-  Ms3dModelOut m;
-  m.version = version;
-  m.vertices = {{{0, 0, 0}}, {{1, 0, 0}}, {{1, 0, 1}}, {{0, 0, 1}}};
-  Ms3dTriangleOut a;
-  a.vertexIndices = {0, 1, 2};
-  a.normals = {{{0, 1, 0}, {0, 1, 0}, {0, 1, 0}}};
-  a.s = {0, 1, 1};
-  a.t = {0, 0, 1};
-  Ms3dTriangleOut b = a;
-  b.vertexIndices = {0, 2, 3};
-  m.triangles = {a, b};
-  m.groups = {{"a", {0, 1}, 0}, {"b", {1}, -1}};
-  Ms3dMaterialOut mat;
-  mat.texture = "a.tga";
-  mat.alphaMap = "a_n.bmp";
-  m.materials = {mat};
-  return m;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -45,6 +22,10 @@ int main(int argc, char** argv) {
   for (int width : {1, 3, 4}) ok &= WriteBmp(top + "/bmp/" + std::to_string(width) + ".bmp", width, 2,
                                               std::vector<uint8_t>(width * 2 * 3, 99));
   ok &= WriteMs3d(top + "/ms3d/empty.sbm", Ms3dModelOut{});
-  for (int version : {3, 4}) ok &= WriteMs3d(top + "/ms3d/quad" + std::to_string(version) + ".sbm", Quad(version));
+  for (int version : {3, 4}) {
+    Ms3dModelOut quad = TexturedQuadModel();
+    quad.version = version;
+    ok &= WriteMs3d(top + "/ms3d/quad" + std::to_string(version) + ".sbm", quad);
+  }
   return ok ? 0 : 1;
 }
