@@ -1,5 +1,6 @@
 #include "core/MeshDraw.h"
 
+#include "core/Gl.h"
 #include "core/MeshModel.h"
 #include "core/PendingParts.h"
 #include "core/Texture.h"
@@ -54,7 +55,7 @@ float PulseTextureOffset(float transparency, float pulseSine) {
 void MeshModel::LoadMaterialTextures(const char* folder) {
   for (int32_t i = 0; i < numMaterials; ++i) {
     MeshMaterial& mat = materials[i];
-    for (GLuint* name : {&mat.texture, &mat.alphaMap})
+    for (uint32_t* name : {&mat.texture, &mat.alphaMap})
       if (*name != 0) glDeleteTextures(1, name);
     mat.texture = LoadMaterialTexture(folder, mat.textureFile);
     mat.alphaMap = LoadMaterialTexture(folder, mat.alphaMapFile);
@@ -73,7 +74,7 @@ void MeshModel::DrawTextured() const {
   }
 }
 
-void MeshModel::EmitBumpGroups(bool bindTextures, GLuint overrideTexture) const {
+void MeshModel::EmitBumpGroups(bool bindTextures, uint32_t overrideTexture) const {
   int32_t k = 0;
   for (int32_t g = 0; g < numGroups; ++g) {
     const MeshGroup& group = groups[g];
@@ -99,7 +100,7 @@ void MeshModel::EmitBumpGroups(bool bindTextures, GLuint overrideTexture) const 
   }
 }
 
-void MeshModel::DrawBumpMapped(GLuint overrideTexture) const {
+void MeshModel::DrawBumpMapped(uint32_t overrideTexture) const {
   if (!cornerTangents) return;
   EmitBumpGroups(true, overrideTexture);
   glActiveTexture(GL_TEXTURE2);

@@ -1,11 +1,13 @@
 #include "core/MeshModel.h"
 
+#include "core/Gl.h"
+
 MeshModel::~MeshModel() { Clear(); }
 
 void MeshModel::Clear() {
   bool deleted = false;
   for (int32_t i = 0; i < numMaterials; ++i) {
-    for (GLuint* name : {&materials[i].texture, &materials[i].alphaMap}) {
+    for (uint32_t* name : {&materials[i].texture, &materials[i].alphaMap}) {
       if (*name == 0) continue;
       glDeleteTextures(1, name);
       *name = 0;

@@ -15,8 +15,6 @@
 #include <memory>
 #include <string>
 
-#include "core/Gl.h"
-
 struct MeshVertex {
   float position[3] = {};
 };
@@ -43,8 +41,8 @@ struct MeshMaterial {
   float emissive[4] = {};
   float shininess = 0.0f;
   float transparency = 1.0f;  // 1 is opaque; up to 0.5 blinks in the menus
-  GLuint texture = 0;         // GL names, 0 = none; given by LoadMaterialTextures
-  GLuint alphaMap = 0;        // bump-mapped models carry their normal map here
+  uint32_t texture = 0;       // GL texture names, 0 = none; given by LoadMaterialTextures
+  uint32_t alphaMap = 0;      // bump-mapped models carry their normal map here
   std::string textureFile;    // bare file names, may be empty
   std::string alphaMapFile;
 };
@@ -69,7 +67,7 @@ struct MeshData {
 };
 
 // The override texture of DrawBumpMapped that keeps each material's own.
-inline constexpr GLuint k_MaterialOwnTexture = 0xFFFFFFFF;
+inline constexpr uint32_t k_MaterialOwnTexture = 0xFFFFFFFF;
 
 // A model that never loaded, or whose file was rejected, is empty and draws
 // nothing. Deleting a model deletes its material textures, so it happens
@@ -99,7 +97,7 @@ class MeshModel : public MeshData {
   // texture coordinates of units 1 and 2, for groups whose material has both
   // textures; other groups draw with the bindings before them. Draws nothing
   // before ComputeTangents.
-  void DrawBumpMapped(GLuint overrideTexture) const;
+  void DrawBumpMapped(uint32_t overrideTexture) const;
   // The vertex stream of DrawBumpMapped without binding anything.
   void DrawWithTangents() const;
   // A car's lamp model under the bound Light program: groups 0, 1 and 2 glow
@@ -107,5 +105,5 @@ class MeshModel : public MeshData {
   void DrawLampMeshes(float lamp0, float lamp1, float lamp2) const;
 
  private:
-  void EmitBumpGroups(bool bindTextures, GLuint overrideTexture) const;
+  void EmitBumpGroups(bool bindTextures, uint32_t overrideTexture) const;
 };
