@@ -3,6 +3,7 @@
 #include "core/Gl.h"
 #include "core/MeshModel.h"
 #include "core/PendingParts.h"
+#include "core/Settings.h"
 #include "core/Texture.h"
 
 namespace {

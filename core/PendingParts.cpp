@@ -1,6 +1,8 @@
 #include "core/PendingParts.h"
 
-int32_t g_AnisotropicOn = 0;
-uint8_t g_CompressTextures = 1;
+std::atomic<LoadState> g_LoadState{LoadState::Pending};
+CarConfig g_LoadedCarConfig[4];
+float g_CarRebuildFade = 0.0f;
+uint8_t g_CarRebuildFreeze = 0;
 int g_MaxAnisotropy = 0;
 float g_PulseSine = 0.0f;

@@ -4,6 +4,7 @@
 
 #include "core/FileBytes.h"
 #include "core/PendingParts.h"
+#include "core/Settings.h"
 
 namespace {
 

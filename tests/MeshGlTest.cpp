@@ -4,6 +4,7 @@
 #include "core/Gl.h"
 #include "core/Ms3dModel.h"
 #include "core/PendingParts.h"
+#include "core/Settings.h"
 #include "core/Texture.h"
 #include "platform/Platform.h"
 #include "tests/support/ModelFixtures.h"
@@ -64,10 +65,13 @@ TEST_F(MeshGl, MaterialTexturesTakeTheAnisotropySetting) {
   GLint driverMax = 0;
   glGetIntegerv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &driverMax);
   ASSERT_GE(driverMax, 2);
+  const int32_t wasOn = g_AnisotropicOn;
+  const int wasMax = g_MaxAnisotropy;
   g_MaxAnisotropy = driverMax;
   g_AnisotropicOn = 1;
   GLuint name = CreateTgaTexture(folder_.File("road.tga").c_str(), true);
-  g_AnisotropicOn = 0;
+  g_AnisotropicOn = wasOn;
+  g_MaxAnisotropy = wasMax;
   ASSERT_NE(name, 0u);
   EXPECT_EQ(BoundTextureParameter(GL_TEXTURE_MAX_ANISOTROPY_EXT), driverMax - 1);
   EXPECT_EQ(BoundTextureParameter(GL_TEXTURE_WRAP_T), GL_REPEAT);
