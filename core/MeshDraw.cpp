@@ -1,8 +1,8 @@
 #include "core/MeshDraw.h"
 
+#include "core/FrameTimer.h"
 #include "core/Gl.h"
 #include "core/MeshModel.h"
-#include "core/PendingParts.h"
 #include "core/Settings.h"
 #include "core/Texture.h"
 
