@@ -39,3 +39,7 @@ int g_MaxAnisotropy = 0;
 void SetViewportAndProjection(int32_t width, int32_t height) {
   glViewport(0, 0, width, height > 0 ? height : 1);
 }
+
+// ==== Heavy vehicle (not yet assigned) ==========================================
+
+void HeavyVehicle::ApplyForces(neRigidBodyController*) {}
