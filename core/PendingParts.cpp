@@ -37,16 +37,6 @@ std::unique_ptr<char[]> LoadTextFile(const char* path) {
   return buffer;
 }
 
-// ==== Models and interface textures (issue 4) =================================
-
-void MeshModel::LoadMaterialTextures(const char*) {}
-void MeshModel::ComputeTangents() {}
-bool Ms3dModel::LoadFromFile(const char*) { return false; }
-
-void LoadUiTexturesLate() {}
-void LoadObjectModels() {}
-void DestroyUiTextures() {}
-
 // ==== View set-up (issue 10) ===================================================
 
 void SetViewportAndProjection(int32_t width, int32_t height) {

@@ -38,25 +38,6 @@ void DeleteFont2();
 // The whole text of a file, zero-terminated; null when it cannot be opened.
 std::unique_ptr<char[]> LoadTextFile(const char* path);
 
-// ==== Models and interface textures (issue 4) =================================
-
-class MeshModel {
- public:
-  MeshModel() = default;
-  virtual ~MeshModel() = default;
-  void LoadMaterialTextures(const char* folder);
-  void ComputeTangents();
-};
-
-class Ms3dModel : public MeshModel {
- public:
-  virtual bool LoadFromFile(const char* path);
-};
-
-void LoadUiTexturesLate();
-void LoadObjectModels();
-void DestroyUiTextures();
-
 // ==== View set-up (issue 10) ===================================================
 
 void SetViewportAndProjection(int32_t width, int32_t height);
