@@ -10,6 +10,8 @@ float g_SimLightProj[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 float g_SimLightView[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 float g_RenderLightProj[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 float g_RenderLightView[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+float g_SimSunCamEye[3] = {};
+float g_SimSunCamTarget[3] = {};
 float g_SunCamEye[3] = {};
 float g_SunCamTarget[3] = {};
 float g_LightPosition[3] = {};
@@ -148,10 +150,10 @@ void SetupViewAndFrustum(int32_t mode, int32_t face, float planes[6][4]) {
       float tune[5];
       for (int i = 0; i < 5; ++i) tune[i] = g_SunCameraTune[i].load(std::memory_order_relaxed);
       SunCameraFrom(g_ChaseEye, g_ChaseCentre, tune[0], k_RaceSunSide * tune[1], k_RaceSunHeight * tune[1],
-                    g_SunCamEye, g_SunCamTarget);
+                    g_SimSunCamEye, g_SimSunCamTarget);
       projection.SetPerspective(tune[2], 1.0f, tune[3], tune[4]);
-      view.SetLookAt({g_SunCamEye[0], g_SunCamEye[1], g_SunCamEye[2]},
-                     {g_SunCamTarget[0], g_SunCamTarget[1], g_SunCamTarget[2]}, up);
+      view.SetLookAt({g_SimSunCamEye[0], g_SimSunCamEye[1], g_SimSunCamEye[2]},
+                     {g_SimSunCamTarget[0], g_SimSunCamTarget[1], g_SimSunCamTarget[2]}, up);
       std::memcpy(g_SimLightProj, projection.m, sizeof(projection.m));
       std::memcpy(g_SimLightView, view.m, sizeof(view.m));
       break;
@@ -189,7 +191,7 @@ void ComputeObjectSpaceLightAndEye() {
 
 void ResetLightPosition() {
   std::memcpy(g_LightPosition, k_SunPosition, sizeof(k_SunPosition));
-  if (g_Screen.load(std::memory_order_acquire) == k_ScreenRace) return;  // the tick owns the race sun camera
+  if (g_Screen.load(std::memory_order_acquire) == k_ScreenRace) return;  // a race frame leaves the sun camera pair as it was
   std::memcpy(g_SunCamEye, k_SunPosition, sizeof(k_SunPosition));
   g_SunCamTarget[0] = g_SunCamTarget[1] = g_SunCamTarget[2] = 0.0f;
 }

@@ -26,8 +26,13 @@ extern float g_SimLightView[16];
 // Garage sun camera (mode 3) in the garage; the render copies in a race.
 extern float g_RenderLightProj[16];
 extern float g_RenderLightView[16];
-// The current sun camera: the race sun in a race (worker), the garage sun or
-// the sun itself on menu screens (main thread).
+// The race sun camera's eye and target (worker, mode 1). Kept apart from the
+// main thread's pair below, which the menu frames rewrite, so a frame drawn
+// while the tick runs never touches what the tick is writing.
+extern float g_SimSunCamEye[3];
+extern float g_SimSunCamTarget[3];
+// The garage sun camera (mode 3), or the sun aimed at the origin on the other
+// menu frames (main thread).
 extern float g_SunCamEye[3];
 extern float g_SunCamTarget[3];
 extern float g_LightPosition[3];      // main thread

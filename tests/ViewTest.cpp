@@ -119,8 +119,8 @@ TEST(View, RaceSunCamera) {
   SetupViewAndFrustum(k_CameraRaceSun, 0, planes);
   const float target[3] = {10, 5, 70}, eye[3] = {2510, 3000, 2570};
   for (int i = 0; i < 3; ++i) {
-    EXPECT_FLOAT_EQ(g_SunCamTarget[i], target[i]) << i;
-    EXPECT_FLOAT_EQ(g_SunCamEye[i], eye[i]) << i;
+    EXPECT_FLOAT_EQ(g_SimSunCamTarget[i], target[i]) << i;
+    EXPECT_FLOAT_EQ(g_SimSunCamEye[i], eye[i]) << i;
   }
   // The light view looks from the eye at the target: the target is straight ahead.
   Matrix4 view;
@@ -133,7 +133,7 @@ TEST(View, RaceSunCamera) {
   // Standing still, the sun looks at the eye itself.
   g_ChaseCentre = g_ChaseEye;
   SetupViewAndFrustum(k_CameraRaceSun, 0, planes);
-  EXPECT_FLOAT_EQ(g_SunCamTarget[2], 20.0f);
+  EXPECT_FLOAT_EQ(g_SimSunCamTarget[2], 20.0f);
 }
 
 TEST(View, GarageSunCamera) {
