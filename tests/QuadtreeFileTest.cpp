@@ -154,3 +154,23 @@ TEST(QuadtreeFile, WriteQuadtreeMakesTheFile) {
   ASSERT_TRUE(ReadQuadtreeFileBytes(folder.File("world/models/qt.qt"), bytes));
   EXPECT_EQ(bytes, EncodeQuadtree(world.Meshes()));
 }
+
+// Cut anywhere, in the first cells or inside the last cell's triangles, the
+// file is refused; only the whole file loads.
+TEST(QuadtreeFile, EveryCutIsRejected) {
+  SmallWorld world;
+  AddTriangle(world.road, 0, {{{1410, 0, -1490}, {1490, 0, -1490}, {1410, 0, -1410}}}, 0.0f);  // cell 1023
+  AddTriangle(world.map, 1, {{{1420, 0, -1480}, {1480, 0, -1480}, {1420, 0, -1420}}}, 0.0f);
+  const std::vector<uint8_t> good = EncodeQuadtree(world.Meshes());
+  TreeGuard guard;
+  ASSERT_TRUE(BuildWorldQuadtreeFrom(good, world.groups, {}));
+  ASSERT_EQ(g_WorldCells[1023].mesh[1][1].count, 1);
+  std::vector<size_t> cuts;
+  for (size_t n = 0; n < 400; ++n) cuts.push_back(n);
+  for (size_t n = good.size() - 600; n < good.size(); ++n) cuts.push_back(n);
+  for (size_t n : cuts) {
+    std::vector<uint8_t> cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n));
+    ASSERT_FALSE(BuildWorldQuadtreeFrom(cut, world.groups, {})) << n;
+    ASSERT_EQ(g_QuadTreeRoot, nullptr);
+  }
+}
