@@ -44,7 +44,7 @@ struct Resolution {
   int32_t height;
 };
 inline constexpr int32_t k_ResolutionCount = 10;
-inline constexpr Resolution k_Resolutions[] = {{800, 600},   {1024, 768},  {1280, 768}, {1280, 960},
+inline constexpr Resolution k_Resolutions[] = {{800, 600},   {1024, 768},  {1280, 768},  {1280, 960},
                                                {1600, 900},  {1600, 1000}, {1600, 1200}, {1680, 1050},
                                                {1920, 1080}, {1920, 1200}};
 static_assert(sizeof(k_Resolutions) / sizeof(k_Resolutions[0]) == k_ResolutionCount);

@@ -18,13 +18,15 @@ bool BoxPassesPlanes(const float planes[6][4], const int32_t* planeIndices, int3
 
 namespace {
 
-constexpr int32_t k_ViewPlanes[] = {k_PlaneRight, k_PlaneLeft, k_PlaneFar, k_PlaneNear, k_PlaneBottom, k_PlaneTop};
+constexpr int32_t k_ViewPlanes[] = {k_PlaneRight, k_PlaneLeft,   k_PlaneFar,
+                                    k_PlaneNear,  k_PlaneBottom, k_PlaneTop};
 // The sun's frustum is long and thin; its near and far ends never cut the world.
 constexpr int32_t k_ShadowPlanes[] = {k_PlaneRight, k_PlaneLeft, k_PlaneBottom, k_PlaneTop};
 
 bool NodePasses(const QuadNode& node, const float planes[6][4], const int32_t* indices, int32_t count,
                 float below) {
-  const float low[3] = {node.centre[0] - node.halfSize, node.centre[1] - below, node.centre[2] - node.halfSize};
+  const float low[3] = {node.centre[0] - node.halfSize, node.centre[1] - below,
+                        node.centre[2] - node.halfSize};
   const float high[3] = {node.centre[0] + node.halfSize, node.centre[1] + k_BoxAbove,
                          node.centre[2] + node.halfSize};
   return BoxPassesPlanes(planes, indices, count, low, high);

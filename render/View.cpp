@@ -51,7 +51,8 @@ void ExtractFrustumPlanes(const Matrix4& projection, const Matrix4& view, float 
   static constexpr float k_Sign[6] = {-1, 1, -1, 1, 1, -1};
   for (int p = 0; p < k_FrustumPlaneCount; ++p) {
     for (int i = 0; i < 4; ++i) planes[p][i] = row(3, i) + k_Sign[p] * row(k_Row[p], i);
-    float length = std::sqrt(planes[p][0] * planes[p][0] + planes[p][1] * planes[p][1] + planes[p][2] * planes[p][2]);
+    float length =
+        std::sqrt(planes[p][0] * planes[p][0] + planes[p][1] * planes[p][1] + planes[p][2] * planes[p][2]);
     if (length > 0.0f)
       for (float& e : planes[p]) e /= length;
   }
@@ -77,15 +78,22 @@ void SunCameraFrom(const neV3& eye, const neV3& lookAt, float distance, float si
 }
 
 Matrix4 CubeFaceCullingView(int32_t face, const neM3& carRotation, const neV3& eye) {
-  Matrix4 a, b;
-  switch (face) {
-    case 0: a.SetRotationY(90.0f), b.SetRotationX(180.0f); break;
-    case 1: a.SetRotationY(-90.0f), b.SetRotationX(180.0f); break;
-    case 2: a.SetRotationX(-90.0f); break;
-    case 3: a.SetRotationX(90.0f); break;
-    case 4: a.SetRotationX(180.0f); break;
-    default: a.SetRotationZ(180.0f); break;
-  }
+  // The faces of the reflection cube: one or two turns, the second acting first.
+  struct Turn {
+    char axis;
+    float degrees;
+  };
+  static constexpr Turn k_FaceTurns[6][2] = {{{'y', 90}, {'x', 180}}, {{'y', -90}, {'x', 180}},
+                                             {{'x', -90}, {'x', 0}},  {{'x', 90}, {'x', 0}},
+                                             {{'x', 180}, {'x', 0}},  {{'z', 180}, {'x', 0}}};
+  auto rotation = [](const Turn& turn) {
+    Matrix4 r;
+    if (turn.axis == 'x') r.SetRotationX(turn.degrees);
+    if (turn.axis == 'y') r.SetRotationY(turn.degrees);
+    if (turn.axis == 'z') r.SetRotationZ(turn.degrees);
+    return r;
+  };
+  const Turn* turns = k_FaceTurns[std::clamp(face, 0, 5)];
   // The inverse of the body's rotation (its transpose) turns the world into
   // the car's frame.
   Matrix4 car;
@@ -93,13 +101,15 @@ Matrix4 CubeFaceCullingView(int32_t face, const neM3& carRotation, const neV3& e
     for (int c = 0; c < 3; ++c) car.m[r + 4 * c] = carRotation.M[r][c];
   Matrix4 move;
   move.SetTranslation({-eye.x, -eye.y, -eye.z});
-  return MultiplyMatrices(MultiplyMatrices(a, b), MultiplyMatrices(car, move));
+  return MultiplyMatrices(MultiplyMatrices(rotation(turns[0]), rotation(turns[1])),
+                          MultiplyMatrices(car, move));
 }
 
 PerspectiveParams DrawingProjection(int32_t width, int32_t height) {
   float aspect = static_cast<float>(width) / static_cast<float>(height == 0 ? 1 : height);
   if (g_NextScreen.load(std::memory_order_acquire) == k_ScreenRace)
-    return {RaceFieldOfView(k_RaceDrawingFov, g_RenderSpeedFovFactor, g_RenderNitroFade), aspect, 0.1f, g_FarPlane};
+    return {RaceFieldOfView(k_RaceDrawingFov, g_RenderSpeedFovFactor, g_RenderNitroFade), aspect, 0.1f,
+            g_FarPlane};
   return {30.0f, aspect, 1.0f + 0.9f * g_GarageCamera[5], 15000.0f};
 }
 
@@ -191,7 +201,8 @@ void ComputeObjectSpaceLightAndEye() {
 
 void ResetLightPosition() {
   std::memcpy(g_LightPosition, k_SunPosition, sizeof(k_SunPosition));
-  if (g_Screen.load(std::memory_order_acquire) == k_ScreenRace) return;  // a race frame leaves the sun camera pair as it was
+  if (g_Screen.load(std::memory_order_acquire) == k_ScreenRace)
+    return;  // a race frame leaves the sun camera pair as it was
   std::memcpy(g_SunCamEye, k_SunPosition, sizeof(k_SunPosition));
   g_SunCamTarget[0] = g_SunCamTarget[1] = g_SunCamTarget[2] = 0.0f;
 }

@@ -35,7 +35,7 @@ extern float g_SimSunCamTarget[3];
 // menu frames (main thread).
 extern float g_SunCamEye[3];
 extern float g_SunCamTarget[3];
-extern float g_LightPosition[3];      // main thread
+extern float g_LightPosition[3];       // main thread
 extern float g_InverseViewMatrix[16];  // main thread: inverse of the camera view
 extern float g_ModelViewInverse[16];   // main thread: the caller's modelview, then its inverse
 extern Vector3 g_ObjectLightPos;       // main thread: light and eye in model space

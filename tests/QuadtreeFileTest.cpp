@@ -91,7 +91,7 @@ TEST(QuadtreeFile, WriterAndReaderRoundTrip) {
   EXPECT_NEAR(wallArea, 75.0, 1e-3);
   EXPECT_EQ(wallCells, 1);  // a border wall is written once, on its + side
   EXPECT_EQ(g_WorldCells[CellIndexAt(16, 16)].mesh[0][0].count, 1);  // only the wall
-  const WorldCell& far = g_WorldCells[CellIndexAt(26, 26)];  // x, z 937.5 .. 1031.25
+  const WorldCell& far = g_WorldCells[CellIndexAt(26, 26)];          // x, z 937.5 .. 1031.25
   ASSERT_EQ(far.mesh[1][1].count, 1);
   EXPECT_FLOAT_EQ(far.mesh[1][1].triangles[0].position[1][0], 1010.0f);
 }

@@ -76,10 +76,10 @@ TEST(Culling, BoxOnAPlaneIsRejected) {
     bool visible;
   };
   const Case cases[] = {
-      {{0, 0, 0, 0}, false},            // every corner gives exactly 0
-      {{-1, 0, 0, -1500}, false},       // inside only left of x = -1500: touches the box's edge
-      {{-1, 0, 0, -1499.5f}, true},     // reaches just into the box
-      {{0, 1, 0, -250}, false},         // inside only above y = 250: touches the box's top
+      {{0, 0, 0, 0}, false},         // every corner gives exactly 0
+      {{-1, 0, 0, -1500}, false},    // inside only left of x = -1500: touches the box's edge
+      {{-1, 0, 0, -1499.5f}, true},  // reaches just into the box
+      {{0, 1, 0, -250}, false},      // inside only above y = 250: touches the box's top
   };
   for (const Case& c : cases) {
     float planes[6][4];

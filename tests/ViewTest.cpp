@@ -237,3 +237,22 @@ TEST(ViewGl, ViewportAndInverseView) {
   EXPECT_FLOAT_EQ(g_InverseViewMatrix[12], -10.0f);
   PlatformDestroyTestGlContext();
 }
+
+// The faces turn with the car: a point fixed in the car's frame looks the
+// same from every face whatever the car's heading and position.
+TEST(View, CubeFacesTurnWithTheCar) {
+  neM3 identity, turned;
+  identity.SetIdentity();
+  turned.M[0].Set(0, 0, -1);  // the car's forward axis points along world -z
+  turned.M[1].Set(0, 1, 0);
+  turned.M[2].Set(1, 0, 0);
+  const neV3 eye(30, 2, -40), local(3, 1, 2);
+  neV3 world = turned * local + eye;
+  for (int face = 0; face < 6; ++face) {
+    Vector3 a = CubeFaceCullingView(face, identity, neV3()).TransformPoint(local.x, local.y, local.z);
+    Vector3 b = CubeFaceCullingView(face, turned, eye).TransformPoint(world.x, world.y, world.z);
+    EXPECT_NEAR(a.x, b.x, 1e-4f) << face;
+    EXPECT_NEAR(a.y, b.y, 1e-4f) << face;
+    EXPECT_NEAR(a.z, b.z, 1e-4f) << face;
+  }
+}

@@ -27,7 +27,8 @@ void AddQuad(Ms3dModelOut& model, size_t group, const float (&c)[4][3]) {
   for (const auto& p : c) model.vertices.push_back({{p[0], p[1], p[2]}});
   for (int half = 0; half < 2; ++half) {
     Ms3dTriangleOut tri;
-    tri.vertexIndices = {first, static_cast<uint16_t>(first + 1 + half), static_cast<uint16_t>(first + 2 + half)};
+    tri.vertexIndices = {first, static_cast<uint16_t>(first + 1 + half),
+                         static_cast<uint16_t>(first + 2 + half)};
     for (auto& n : tri.normals) n = {0, 1, 0};
     model.groups[group].triangleIndices.push_back(static_cast<uint16_t>(model.triangles.size()));
     model.triangles.push_back(tri);
@@ -88,8 +89,9 @@ int main() {
     SyntheticWorld(ground, town);
     Clock::time_point start = Clock::now();
     file = EncodeQuadtree({&ground, &town, nullptr, nullptr, nullptr});
-    std::printf("world: synthetic, %zu + %zu triangles, written in %.1f ms (%zu bytes)\n", ground.triangles.size(),
-                town.triangles.size(), MicrosecondsSince(start) / 1000.0, file.size());
+    std::printf("world: synthetic, %zu + %zu triangles, written in %.1f ms (%zu bytes)\n",
+                ground.triangles.size(), town.triangles.size(), MicrosecondsSince(start) / 1000.0,
+                file.size());
     groups[0] = 2, groups[1] = 4;
   }
   Clock::time_point start = Clock::now();
@@ -130,8 +132,8 @@ int main() {
     listed += visible.count + shadow.count;
   }
   double perTick = MicrosecondsSince(start) / ticks;
-  std::printf("culling: %.2f us per tick (camera, sun, six cube faces), %.1f cells listed per tick\n", perTick,
-              static_cast<double>(listed) / ticks);
+  std::printf("culling: %.2f us per tick (camera, sun, six cube faces), %.1f cells listed per tick\n",
+              perTick, static_cast<double>(listed) / ticks);
   DestroyWorldQuadtree();
   return 0;
 }

@@ -55,7 +55,8 @@ Polygon ClipAt(const Polygon& in, int axis, float limit, float sign) {
 
 void Range(const Polygon& p, int axis, float& low, float& high) {
   low = high = p[0].position[axis];
-  for (const ClipVertex& v : p) low = std::min(low, v.position[axis]), high = std::max(high, v.position[axis]);
+  for (const ClipVertex& v : p)
+    low = std::min(low, v.position[axis]), high = std::max(high, v.position[axis]);
 }
 
 double TriangleArea(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c) {
@@ -92,7 +93,8 @@ void SplitIntoCells(const Polygon& triangle, CellPieces& cells, int model, int g
       if (piece.size() < 3 || !OwnedHere(piece, 2, z1, row)) continue;
       std::vector<Piece>& out = cells[CellIndexAt(column, row)][model][group];
       for (size_t i = 1; i + 1 < piece.size(); ++i)
-        if (TriangleArea(piece[0], piece[i], piece[i + 1]) > 1e-9) out.push_back({{piece[0], piece[i], piece[i + 1]}});
+        if (TriangleArea(piece[0], piece[i], piece[i + 1]) > 1e-9)
+          out.push_back({{piece[0], piece[i], piece[i + 1]}});
     }
   }
 }
@@ -122,8 +124,10 @@ std::vector<uint8_t> EncodeQuadtree(const WorldMeshes& world) {
         Polygon corners(3);
         for (int k = 0; k < 3; ++k) {
           const auto& p = model->vertices[tri.vertexIndices[k]].position;
-          corners[k] = {{p[0], p[1], p[2]}, {tri.normals[k][0], tri.normals[k][1], tri.normals[k][2]},
-                        tri.s[k], 1.0f - tri.t[k]};
+          corners[k] = {{p[0], p[1], p[2]},
+                        {tri.normals[k][0], tri.normals[k][1], tri.normals[k][2]},
+                        tri.s[k],
+                        1.0f - tri.t[k]};
         }
         SplitIntoCells(corners, cells, m, static_cast<int>(g));
       }
