@@ -1,54 +1,30 @@
-// Temporary stand-ins for pieces whose owners have not landed yet. Each block
-// names the file that will replace it; delete the block and point the includes
-// there when the real piece arrives.
+// Stand-ins for pieces whose owners have not landed yet; each goes when its
+// owner's header does.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
 
+#include "frontend/CarConfig.h"
 #include "physics/neMath.h"
 
-// ---- core/VecMath.h: Vector3 and Matrix4 -------------------------------------
-
-struct Vector3 {
-  float x = 0.0f, y = 0.0f, z = 0.0f;
-  Vector3() = default;
-  Vector3(float ax, float ay, float az) : x(ax), y(ay), z(az) {}
-  void Set(float ax, float ay, float az) { x = ax, y = ay, z = az; }
-  float Length() const;
-  void Normalize();
-  Vector3 operator-(const Vector3& v) const { return {x - v.x, y - v.y, z - v.z}; }
-  Vector3 operator-() const { return {-x, -y, -z}; }
+// The loading handshake between the front end and the worker.
+enum class LoadState : int32_t {
+  Pending = 0,
+  Idle = 1,
+  LoadRace = 10,
+  RaceLoaded = 11,
+  UnloadRace = 20,
+  RaceUnloaded = 21
 };
-float Vector3Dot(const Vector3& a, const Vector3& b);
-Vector3 Vector3Cross(const Vector3& a, const Vector3& b);
+extern std::atomic<LoadState> g_LoadState;
 
-// Column-major: element (row r, column c) at m[r + 4c].
-struct Matrix4 {
-  float m[16];
-  Matrix4() { SetIdentity(); }
-  void SetIdentity();
-  void SetTranslation(const Vector3& t);
-  void SetLookAt(Vector3 eye, Vector3 target, Vector3 up);
-  void SetPerspective(float fovYDegrees, float aspect, float nearZ, float farZ);
-  void SetRotationX(const float& degrees);
-  void SetRotationY(const float& degrees);
-  void SetRotationZ(const float& degrees);
-  Vector3 TransformPoint(float x, float y, float z) const;
-};
+// Per car slot, the configuration whose models and paint are loaded.
+extern CarConfig g_LoadedCarConfig[4];
 
-// ---- core/Settings.h: screen modes -------------------------------------------
-
-struct Resolution {
-  int32_t width;
-  int32_t height;
-};
-inline constexpr int32_t k_ResolutionCount = 10;
-inline constexpr Resolution k_Resolutions[] = {{800, 600},   {1024, 768},  {1280, 768},  {1280, 960},
-                                               {1600, 900},  {1600, 1000}, {1600, 1200}, {1680, 1050},
-                                               {1920, 1080}, {1920, 1200}};
-static_assert(sizeof(k_Resolutions) / sizeof(k_Resolutions[0]) == k_ResolutionCount);
-extern int32_t g_ResolutionIndex;
+// The car-rebuild overlay of the front end.
+extern float g_CarRebuildFade;
+extern uint8_t g_CarRebuildFreeze;
 
 // ---- core/MeshModel.h: the fields the world quadtree reads ------------------
 

@@ -11,6 +11,8 @@
 #include <cstdint>
 
 #include "core/PendingParts.h"
+#include "core/Settings.h"
+#include "core/VecMath.h"
 #include "physics/neMath.h"
 
 enum CameraMode : int32_t {
