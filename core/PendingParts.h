@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 #include "frontend/CarConfig.h"
 #include "physics/neMath.h"
@@ -29,29 +30,31 @@ extern uint8_t g_CarRebuildFreeze;
 // ---- core/MeshModel.h: the fields the world quadtree reads ------------------
 
 struct MeshVertex {
-  float position[3];
+  float position[3] = {};
 };
 struct MeshTriangle {
-  float vertexNormals[3][3];
-  float s[3];
-  float t[3];
-  int32_t vertexIndices[3];
+  float vertexNormals[3][3] = {};
+  float s[3] = {};
+  float t[3] = {};
+  int32_t vertexIndices[3] = {};
 };
 struct MeshGroup {
   int32_t materialIndex = -1;
   int32_t numTriangles = 0;
-  int32_t* triangleIndices = nullptr;
+  std::unique_ptr<int32_t[]> triangleIndices;
 };
-class MeshModel {
+struct MeshData {
+  int32_t numGroups = 0;
+  std::unique_ptr<MeshGroup[]> groups;
+  int32_t numTriangles = 0;
+  std::unique_ptr<MeshTriangle[]> triangles;
+  int32_t numVertices = 0;
+  std::unique_ptr<MeshVertex[]> vertices;
+};
+class MeshModel : public MeshData {
  public:
   virtual ~MeshModel() = default;
   virtual bool LoadFromFile(const char* path) = 0;
-  int32_t numGroups = 0;
-  MeshGroup* groups = nullptr;
-  int32_t numTriangles = 0;
-  MeshTriangle* triangles = nullptr;
-  int32_t numVertices = 0;
-  MeshVertex* vertices = nullptr;
 };
 
 // ---- core/WorldLoaders.h: the loaded race world ------------------------------

@@ -41,7 +41,7 @@ void QuadNode::NumberLeaves(int32_t& lastIndex) {
   for (auto& c : child) c->NumberLeaves(lastIndex);
 }
 
-std::vector<ObjectFoot> LayoutObjectFeet(const MeshModel& layout, int32_t objectCount) {
+std::vector<ObjectFoot> LayoutObjectFeet(const MeshData& layout, int32_t objectCount) {
   std::vector<ObjectFoot> feet;
   for (int32_t g = 0; g < layout.numGroups; ++g) {
     const MeshGroup& group = layout.groups[g];

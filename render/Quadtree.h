@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-class MeshModel;
+struct MeshData;
 
 inline constexpr int32_t k_WorldModelCount = 5;  // road, map, transparency, near map, near transparency
 inline constexpr int32_t k_QuadTreeDepth = 5;
@@ -114,7 +114,7 @@ struct ObjectFoot {
 
 // The feet of the first `objectCount` layout triangles (groups in order, each
 // group's triangles in order): only those became trackside objects.
-std::vector<ObjectFoot> LayoutObjectFeet(const MeshModel& layout, int32_t objectCount);
+std::vector<ObjectFoot> LayoutObjectFeet(const MeshData& layout, int32_t objectCount);
 
 // Lists object r in every cell whose square holds its foot, borders included,
 // so a foot on a border is listed on both sides.

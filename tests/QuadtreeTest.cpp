@@ -153,31 +153,25 @@ TEST(QuadtreeBinning, FootOnABorderIsListedOnBothSides) {
   EXPECT_EQ(cells[CellIndexAt(17, 16)].objects, nullptr);
 }
 
-namespace {
-
-// A layout model over arrays the test owns.
-class LayoutModel : public MeshModel {
- public:
-  LayoutModel(std::vector<MeshVertex>& v, std::vector<MeshTriangle>& t, std::vector<MeshGroup>& g) {
-    numVertices = static_cast<int32_t>(v.size()), vertices = v.data();
-    numTriangles = static_cast<int32_t>(t.size()), triangles = t.data();
-    numGroups = static_cast<int32_t>(g.size()), groups = g.data();
-  }
-  ~LayoutModel() override { vertices = nullptr, triangles = nullptr, groups = nullptr; }
-  bool LoadFromFile(const char*) override { return false; }
-};
-
-}  // namespace
-
 // Objects are numbered across the groups in order; layout triangles past the
 // placed objects stand for nothing and must not be listed.
 TEST(QuadtreeBinning, OnlyPlacedObjectsAreBinned) {
-  std::vector<MeshVertex> vertices = {{{1, 0, 2}}, {{3, 0, 4}}, {{5, 0, 6}}};
-  std::vector<MeshTriangle> triangles(3);
-  for (int i = 0; i < 3; ++i) triangles[i].vertexIndices[0] = 2 - i;
-  std::vector<int32_t> group0 = {2}, group1 = {0, 1};
-  std::vector<MeshGroup> groups = {{0, 1, group0.data()}, {0, 2, group1.data()}};
-  LayoutModel layout(vertices, triangles, groups);
+  MeshData layout;
+  layout.numVertices = 3;
+  layout.vertices = std::make_unique<MeshVertex[]>(3);
+  for (int i = 0; i < 3; ++i) layout.vertices[i].position[0] = 1.0f + 2.0f * i;  // x 1, 3, 5
+  layout.numTriangles = 3;
+  layout.triangles = std::make_unique<MeshTriangle[]>(3);
+  for (int i = 0; i < 3; ++i) layout.triangles[i].vertexIndices[0] = 2 - i;
+  // Group 0 holds triangle 2, group 1 triangles 0 and 1.
+  layout.numGroups = 2;
+  layout.groups = std::make_unique<MeshGroup[]>(2);
+  const std::vector<int32_t> lists[2] = {{2}, {0, 1}};
+  for (int g = 0; g < 2; ++g) {
+    layout.groups[g].numTriangles = static_cast<int32_t>(lists[g].size());
+    layout.groups[g].triangleIndices = std::make_unique<int32_t[]>(lists[g].size());
+    std::copy(lists[g].begin(), lists[g].end(), layout.groups[g].triangleIndices.get());
+  }
   struct Case {
     int32_t objectCount;
     size_t feet;
