@@ -1,17 +1,52 @@
 #include "core/PendingParts.h"
 
-std::atomic<LoadState> g_LoadState{LoadState::Pending};
-CarConfig g_LoadedCarConfig[4];
-float g_CarRebuildFade = 0.0f;
-uint8_t g_CarRebuildFreeze = 0;
+#include "core/Gl.h"
+
+// ==== Sounds and fonts (issue 7) =============================================
+
+Sound g_Music{};
+Sound g_SoundAmbient{};
+Sound g_SoundMenu1{};
+Sound g_SoundMenu4{};
+Sound g_SoundMenu7{};
+
+void Sound::Load(const char*, bool) {}
+void Sound::SetPositionVelocity(float, float, float, float, float, float) {}
+void Sound::Play() {}
+void Sound::Stop() {}
+void Sound::Pause() {}
+void Sound::Release() {}
+void Sound::SetGain(float) {}
+
+void LoadSoundEffects() {}
+void ReleaseSoundEffects() {}
+
+void DeleteFont1() {}
+void DeleteFont2() {}
+
+// ==== Renderer initialisation and render targets (issue 6) ===================
+
+int32_t g_GlowTexWidth = 0, g_GlowTexHeight = 0;
+int32_t g_MinimapTexWidth = 0, g_MinimapTexHeight = 0;
+int32_t g_ShadowMapSize = 1024;
+
+bool InitRenderer() { return true; }
+void DeleteRenderTargets() {}
+
+// ==== Models and interface textures (issue 4) =================================
+
+void MeshModel::LoadMaterialTextures(const char*) {}
+void MeshModel::ComputeTangents() {}
+bool Ms3dModel::LoadFromFile(const char*) { return false; }
+
+void LoadUiTexturesLate() {}
+void LoadObjectModels() {}
+void DestroyUiTextures() {}
+
+// ==== Inputs of the world quadtree and the view set-up (issue 10) ============
 
 MeshModel* g_WorldModels[5] = {};
 MeshModel* g_ObjectLayoutModel = nullptr;
-
-std::atomic<float> g_SunCameraTune[5] = {50.0f, 1.0f, 1.2f, 3000.0f, 100000.0f};
-
-std::atomic<int32_t> g_Screen{100};
-std::atomic<int32_t> g_NextScreen{100};
 
 neV3 g_ChaseEye;
 neV3 g_ChaseCentre;

@@ -1,33 +1,53 @@
-// Stand-ins for pieces whose owners have not landed yet; each goes when its
-// owner's header does.
+// Stand-ins for what other parts of the game provide until their code lands.
+// Each block belongs to one owner, who deletes it and points the includes at
+// the real header. Nothing here does real work.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 
-#include "frontend/CarConfig.h"
 #include "physics/neMath.h"
 
-// The loading handshake between the front end and the worker.
-enum class LoadState : int32_t {
-  Pending = 0,
-  Idle = 1,
-  LoadRace = 10,
-  RaceLoaded = 11,
-  UnloadRace = 20,
-  RaceUnloaded = 21
+// ==== Sounds and fonts (issue 7) =============================================
+
+struct Sound {
+  uint32_t sourceId;
+  void* pcm;
+  int32_t format, frequency, size;
+  uint32_t source, buffer;
+  void Load(const char* wavPath, bool loop);
+  void SetPositionVelocity(float px, float py, float pz, float vx, float vy, float vz);
+  void Play();
+  void Stop();
+  void Pause();
+  void Release();
+  void SetGain(float gain);
 };
-extern std::atomic<LoadState> g_LoadState;
 
-// Per car slot, the configuration whose models and paint are loaded.
-extern CarConfig g_LoadedCarConfig[4];
+extern Sound g_Music;
+extern Sound g_SoundAmbient;
+extern Sound g_SoundMenu1;
+extern Sound g_SoundMenu4;
+extern Sound g_SoundMenu7;
 
-// The car-rebuild overlay of the front end.
-extern float g_CarRebuildFade;
-extern uint8_t g_CarRebuildFreeze;
+void LoadSoundEffects();     // main thread, start-up: the 47 effects in table order
+void ReleaseSoundEffects();  // main thread, shutdown: the effects in table order, then the music
 
-// ---- core/MeshModel.h: the fields the world quadtree reads ------------------
+void DeleteFont1();
+void DeleteFont2();
+
+// ==== Renderer initialisation and render targets (issue 6) ===================
+
+extern int32_t g_GlowTexWidth, g_GlowTexHeight;
+extern int32_t g_MinimapTexWidth, g_MinimapTexHeight;
+extern int32_t g_ShadowMapSize;
+
+bool InitRenderer();
+// Deletes the render textures, framebuffers and renderbuffers (main thread,
+// render context current).
+void DeleteRenderTargets();
+
+// ==== Models and interface textures (issue 4) =================================
 
 struct MeshVertex {
   float position[3] = {};
@@ -43,6 +63,7 @@ struct MeshGroup {
   int32_t numTriangles = 0;
   std::unique_ptr<int32_t[]> triangleIndices;
 };
+// The fields the world quadtree reads.
 struct MeshData {
   int32_t numGroups = 0;
   std::unique_ptr<MeshGroup[]> groups;
@@ -51,28 +72,31 @@ struct MeshData {
   int32_t numVertices = 0;
   std::unique_ptr<MeshVertex[]> vertices;
 };
+
 class MeshModel : public MeshData {
  public:
+  MeshModel() = default;
   virtual ~MeshModel() = default;
   virtual bool LoadFromFile(const char* path) = 0;
+  void LoadMaterialTextures(const char* folder);
+  void ComputeTangents();
 };
 
-// ---- core/WorldLoaders.h: the loaded race world ------------------------------
+class Ms3dModel : public MeshModel {
+ public:
+  bool LoadFromFile(const char* path) override;
+};
+
+void LoadUiTexturesLate();
+void LoadObjectModels();
+void DestroyUiTextures();
+
+// ==== Inputs of the world quadtree and the view set-up (issue 10) ============
+// Owned by the race-world loader, the chase camera, the tick's hand-over, the
+// trackside objects, the car record, the race frame and the garage camera.
 
 extern MeshModel* g_WorldModels[5];
 extern MeshModel* g_ObjectLayoutModel;
-
-// ---- core/MainLoop.h: sun camera tuning (main thread writes, worker reads) --
-
-extern std::atomic<float> g_SunCameraTune[5];
-
-// ---- frontend/ScreenId.h and frontend/FrontEnd.h: the screen state ----------
-
-extern std::atomic<int32_t> g_Screen;
-extern std::atomic<int32_t> g_NextScreen;
-inline constexpr int32_t k_ScreenRace = 0;
-
-// ---- simulation: chase camera, speed factors, render copies, trackside ------
 
 extern neV3 g_ChaseEye;
 extern neV3 g_ChaseCentre;
@@ -84,11 +108,8 @@ extern float g_RenderNitroFade;
 extern neV3 g_RenderCamEye;
 extern neV3 g_RenderCamDir;
 extern int32_t g_TracksideObjectCount;
-// The orientation of the player car's body (g_Cars[0].body), identity while
-// the car record has not landed.
+// The orientation of the player car's body (g_Cars[0].body): identity here.
 neM3 PlayerCarBodyRotation();
-
-// ---- render: far planes of the race frame, the garage camera ----------------
 
 extern float g_RaceFarPlane;
 extern float g_FarPlane;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/MainLoop.h"
+#include "frontend/ScreenId.h"
 #include "render/Culling.h"
 
 float g_SimLightProj[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
@@ -107,7 +109,7 @@ Matrix4 CubeFaceCullingView(int32_t face, const neM3& carRotation, const neV3& e
 
 PerspectiveParams DrawingProjection(int32_t width, int32_t height) {
   float aspect = static_cast<float>(width) / static_cast<float>(height == 0 ? 1 : height);
-  if (g_NextScreen.load(std::memory_order_acquire) == k_ScreenRace)
+  if (g_NextScreen.load(std::memory_order_acquire) == ScreenId::Race)
     return {RaceFieldOfView(k_RaceDrawingFov, g_RenderSpeedFovFactor, g_RenderNitroFade), aspect, 0.1f,
             g_FarPlane};
   return {30.0f, aspect, 1.0f + 0.9f * g_GarageCamera[5], 15000.0f};
@@ -201,7 +203,7 @@ void ComputeObjectSpaceLightAndEye() {
 
 void ResetLightPosition() {
   std::memcpy(g_LightPosition, k_SunPosition, sizeof(k_SunPosition));
-  if (g_Screen.load(std::memory_order_acquire) == k_ScreenRace)
+  if (g_Screen.load(std::memory_order_acquire) == ScreenId::Race)
     return;  // a race frame leaves the sun camera pair as it was
   std::memcpy(g_SunCamEye, k_SunPosition, sizeof(k_SunPosition));
   g_SunCamTarget[0] = g_SunCamTarget[1] = g_SunCamTarget[2] = 0.0f;

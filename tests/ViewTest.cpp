@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/Gl.h"
+#include "frontend/ScreenId.h"
 #include "platform/Platform.h"
 #include "render/Culling.h"
 #include "render/View.h"
@@ -168,35 +169,35 @@ TEST(View, CubeFacesLookSixWays) {
 }
 
 TEST(View, ResetLightPosition) {
-  for (int32_t screen : {k_ScreenRace, 5}) {
+  for (ScreenId screen : {ScreenId::Race, ScreenId::Garage}) {
     g_Screen = screen;
     g_SunCamEye[0] = 1, g_SunCamTarget[0] = 2;
     ResetLightPosition();
     EXPECT_FLOAT_EQ(g_LightPosition[1], 50000.0f);
-    EXPECT_FLOAT_EQ(g_SunCamEye[0], screen == k_ScreenRace ? 1.0f : 25000.0f);
-    EXPECT_FLOAT_EQ(g_SunCamTarget[0], screen == k_ScreenRace ? 2.0f : 0.0f);
+    EXPECT_FLOAT_EQ(g_SunCamEye[0], screen == ScreenId::Race ? 1.0f : 25000.0f);
+    EXPECT_FLOAT_EQ(g_SunCamTarget[0], screen == ScreenId::Race ? 2.0f : 0.0f);
   }
-  g_Screen = 100;
+  g_Screen = ScreenId::Title;
 }
 
 TEST(View, DrawingProjection) {
-  g_NextScreen = k_ScreenRace;
+  g_NextScreen = ScreenId::Race;
   g_RenderSpeedFovFactor = 1.0f, g_RenderNitroFade = 1.0f;
   PerspectiveParams race = DrawingProjection(1024, 0);
   EXPECT_FLOAT_EQ(race.fovY, 90.0f);
   EXPECT_FLOAT_EQ(race.aspect, 1024.0f);  // a height of 0 counts as 1
   EXPECT_FLOAT_EQ(race.farZ, g_FarPlane);
-  g_NextScreen = 5;
+  g_NextScreen = ScreenId::Garage;
   g_GarageCamera[5] = 2.0f;
   PerspectiveParams garage = DrawingProjection(800, 600);
   EXPECT_FLOAT_EQ(garage.fovY, 30.0f);
   EXPECT_FLOAT_EQ(garage.nearZ, 2.8f);
-  g_NextScreen = 100;
+  g_NextScreen = ScreenId::Title;
   g_RenderSpeedFovFactor = g_RenderNitroFade = 0.0f;
 }
 
 TEST(View, ObjectSpaceLightAndEye) {
-  g_Screen = 5;
+  g_Screen = ScreenId::Garage;
   ResetLightPosition();
   g_RenderCamEye.Set(1, 2, 3);
   const float moved[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 5, 0, 0, 1};
@@ -205,7 +206,7 @@ TEST(View, ObjectSpaceLightAndEye) {
   EXPECT_FLOAT_EQ(g_ObjectLightPos.x, 24995.0f);
   EXPECT_FLOAT_EQ(g_ObjectEyePos.x, -4.0f);
   EXPECT_FLOAT_EQ(g_ObjectEyePos.z, 3.0f);
-  g_Screen = 100;
+  g_Screen = ScreenId::Title;
 }
 
 TEST(ViewGl, ViewportAndInverseView) {
