@@ -59,12 +59,10 @@ neV3 g_RenderCamEye;
 neV3 g_RenderCamDir;
 int32_t g_TracksideObjectCount = 0;
 
-neM3 PlayerCarBodyRotation() {
-  neM3 rotation;
-  rotation.SetIdentity();
-  return rotation;
-}
-
 float g_RaceFarPlane = 420.0f;
 float g_FarPlane = 15000.0f;
 float g_GarageCamera[7] = {8.0f, 240.0f, 3.5f, 8.0f, 240.0f, 3.5f, 1.58f};
+
+// ==== Heavy vehicle (not yet assigned) ==========================================
+
+void HeavyVehicle::ApplyForces(neRigidBodyController*) {}

@@ -93,7 +93,7 @@ void DestroyUiTextures();
 
 // ==== Inputs of the world quadtree and the view set-up (issue 10) ============
 // Owned by the race-world loader, the chase camera, the tick's hand-over, the
-// trackside objects, the car record, the race frame and the garage camera.
+// trackside objects, the race frame and the garage camera.
 
 extern MeshModel* g_WorldModels[5];
 extern MeshModel* g_ObjectLayoutModel;
@@ -108,9 +108,17 @@ extern float g_RenderNitroFade;
 extern neV3 g_RenderCamEye;
 extern neV3 g_RenderCamDir;
 extern int32_t g_TracksideObjectCount;
-// The orientation of the player car's body (g_Cars[0].body): identity here.
-neM3 PlayerCarBodyRotation();
 
 extern float g_RaceFarPlane;
 extern float g_FarPlane;
 extern float g_GarageCamera[7];
+
+// ==== Heavy vehicle (not yet assigned) ==========================================
+
+class neRigidBodyController;
+
+// The heavy vehicle's record, reduced to what its controller callback calls.
+// Nothing gives a heavy vehicle a body, so nothing calls it.
+struct HeavyVehicle {
+  void ApplyForces(neRigidBodyController* controller);
+};

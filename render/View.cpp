@@ -6,7 +6,9 @@
 
 #include "core/MainLoop.h"
 #include "frontend/ScreenId.h"
+#include "physics/neRigidBody.h"
 #include "render/Culling.h"
+#include "simulation/Car.h"
 
 float g_SimLightProj[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 float g_SimLightView[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
@@ -31,6 +33,13 @@ constexpr float k_RaceSunSide = 2500.0f, k_RaceSunHeight = 3000.0f;
 constexpr float k_GarageSunDistance = 27.5f, k_GarageSunSide = 337.5f, k_GarageSunHeight = 405.00003f;
 
 Vector3 ToVector3(const neV3& v) { return {v.x, v.y, v.z}; }
+
+// The player car's orientation; upright before its body exists.
+neM3 PlayerCarRotation() {
+  neM3 rotation;
+  rotation.SetIdentity();
+  return g_Cars[0].body ? g_Cars[0].body->GetRotationM3() : rotation;
+}
 
 }  // namespace
 
@@ -172,7 +181,7 @@ void SetupViewAndFrustum(int32_t mode, int32_t face, float planes[6][4]) {
     }
     case k_CameraCubeFace:
       projection.SetPerspective(90.0f, 1.0f, 0.05f, 55.0f);
-      view = CubeFaceCullingView(face, PlayerCarBodyRotation(), g_ChaseEye);
+      view = CubeFaceCullingView(face, PlayerCarRotation(), g_ChaseEye);
       break;
     default:
       SunCameraFrom(g_RenderCamEye, g_RenderCamDir, k_GarageSunDistance, k_GarageSunSide, k_GarageSunHeight,
