@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/MainLoop.h"
+#include "core/PendingParts.h"
 #include "frontend/ScreenId.h"
 #include "physics/neRigidBody.h"
 #include "render/Culling.h"

@@ -10,7 +10,6 @@
 
 #include <cstdint>
 
-#include "core/PendingParts.h"
 #include "core/Settings.h"
 #include "core/VecMath.h"
 #include "physics/neMath.h"

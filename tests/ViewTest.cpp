@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/Gl.h"
+#include "core/PendingParts.h"
 #include "frontend/ScreenId.h"
 #include "platform/Platform.h"
 #include "render/Culling.h"
