@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "physics/neMath.h"
 
@@ -47,54 +46,15 @@ bool InitRenderer();
 // render context current).
 void DeleteRenderTargets();
 
-// ==== Models and interface textures (issue 4) =================================
-
-struct MeshVertex {
-  float position[3] = {};
-};
-struct MeshTriangle {
-  float vertexNormals[3][3] = {};
-  float s[3] = {};
-  float t[3] = {};
-  int32_t vertexIndices[3] = {};
-};
-struct MeshGroup {
-  int32_t materialIndex = -1;
-  int32_t numTriangles = 0;
-  std::unique_ptr<int32_t[]> triangleIndices;
-};
-// The fields the world quadtree reads.
-struct MeshData {
-  int32_t numGroups = 0;
-  std::unique_ptr<MeshGroup[]> groups;
-  int32_t numTriangles = 0;
-  std::unique_ptr<MeshTriangle[]> triangles;
-  int32_t numVertices = 0;
-  std::unique_ptr<MeshVertex[]> vertices;
-};
-
-class MeshModel : public MeshData {
- public:
-  MeshModel() = default;
-  virtual ~MeshModel() = default;
-  virtual bool LoadFromFile(const char* path) = 0;
-  void LoadMaterialTextures(const char* folder);
-  void ComputeTangents();
-};
-
-class Ms3dModel : public MeshModel {
- public:
-  bool LoadFromFile(const char* path) override;
-};
-
-void LoadUiTexturesLate();
-void LoadObjectModels();
-void DestroyUiTextures();
+// The driver's integer maximum anisotropy, read once at initialisation (main
+// thread, before any loading job); the material texture loaders read it.
+extern int g_MaxAnisotropy;
 
 // ==== Inputs of the world quadtree and the view set-up (issue 10) ============
 // Owned by the race-world loader, the chase camera, the tick's hand-over, the
 // trackside objects, the race frame and the garage camera.
 
+class MeshModel;
 extern MeshModel* g_WorldModels[5];
 extern MeshModel* g_ObjectLayoutModel;
 

@@ -1,5 +1,6 @@
 #include "render/Quadtree.h"
 
+#include "core/MeshModel.h"
 #include "core/PendingParts.h"
 #include "render/QuadtreeFile.h"
 

@@ -1,7 +1,7 @@
 // The world quadtree's layout, its frustum tests and the trackside object binning.
 #include <gtest/gtest.h>
 
-#include "core/PendingParts.h"
+#include "core/MeshModel.h"
 #include "render/Culling.h"
 #include "render/Quadtree.h"
 
