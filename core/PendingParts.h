@@ -3,10 +3,12 @@
 // the real header. Nothing here does real work.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
-#include "core/VecMath.h"
+#include "frontend/CarConfig.h"
+#include "physics/neMath.h"
 
 // ==== Sounds and fonts (issue 7) =============================================
 
@@ -27,23 +29,47 @@ struct Sound {
 extern Sound g_Music;
 extern Sound g_SoundAmbient;
 extern Sound g_SoundMenu1;
+extern Sound g_SoundMenu3;
 extern Sound g_SoundMenu4;
 extern Sound g_SoundMenu7;
+extern Sound g_SoundMenu8;
 
 void LoadSoundEffects();     // main thread, start-up: the 47 effects in table order
 void ReleaseSoundEffects();  // main thread, shutdown: the effects in table order, then the music
 
 void DeleteFont1();
 void DeleteFont2();
+
+extern int32_t g_TextColor;      // colour scheme of the next print
+extern float g_TextAlpha;        // 1 at start; the front end sets its fade
+extern float g_TextPreRotation;  // degrees about z before moving to the text position
+void PrintFont1(float x, float y, const char* format, ...) __attribute__((format(printf, 3, 4)));
+void PrintFont2(float x, float y, const char* format, ...) __attribute__((format(printf, 3, 4)));
 // The whole text of a file, zero-terminated; null when it cannot be opened.
 std::unique_ptr<char[]> LoadTextFile(const char* path);
 
-// ==== View set-up (issue 10) ===================================================
+// ==== Inputs of the world quadtree and the view set-up (issue 10) ============
+// Owned by the race-world loader, the chase camera, the tick's hand-over, the
+// trackside objects, the race frame and the garage camera.
 
-void SetViewportAndProjection(int32_t width, int32_t height);
-// The sun and the eye in the space of the model being drawn.
-extern Vector3 g_ObjectLightPos;
-extern Vector3 g_ObjectEyePos;
+class MeshModel;
+extern MeshModel* g_WorldModels[5];
+extern MeshModel* g_ObjectLayoutModel;
+
+extern neV3 g_ChaseEye;
+extern neV3 g_ChaseCentre;
+extern neV3 g_ChaseUp;
+extern float g_SpeedFovFactor;
+extern float g_NitroFade;
+extern float g_RenderSpeedFovFactor;
+extern float g_RenderNitroFade;
+extern neV3 g_RenderCamEye;
+extern neV3 g_RenderCamDir;
+extern int32_t g_TracksideObjectCount;
+
+extern float g_RaceFarPlane;
+extern float g_FarPlane;
+extern float g_GarageCamera[7];
 
 // ==== Heavy vehicle (not yet assigned) ==========================================
 
@@ -54,3 +80,14 @@ class neRigidBodyController;
 struct HeavyVehicle {
   void ApplyForces(neRigidBodyController* controller);
 };
+
+// ==== Paint baking, car loader, garage frame, player awards (later issues) =====
+
+// 100 + slot while the worker waits for the main thread to bake that slot's paint.
+extern std::atomic<int32_t> g_PaintBakeRequest;
+void BakeCarPaint(int32_t slot, const float paint[7][3]);
+extern CarConfig g_CarLoadWork;  // the design the car loader is building
+
+void DrawGarageFrame();
+
+extern float g_RaceAwardPoints[10];  // the player's award points of the race, by award code - 1

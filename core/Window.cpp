@@ -7,6 +7,7 @@
 #include "core/UiTextures.h"
 #include "frontend/ScreenId.h"
 #include "render/RenderTargets.h"
+#include "render/View.h"
 
 bool g_RendererInitialised = false;
 

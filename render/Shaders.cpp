@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "render/RenderTargets.h"
 #include "render/RendererInit.h"
+#include "render/View.h"
 
 ShaderProgram g_LightProgram;
 ShaderProgram g_BlurProgram;

@@ -235,8 +235,9 @@ TEST_F(GeneratedData, FontWidthsMatchTheGlyphs) {
       const float boxLeft = (font.cellUnits - advance) / 2, slack = 0.12f * font.cellUnits;
       EXPECT_GE(left * unitsPerPixel, boxLeft - slack) << font.widths << " char " << char(c);
       EXPECT_LE((right + 1) * unitsPerPixel, boxLeft + advance + slack) << font.widths << " char " << char(c);
-      if (std::strchr("HMOW0", c))  // broad glyphs fill most of their advance
+      if (std::strchr("HMOW0", c)) {  // broad glyphs fill most of their advance
         EXPECT_GE((right - left + 1) * unitsPerPixel, 0.65f * advance) << font.widths << " char " << char(c);
+      }
       EXPECT_GT(left, 0) << "ink touches the cell edge: " << char(c);
       EXPECT_LT(right, cell - 1) << "ink touches the cell edge: " << char(c);
     }

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "core/Gl.h"
-#include "core/PendingParts.h"
 #include "core/Settings.h"
 #include "platform/Platform.h"
 #include "render/RenderTargets.h"
 #include "render/RendererInit.h"
 #include "render/Shaders.h"
+#include "render/View.h"
 
 namespace {
 
