@@ -64,6 +64,10 @@ void SetViewportAndProjection(int32_t width, int32_t height) {
   glViewport(0, 0, width, height > 0 ? height : 1);
 }
 
+// ==== Heavy vehicle (not yet assigned) ==========================================
+
+void HeavyVehicle::ApplyForces(neRigidBodyController*) {}
+
 // ==== Paint baking, car loader, garage frame, player awards (later issues) =====
 
 std::atomic<int32_t> g_PaintBakeRequest{0};

@@ -93,6 +93,16 @@ void DestroyUiTextures();
 
 void SetViewportAndProjection(int32_t width, int32_t height);
 
+// ==== Heavy vehicle (not yet assigned) ==========================================
+
+class neRigidBodyController;
+
+// The heavy vehicle's record, reduced to what its controller callback calls.
+// Nothing gives a heavy vehicle a body, so nothing calls it.
+struct HeavyVehicle {
+  void ApplyForces(neRigidBodyController* controller);
+};
+
 // ==== Paint baking, car loader, garage frame, player awards (later issues) =====
 
 // 100 + slot while the worker waits for the main thread to bake that slot's paint.
