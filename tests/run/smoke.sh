@@ -39,7 +39,8 @@ run_once() {
   for _ in $(seq 200); do
     kill -0 "$game" 2>/dev/null || fail "the game ended before its window opened ($signal run)"
     window=$(xdotool search --all --pid "$game" --name '^Velocade$' 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
+    # The window is made hidden and shown once its contexts exist.
+    [ -n "$window" ] && xwininfo -id "$window" | grep -q 'Map State: IsViewable' && break
     sleep 0.1
   done
   [ -n "$window" ] || fail "no window titled Velocade ($signal run)"

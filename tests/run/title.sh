@@ -37,7 +37,11 @@ sky=300x60+450+300     # backdrop beside the logo, clear of the welcome text
 prompt=170x50+330+545  # "ENTER"
 top_strip=800x70+0+0
 
-shot() { import -window root "$work/$1.png" 2>/dev/null || fail "no screenshot"; }
+# Other tests' windows may open on the same display: the game's is raised first.
+shot() {
+  xdotool windowraise "$window" 2>/dev/null || true
+  import -window root "$work/$1.png" 2>/dev/null || fail "no screenshot"
+}
 # Mean and standard deviation of the grey levels of a region, 0..1.
 grey() { convert "$work/$1.png" -crop "$2" +repage -colorspace gray -format '%[fx:mean] %[fx:standard_deviation]\n' info:; }
 mean_rgb() { convert "$work/$1.png" -crop "$2" +repage -format '%[fx:mean.r] %[fx:mean.g] %[fx:mean.b]\n' info:; }
@@ -56,7 +60,7 @@ window=""
 for _ in $(seq 200); do
   alive
   window=$(xdotool search --all --pid "$game" --name '^Velocade$' 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
+  [ -n "$window" ] && xwininfo -id "$window" | grep -q 'Map State: IsViewable' && break
   sleep 0.1
 done
 [ -n "$window" ] || fail "no window titled Velocade"
@@ -120,6 +124,7 @@ fi
 switched=0
 for _ in $(seq 40); do
   alive
+  xdotool windowraise "$window" windowfocus "$window" 2>/dev/null || true
   xdotool keydown Return
   sleep 0.2
   xdotool keyup Return
