@@ -12,22 +12,14 @@ for tool in import convert compare xdotool; do
   command -v "$tool" > /dev/null || { echo "title: $tool is missing" >&2; exit 1; }
 done
 
-work=$(mktemp -d)
-game=""
-cleanup() {
-  if [ -n "$game" ] && kill -0 "$game" 2>/dev/null; then kill -KILL "$game" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export HOME="$work/home" XDG_DOCUMENTS_DIR="$work/home/Documents" XDG_CONFIG_HOME="$work/home/.config"
-export ALSOFT_DRIVERS=null
-mkdir -p "$XDG_DOCUMENTS_DIR"
-
 fail() {
   echo "title: $*" >&2
   for shot in "$work"/*.png; do [ -e "$shot" ] && cp "$shot" "$build/title-fail-$(basename "$shot")"; done
   exit 1
 }
+source "$(dirname "$0")/support/game.bash"
+work="$game_home/shots"
+mkdir -p "$work"
 alive() { kill -0 "$game" 2>/dev/null || fail "the game ended by itself"; }
 
 # Screen regions as WxH+X+Y, Y from the top of the 800 x 600 screen.
@@ -54,16 +46,9 @@ blue_pixels() {
 difference() { compare -metric RMSE "$work/$1.png" "$work/$2.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/'; }
 is() { awk "BEGIN { exit !($*) }"; }
 
-(cd "$build" && exec ./velocade) &
-game=$!
-window=""
-for _ in $(seq 200); do
-  alive
-  window=$(xdotool search --all --pid "$game" --name '^Velocade$' 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && xwininfo -id "$window" | grep -q 'Map State: IsViewable' && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window titled Velocade"
+game_start "$build"
+game_wait_for_window "the game ended before its window opened" "no window titled Velocade shown"
+window=$game_window
 opened=$SECONDS
 
 # The splash fades in after the start-up; its brightest frame tells whether
