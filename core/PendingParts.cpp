@@ -45,18 +45,7 @@ uint32_t g_MotionBlurTex = 0;
 uint32_t g_GlowTex = 0;
 uint32_t g_ScreenSnapshotTex = 0;
 void DeleteRenderTargets() {}
-
-// ==== Models and interface textures (issue 4) =================================
-
-void MeshModel::LoadMaterialTextures(const char*) {}
-void MeshModel::ComputeTangents() {}
-bool Ms3dModel::LoadFromFile(const char*) { return false; }
-
-Texture g_UiTextures[61];
-
-void LoadUiTexturesLate() {}
-void LoadObjectModels() {}
-void DestroyUiTextures() {}
+int g_MaxAnisotropy = 0;
 
 // ==== View set-up (issue 10) ===================================================
 

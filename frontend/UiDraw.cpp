@@ -1,7 +1,7 @@
 #include "frontend/UiDraw.h"
 
 #include "core/Gl.h"
-#include "core/PendingParts.h"
+#include "core/UiTextures.h"
 
 void BeginInterfaceProjection() {
   glMatrixMode(GL_PROJECTION);
@@ -22,7 +22,7 @@ void EndInterfaceProjection() {
 
 void BindUiTexture(int index) {
   uint32_t id = g_UiTextures[index].id;
-  glBindTexture(GL_TEXTURE_2D, id == 0xFFFFFFFF ? 0 : id);
+  glBindTexture(GL_TEXTURE_2D, id == Texture::k_NoTexture ? 0 : id);
 }
 
 void DrawQuad(float x0, float y0, float x1, float y1, float s0, float t0, float s1, float t1) {
