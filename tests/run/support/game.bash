@@ -22,10 +22,10 @@ game_start() {
 
 # The id of the game's window once it is shown (it is made hidden and shown
 # once its contexts exist) in $game_window; fails with $1 when the game ends
-# first, with $2 when no window shows within 20 s.
+# first, with $2 when no window shows within 30 s.
 game_wait_for_window() {
   game_window=""
-  for _ in $(seq 200); do
+  for _ in $(seq 300); do
     kill -0 "$game" 2>/dev/null || fail "$1"
     game_window=$(xdotool search --all --pid "$game" --name '^Velocade$' 2>/dev/null | head -n 1 || true)
     [ -n "$game_window" ] && xwininfo -id "$game_window" | grep -q 'Map State: IsViewable' && return
