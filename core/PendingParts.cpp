@@ -30,12 +30,6 @@ void ReleaseSoundEffects() {}
 void DeleteFont1() {}
 void DeleteFont2() {}
 
-int32_t g_TextColor = 0;
-float g_TextAlpha = 1.0f;
-float g_TextPreRotation = 0.0f;
-void PrintFont1(float, float, const char*, ...) {}
-void PrintFont2(float, float, const char*, ...) {}
-
 std::unique_ptr<char[]> LoadTextFile(const char* path) {
   std::ifstream file(path);
   if (!file) return nullptr;
@@ -44,6 +38,12 @@ std::unique_ptr<char[]> LoadTextFile(const char* path) {
   text.copy(buffer.get(), text.size());
   return buffer;
 }
+
+int32_t g_TextColor = 0;
+float g_TextAlpha = 1.0f;
+float g_TextPreRotation = 0.0f;
+void PrintFont1(float, float, const char*, ...) {}
+void PrintFont2(float, float, const char*, ...) {}
 
 // ==== Inputs of the world quadtree and the view set-up (issue 10) ============
 

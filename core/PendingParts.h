@@ -39,14 +39,14 @@ void ReleaseSoundEffects();  // main thread, shutdown: the effects in table orde
 
 void DeleteFont1();
 void DeleteFont2();
+// The whole text of a file, zero-terminated; null when it cannot be opened.
+std::unique_ptr<char[]> LoadTextFile(const char* path);
 
 extern int32_t g_TextColor;      // colour scheme of the next print
 extern float g_TextAlpha;        // 1 at start; the front end sets its fade
 extern float g_TextPreRotation;  // degrees about z before moving to the text position
 void PrintFont1(float x, float y, const char* format, ...) __attribute__((format(printf, 3, 4)));
 void PrintFont2(float x, float y, const char* format, ...) __attribute__((format(printf, 3, 4)));
-// The whole text of a file, zero-terminated; null when it cannot be opened.
-std::unique_ptr<char[]> LoadTextFile(const char* path);
 
 // ==== Inputs of the world quadtree and the view set-up (issue 10) ============
 // Owned by the race-world loader, the chase camera, the tick's hand-over, the

@@ -8,7 +8,6 @@
 #include "core/CarModelLoader.h"
 #include "core/Random.h"
 #include "core/Settings.h"
-#include "core/UiTextures.h"
 #include "platform/Platform.h"
 #include "render/RenderTargets.h"
 #include "render/Shaders.h"
@@ -101,13 +100,6 @@ void CheckWindowFramebuffer() {
   EndProcess(0);
 }
 
-// The interface textures the title screen and the two fonts need; the worker
-// loads the rest.
-void LoadEarlyUiTextures() {
-  for (int n = 0; n < k_FirstLateUiTexture; ++n)
-    g_UiTextures[n].LoadFromTga(UiTextureFile(n).c_str(), 0);
-}
-
 void SetFixedState() {
   glColor4f(1.0f, 1.0f, 1.0f, 0.0f);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE);
@@ -176,7 +168,6 @@ bool InitRenderer() {
   if (!InitMultitexture()) complete = false;
 
   SetFixedState();
-  LoadEarlyUiTextures();
 
   // The scene and post passes all work on rectangle textures.
   if (g_GlFeatures.textureRectangle)

@@ -12,7 +12,6 @@
 
 #include "core/Gl.h"
 #include "core/Settings.h"
-#include "core/UiTextures.h"
 #include "platform/Platform.h"
 #include "render/RenderTargets.h"
 #include "render/RendererInit.h"
@@ -152,8 +151,6 @@ TEST_P(RendererInitCases, BuildsEveryTargetAndProgram) {
   EXPECT_EQ(g_MsaaColorRb != 0, c.samples > 0);
   EXPECT_NE(g_SunQuery, 0u);
   EXPECT_NE(g_RandomVectorTex, 0u);
-  for (int n = 0; n < k_FirstLateUiTexture; ++n)
-    EXPECT_NE(g_UiTextures[n].id, Texture::k_NoTexture) << "interface texture " << n;
 
   ExpectEveryPassTargetComplete();
   if (c.samples > 0) ExpectMultisampleResolve(g_ScreenWidth, g_ScreenHeight);
