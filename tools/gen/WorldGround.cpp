@@ -115,23 +115,30 @@ constexpr float k_PavementLift = 0.1f;
 constexpr float k_KerbRepeat = 1.0f / 3.0f;  // one red and one white block every 3 units
 
 // Kerb along a -> b at lateral 7..8 on both sides, with the face toward the road.
-void KerbsAlong(WorldMeshBuilder& road, V3 a, V3 b) {
+void KerbsAlong(WorldMeshBuilder& road, int material, V3 a, V3 b) {
   for (float side : {1.0f, -1.0f}) {
-    GroundStrip(road, RoadMat::Kerb, a, b, side * k_RoadHalfWidth, side * k_KerbOuter, k_KerbHeight, 0.25f,
+    GroundStrip(road, material, a, b, side * k_RoadHalfWidth, side * k_KerbOuter, k_KerbHeight, 0.25f,
                 k_KerbRepeat);
     // The face toward the road shows to the right of the direction that has the road on its right.
     if (side > 0)
-      StandingStrip(road, RoadMat::Kerb, b, a, -k_RoadHalfWidth, 0.0f, k_KerbHeight, k_KerbRepeat, 0.1f);
+      StandingStrip(road, material, b, a, -k_RoadHalfWidth, 0.0f, k_KerbHeight, k_KerbRepeat, 0.1f);
     else
-      StandingStrip(road, RoadMat::Kerb, a, b, -k_RoadHalfWidth, 0.0f, k_KerbHeight, k_KerbRepeat, 0.1f);
+      StandingStrip(road, material, a, b, -k_RoadHalfWidth, 0.0f, k_KerbHeight, k_KerbRepeat, 0.1f);
   }
 }
+
+// Painted kerbs where the roads meet, plain stone between.
+constexpr float k_PaintedKerbLength = 30.0f;
 
 void RoadStretch(WorldMeshBuilder& road, WorldMeshBuilder& map, V3 a, V3 b) {
   V3 d = Normalised(b - a);
   GroundStrip(road, RoadMat::Asphalt, a + d * k_RoadHalfWidth, b - d * k_RoadHalfWidth, -k_RoadHalfWidth,
               k_RoadHalfWidth, k_RoadSurfaceLift, 1.0f, 1.0f / 28.0f);
-  KerbsAlong(road, a + d * k_KerbOuter, b - d * k_KerbOuter);
+  V3 from = a + d * k_KerbOuter, to = b - d * k_KerbOuter;
+  V3 paintEnd = from + d * k_PaintedKerbLength, paintStart = to - d * k_PaintedKerbLength;
+  KerbsAlong(road, RoadMat::Kerb, from, paintEnd);
+  KerbsAlong(road, RoadMat::KerbStone, paintEnd, paintStart);
+  KerbsAlong(road, RoadMat::Kerb, paintStart, to);
   for (float side : {1.0f, -1.0f})
     GroundStrip(map, MapMat::Pavement, a + d * k_PavementOuter, b - d * k_PavementOuter, side * k_KerbOuter,
                 side * k_PavementOuter, k_PavementLift, 1.0f, 1.0f / 8.0f);

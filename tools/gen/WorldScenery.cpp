@@ -67,6 +67,10 @@ void WarehouseLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
     }
     int material = random.Below(3) == 0 ? MapMat::Brick : MapMat::Cladding;
     Warehouse(w.map, hall, random.Range(9, 15), material, doorSide, 2 + random.Below(3));
+    // A two-storey office at one end of the hall.
+    Footprint office = splitX ? Footprint{hall.minX + 4, hall.minZ - 9, hall.minX + 24, hall.minZ}
+                              : Footprint{hall.maxX, hall.minZ + 4, hall.maxX + 9, hall.minZ + 24};
+    Warehouse(w.map, office, 7, MapMat::Windows, doorSide, 1);
     // Pallets and crates by the doors.
     for (int p = 0; p < 6; ++p) {
       V3 at{random.Range(hall.minX, hall.maxX), 0, 0};
@@ -135,6 +139,9 @@ void TankLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
     float y = GroundHigh(in) + 3.2f;
     w.map.Box(MapMat::Metal, {0.5f * (in.minX + in.maxX), y, z}, in.maxX - in.minX, 0.6f, 1.2f, 0, 0.1f);
   }
+  // A tall chimney, seen from all over the site.
+  float cx = in.maxX - 6, cz = in.maxZ - 6;
+  w.map.Cylinder(MapMat::ConcreteWall, {cx, TerrainHeight(cx, cz) - 0.5f, cz}, 2.2f, 38, 12, 1.0f / 6.0f);
   // A low bund wall round the farm.
   Footprint bund = Inner(lot, 10);
   V3 p[4] = {{bund.minX, 0, bund.minZ}, {bund.minX, 0, bund.maxZ}, {bund.maxX, 0, bund.maxZ}, {bund.maxX, 0, bund.minZ}};

@@ -102,6 +102,12 @@ Rgba Kerb(float u, float v) {
   return Scale(c, 0.85f + 0.2f * n);
 }
 
+Rgba KerbStone(float u, float v) {
+  float n = Fractal(u, v, 4, 13), g = 0.6f + 0.12f * n;
+  Rgba c{g, g * 0.98f, g * 0.95f};
+  return Frac(u * 2) < 0.04f ? Scale(c, 0.6f) : c;  // joints between the stones
+}
+
 Rgba Grass(float u, float v) {
   float n = Fractal(u, v, 6, 101), blades = Hash(static_cast<int>(u * 256), static_cast<int>(v * 256), 9);
   Rgba c = Mix({0.23f, 0.33f, 0.13f}, {0.42f, 0.45f, 0.2f}, n);
@@ -280,7 +286,8 @@ struct TextureSpec {
 
 constexpr TextureSpec k_RoadTextures[] = {{"road", 128, 256, false, Road},
                                           {"junction", 256, 256, false, Junction},
-                                          {"kerb", 64, 32, false, Kerb}};
+                                          {"kerb", 64, 32, false, Kerb},
+                                          {"kerb_stone", 64, 32, false, KerbStone}};
 static_assert(std::size(k_RoadTextures) == RoadMat::Count);
 constexpr TextureSpec k_MapTextures[] = {
     {"grass", 256, 256, false, Grass},       {"concrete", 256, 256, false, Concrete},
