@@ -144,7 +144,8 @@ int SignAt(const DrivingLine& line, float s) {
   const float arcLength = 1.5707963f * k_CornerRadius;
   for (size_t k = 0; k < line.turns.size(); ++k) {
     float into = std::fmod(line.turnStart[k] + arcLength - s + 2 * line.length, line.length);
-    if (into <= arcLength + k_ArrowLead) return line.turns[k].turn > 0 ? CourseSign::ArrowRight : CourseSign::ArrowLeft;
+    if (into <= arcLength + k_ArrowLead)
+      return line.turns[k].turn > 0 ? CourseSign::ArrowRight : CourseSign::ArrowLeft;
   }
   return 0;
 }
@@ -163,9 +164,10 @@ bool MakeCourse(const BlockSet& set, bool reverse, Course& course) {
   course.nodes.clear();
   for (size_t k = 0; k < n; ++k) {
     auto prev = walk[(k + n - 1) % n], here = walk[k], next = walk[(k + 1) % n];
-    course.nodes.push_back({here.first, here.second,
-                            Normalised(NodePosition(here.first, here.second) - NodePosition(prev.first, prev.second)),
-                            Normalised(NodePosition(next.first, next.second) - NodePosition(here.first, here.second))});
+    course.nodes.push_back(
+        {here.first, here.second,
+         Normalised(NodePosition(here.first, here.second) - NodePosition(prev.first, prev.second)),
+         Normalised(NodePosition(next.first, next.second) - NodePosition(here.first, here.second))});
   }
   DrivingLine line = LineThrough(course.nodes);
   course.length = line.length;

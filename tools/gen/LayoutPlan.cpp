@@ -59,7 +59,8 @@ void BlockArm(Layout& layout, V3 node, V3 arm, int style) {
       for (float s : {-5.2f, -1.75f, 1.75f, 5.2f}) layout.Place(9, mouth + across * s, across, 2.5f);
       break;
     case 2:
-      for (float s : {-5.6f, -2.8f, 0.0f, 2.8f, 5.6f}) layout.Place(18 + (style / 4) % 3, mouth + across * s, across, 1.5f);
+      for (float s : {-5.6f, -2.8f, 0.0f, 2.8f, 5.6f})
+        layout.Place(18 + (style / 4) % 3, mouth + across * s, across, 1.5f);
       break;
     default:
       for (float s : {-4.6f, 0.0f, 4.6f}) layout.Place(21 + (style / 4) % 3, mouth + across * s, across, 3.0f);
@@ -75,15 +76,15 @@ struct RoadsideTheme {
   bool facesTraffic;  // the object's +x across the road (a sign's face toward the cars)
 };
 constexpr RoadsideTheme k_Themes[] = {
-    {{0, 1, 2}, 3, 10.5f, 24, 1.5f, true},    // signs on poles
-    {{3, 4, 5}, 3, 11.0f, 40, 4.0f, false},   // billboards facing the road
-    {{10, 11, 0}, 2, 11.5f, 45, 2.0f, false}, // tall signs
-    {{12, 13, 0}, 2, 11.0f, 18, 1.5f, false}, // crates
-    {{14, 15, 16}, 3, 12.5f, 38, 3.5f, false},// stacks
-    {{18, 19, 20}, 3, 10.5f, 14, 1.0f, false},// drums
-    {{21, 22, 23}, 3, 12.0f, 32, 3.0f, false},// drum piles
-    {{9, 0, 0}, 1, 10.5f, 3.5f, 2.0f, false}, // a run of fence sections
-    {{6, 17, 0}, 2, 12.5f, 50, 2.5f, true},   // booths and gantries
+    {{0, 1, 2}, 3, 10.5f, 24, 1.5f, true},      // signs on poles
+    {{3, 4, 5}, 3, 11.0f, 40, 4.0f, false},     // billboards facing the road
+    {{10, 11, 0}, 2, 11.5f, 45, 2.0f, false},   // tall signs
+    {{12, 13, 0}, 2, 11.0f, 18, 1.5f, false},   // crates
+    {{14, 15, 16}, 3, 12.5f, 38, 3.5f, false},  // stacks
+    {{18, 19, 20}, 3, 10.5f, 14, 1.0f, false},  // drums
+    {{21, 22, 23}, 3, 12.0f, 32, 3.0f, false},  // drum piles
+    {{9, 0, 0}, 1, 10.5f, 3.5f, 2.0f, false},   // a run of fence sections
+    {{6, 17, 0}, 2, 12.5f, 50, 2.5f, true},     // booths and gantries
 };
 
 void Roadside(Layout& layout, V3 a, V3 b, int theme, int side) {
@@ -120,8 +121,8 @@ std::vector<PlacedObject> LayoutFor(const Course& course, int courseIndex) {
     // On the outside of a turn, where a car that runs wide ends up.
     if (Dot(node.in, node.out) < 0.5f) {
       const int outside[] = {14, 15, 16, 12, 13, 21, 22, 23, 6};
-      layout.Place(outside[(k + courseIndex) % std::size(outside)], p + node.in * 13.5f - node.out * 13.5f,
-                   node.in, 3.0f);
+      layout.Place(outside[(k + courseIndex) % std::size(outside)], p + node.in * 13.5f - node.out * 13.5f, node.in,
+                   3.0f);
     }
     const CourseNode& next = course.nodes[(k + 1) % n];
     int theme = static_cast<int>(k) + courseIndex * 2;

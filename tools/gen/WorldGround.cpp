@@ -91,8 +91,8 @@ int GroundMaterialAt(float x, float z) {
         return MapMat::Concrete;
     }
   }
-  bool insideSite = x > k_RoadX.front() - 40 && x < k_RoadX.back() + 40 && z > k_RoadZ.front() - 40 &&
-                    z < k_RoadZ.back() + 40;
+  bool insideSite =
+      x > k_RoadX.front() - 40 && x < k_RoadX.back() + 40 && z > k_RoadZ.front() - 40 && z < k_RoadZ.back() + 40;
   return insideSite ? MapMat::Concrete : MapMat::Grass;
 }
 
@@ -117,8 +117,7 @@ constexpr float k_KerbRepeat = 1.0f / 3.0f;  // one red and one white block ever
 // Kerb along a -> b at lateral 7..8 on both sides, with the face toward the road.
 void KerbsAlong(WorldMeshBuilder& road, int material, V3 a, V3 b) {
   for (float side : {1.0f, -1.0f}) {
-    GroundStrip(road, material, a, b, side * k_RoadHalfWidth, side * k_KerbOuter, k_KerbHeight, 0.25f,
-                k_KerbRepeat);
+    GroundStrip(road, material, a, b, side * k_RoadHalfWidth, side * k_KerbOuter, k_KerbHeight, 0.25f, k_KerbRepeat);
     // The face toward the road shows to the right of the direction that has the road on its right.
     if (side > 0)
       StandingStrip(road, material, b, a, -k_RoadHalfWidth, 0.0f, k_KerbHeight, k_KerbRepeat, 0.1f);

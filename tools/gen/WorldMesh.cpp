@@ -29,8 +29,8 @@ uint16_t WorldMeshBuilder::Vertex(V3 p) {
   return index;
 }
 
-void WorldMeshBuilder::SmoothTriangle(int material, const Corner& a, const Corner& b, const Corner& c, V3 na,
-                                      V3 nb, V3 nc) {
+void WorldMeshBuilder::SmoothTriangle(int material, const Corner& a, const Corner& b, const Corner& c, V3 na, V3 nb,
+                                      V3 nc) {
   if (model_.triangles.size() >= 65535) throw std::runtime_error("world mesh: too many triangles");
   Ms3dTriangleOut t;
   const Corner* corners[3] = {&a, &b, &c};
@@ -89,7 +89,7 @@ void WorldMeshBuilder::Cylinder(int material, V3 c, float r, float h, int sides,
     // outward face runs p1 -> p0 at the bottom.
     SmoothTriangle(material, b1, b0, t0, n1, n0, n0);
     SmoothTriangle(material, b1, t0, t1, n1, n0, n1);
-    Triangle(material, {{c.x, c.y + h, c.z}, 0.5f, 0.5f},
-             {t1.p, 0.5f + 0.5f * n1.x, 0.5f + 0.5f * n1.z}, {t0.p, 0.5f + 0.5f * n0.x, 0.5f + 0.5f * n0.z});
+    Triangle(material, {{c.x, c.y + h, c.z}, 0.5f, 0.5f}, {t1.p, 0.5f + 0.5f * n1.x, 0.5f + 0.5f * n1.z},
+             {t0.p, 0.5f + 0.5f * n0.x, 0.5f + 0.5f * n0.z});
   }
 }

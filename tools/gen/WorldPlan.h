@@ -11,13 +11,13 @@
 #include "tools/gen/WorldMesh.h"
 
 constexpr float k_WorldHalfExtent = 1500.0f;
-constexpr float k_QuadCellSize = 93.75f;      // the quadtree's leaf cells
-constexpr float k_TerrainStep = 46.875f;       // terrain knots: half a cell, aligned with the cells
-constexpr float k_RoadHalfWidth = 7.0f;        // roads 14 wide
-constexpr float k_KerbOuter = 8.0f;            // kerbs from 7 to 8 off the centre line
-constexpr float k_PavementOuter = 12.0f;       // then a pavement to 12
-constexpr float k_CornerRadius = 20.0f;        // the driving line's turn through a junction
-constexpr float k_RoadSurfaceLift = 0.03f;     // drawn road over the ground
+constexpr float k_QuadCellSize = 93.75f;    // the quadtree's leaf cells
+constexpr float k_TerrainStep = 46.875f;    // terrain knots: half a cell, aligned with the cells
+constexpr float k_RoadHalfWidth = 7.0f;     // roads 14 wide
+constexpr float k_KerbOuter = 8.0f;         // kerbs from 7 to 8 off the centre line
+constexpr float k_PavementOuter = 12.0f;    // then a pavement to 12
+constexpr float k_CornerRadius = 20.0f;     // the driving line's turn through a junction
+constexpr float k_RoadSurfaceLift = 0.03f;  // drawn road over the ground
 constexpr float k_WaypointLift = 0.8f;
 
 constexpr int k_RoadLinesX = 7;  // roads running along z, at these x

@@ -33,5 +33,4 @@ void CrossedQuads(WorldMeshBuilder& see, int material, V3 foot, float height, fl
 // it also shows from above.
 void Tree(WorldMeshBuilder& see, int material, V3 foot, float height, float width, float turn);
 // A pallet stack, crate pile or concrete block: a box on the terrain.
-void GroundBox(WorldMeshBuilder& map, int material, V3 foot, float sx, float sy, float sz, float yaw,
-               float texScale);
+void GroundBox(WorldMeshBuilder& map, int material, V3 foot, float sx, float sy, float sz, float yaw, float texScale);

@@ -16,6 +16,17 @@ Footprint Inner(const Lot& lot, float inset) {
   return {lot.minX + inset, lot.minZ + inset, lot.maxX - inset, lot.maxZ - inset};
 }
 
+// Centres of an even grid over the footprint, about `pitchX` by `pitchZ` apart.
+std::vector<V3> GridSpots(const Footprint& f, float pitchX, float pitchZ) {
+  float width = f.maxX - f.minX, depth = f.maxZ - f.minZ;
+  int nx = std::max(1, static_cast<int>(width / pitchX)), nz = std::max(1, static_cast<int>(depth / pitchZ));
+  std::vector<V3> spots;
+  for (int i = 0; i < nx; ++i)
+    for (int j = 0; j < nz; ++j)
+      spots.push_back({f.minX + (i + 0.5f) * width / nx, 0, f.minZ + (j + 0.5f) * depth / nz});
+  return spots;
+}
+
 // The side of the lot that faces the most important road: the one toward the
 // site's centre.
 int DoorSideOf(const Lot& lot) {
@@ -122,18 +133,17 @@ void ContainerLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
 
 void TankLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
   Footprint in = Inner(lot, 22);
-  float width = in.maxX - in.minX, depth = in.maxZ - in.minZ;
-  int nx = std::max(1, static_cast<int>(width / 34)), nz = std::max(1, static_cast<int>(depth / 34));
-  for (int i = 0; i < nx; ++i)
-    for (int j = 0; j < nz; ++j) {
-      float x = in.minX + (i + 0.5f) * width / nx, z = in.minZ + (j + 0.5f) * depth / nz;
-      float radius = random.Range(8, 12.5f);
-      StorageTank(w.map, {x, GroundLow({x - radius, z - radius, x + radius, z + radius}), z}, radius,
-                  random.Range(9, 16));
-    }
+  for (V3 spot : GridSpots(in, 34, 34)) {
+    float radius = random.Range(8, 12.5f);
+    StorageTank(w.map,
+                {spot.x, GroundLow({spot.x - radius, spot.z - radius, spot.x + radius, spot.z + radius}), spot.z},
+                radius, random.Range(9, 16));
+  }
   // Pipe racks between the rows of tanks.
-  for (int j = 0; j + 1 < nz; ++j) {
-    float z = in.minZ + (j + 1.0f) * depth / nz;
+  const float depth = in.maxZ - in.minZ;
+  const int rows = std::max(1, static_cast<int>(depth / 34));
+  for (int j = 0; j + 1 < rows; ++j) {
+    float z = in.minZ + (j + 1.0f) * depth / rows;
     for (float x = in.minX; x < in.maxX; x += 12)
       GroundBox(w.map, MapMat::Metal, {x, 0, z}, 0.3f, 3.2f, 0.3f, 0, 0.5f);
     float y = GroundHigh(in) + 3.2f;
@@ -144,24 +154,21 @@ void TankLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
   w.map.Cylinder(MapMat::ConcreteWall, {cx, TerrainHeight(cx, cz) - 0.5f, cz}, 2.2f, 38, 12, 1.0f / 6.0f);
   // A low bund wall round the farm.
   Footprint bund = Inner(lot, 10);
-  V3 p[4] = {{bund.minX, 0, bund.minZ}, {bund.minX, 0, bund.maxZ}, {bund.maxX, 0, bund.maxZ}, {bund.maxX, 0, bund.minZ}};
+  V3 p[4] = {
+      {bund.minX, 0, bund.minZ}, {bund.minX, 0, bund.maxZ}, {bund.maxX, 0, bund.maxZ}, {bund.maxX, 0, bund.minZ}};
   for (int i = 0; i < 4; ++i) GroundWall(w.map, MapMat::ConcreteWall, p[i], p[(i + 1) % 4], 1.2f, 0.5f);
   Fence(w, Inner(lot, k_LotInset), random);
 }
 
 void ShedLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
-  Footprint in = Inner(lot, 18);
-  float width = in.maxX - in.minX, depth = in.maxZ - in.minZ;
-  int nx = std::max(1, static_cast<int>(width / 45)), nz = std::max(1, static_cast<int>(depth / 40));
-  for (int i = 0; i < nx; ++i)
-    for (int j = 0; j < nz; ++j) {
-      if (random.Below(5) == 0) continue;
-      float x = in.minX + (i + 0.5f) * width / nx, z = in.minZ + (j + 0.5f) * depth / nz;
-      float hx = random.Range(9, 17), hz = random.Range(7, 13);
-      int material = random.Below(2) == 0 ? MapMat::Brick : MapMat::Cladding;
-      Shed(w.map, {x - hx, z - hz, x + hx, z + hz}, random.Range(4, 6.5f), random.Range(2, 3.5f), material);
-      Weeds(w, {x + hx + 1.5f, 0, z - hz + random.Range(0, 2 * hz)}, 1.2f, random.Range(0, 3));
-    }
+  for (V3 spot : GridSpots(Inner(lot, 18), 45, 40)) {
+    if (random.Below(5) == 0) continue;
+    float x = spot.x, z = spot.z;
+    float hx = random.Range(9, 17), hz = random.Range(7, 13);
+    int material = random.Below(2) == 0 ? MapMat::Brick : MapMat::Cladding;
+    Shed(w.map, {x - hx, z - hz, x + hx, z + hz}, random.Range(4, 6.5f), random.Range(2, 3.5f), material);
+    Weeds(w, {x + hx + 1.5f, 0, z - hz + random.Range(0, 2 * hz)}, 1.2f, random.Range(0, 3));
+  }
   Fence(w, Inner(lot, k_LotInset), random);
 }
 
@@ -223,8 +230,7 @@ void VergeWeeds(const WorldLayers& w, WorldRandom& random) {
     float length = Length(b - a);
     for (float s = 20; s < length - 20; s += random.Range(8, 20)) {
       float side = random.Below(2) ? 1.0f : -1.0f;
-      Weeds(w, a + d * s + right * (side * random.Range(12.3f, 13.2f)), random.Range(0.6f, 1.3f),
-            random.Range(0, 3));
+      Weeds(w, a + d * s + right * (side * random.Range(12.3f, 13.2f)), random.Range(0.6f, 1.3f), random.Range(0, 3));
     }
   };
   for (int i = 0; i < k_RoadLinesX; ++i)
@@ -261,8 +267,8 @@ void Outskirts(const WorldLayers& w, WorldRandom& random) {
     if (distance > 60 && random.Unit() > 60 / distance) continue;
     Tree(w.seeThrough, SeeMat::Tree, {x, 0, z}, random.Range(9, 17), random.Range(7, 12), random.Range(0, 3.14f));
   }
-  const Footprint halls[] = {{-820, -300, -720, -240}, {900, 150, 980, 260}, {200, 900, 330, 960},
-                             {-300, -860, -200, -780}};
+  const Footprint halls[] = {
+      {-820, -300, -720, -240}, {900, 150, 980, 260}, {200, 900, 330, 960}, {-300, -860, -200, -780}};
   for (const Footprint& f : halls) Warehouse(w.map, f, 16, MapMat::Cladding, 1, 3);
 }
 
@@ -272,12 +278,24 @@ void BuildScenery(const WorldLayers& layers) {
   WorldRandom random(20240607);
   for (const Lot& lot : Lots()) {
     switch (lot.kind) {
-      case LotKind::Warehouses: WarehouseLot(layers, lot, random); break;
-      case LotKind::ContainerYard: ContainerLot(layers, lot, random); break;
-      case LotKind::TankFarm: TankLot(layers, lot, random); break;
-      case LotKind::Sheds: ShedLot(layers, lot, random); break;
-      case LotKind::Park: ParkLot(layers, lot, random); break;
-      case LotKind::Depot: DepotLot(layers, lot, random); break;
+      case LotKind::Warehouses:
+        WarehouseLot(layers, lot, random);
+        break;
+      case LotKind::ContainerYard:
+        ContainerLot(layers, lot, random);
+        break;
+      case LotKind::TankFarm:
+        TankLot(layers, lot, random);
+        break;
+      case LotKind::Sheds:
+        ShedLot(layers, lot, random);
+        break;
+      case LotKind::Park:
+        ParkLot(layers, lot, random);
+        break;
+      case LotKind::Depot:
+        DepotLot(layers, lot, random);
+        break;
     }
   }
   StreetLamps(layers);

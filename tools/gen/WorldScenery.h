@@ -7,10 +7,10 @@
 #include "tools/gen/WorldMesh.h"
 
 struct WorldLayers {
-  WorldMeshBuilder& map;        // buildings and ground
-  WorldMeshBuilder& seeThrough; // trees, fences
-  WorldMeshBuilder& nearMap;    // near detail, map materials
-  WorldMeshBuilder& nearSee;    // near detail, see-through materials
+  WorldMeshBuilder& map;         // buildings and ground
+  WorldMeshBuilder& seeThrough;  // trees, fences
+  WorldMeshBuilder& nearMap;     // near detail, map materials
+  WorldMeshBuilder& nearSee;     // near detail, see-through materials
 };
 
 void BuildScenery(const WorldLayers& layers);

@@ -28,7 +28,9 @@ float ValueNoise(float u, float v, int period, int seed) {
   float fx = x - x0, fy = y - y0;
   fx = fx * fx * (3 - 2 * fx);
   fy = fy * fy * (3 - 2 * fy);
-  auto at = [&](int i, int j) { return Hash(((i % period) + period) % period, ((j % period) + period) % period, seed); };
+  auto at = [&](int i, int j) {
+    return Hash(((i % period) + period) % period, ((j % period) + period) % period, seed);
+  };
   float a = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * fx;
   float b = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * fx;
   return a + (b - a) * fy;
@@ -81,8 +83,8 @@ Rgba Road(float u, float v) {
   Rgba c = Asphalt(u, v * 2, 11);
   float wear = Fractal(u, v, 4, 5);
   Rgba paint{0.92f, 0.92f, 0.88f};
-  float line = Band(u, 0.04f, 0.065f) + Band(u, 0.935f, 0.96f);         // edge lines
-  line += Band(u, 0.488f, 0.512f) * Band(Frac(v * 2), 0.0f, 0.45f);     // dashed centre line
+  float line = Band(u, 0.04f, 0.065f) + Band(u, 0.935f, 0.96f);      // edge lines
+  line += Band(u, 0.488f, 0.512f) * Band(Frac(v * 2), 0.0f, 0.45f);  // dashed centre line
   if (line > 0) c = Mix(c, paint, 0.9f - 0.35f * wear);
   // A darker band where the tyres run.
   float track = Band(u, 0.2f, 0.32f) + Band(u, 0.68f, 0.8f);
@@ -120,7 +122,7 @@ Rgba Concrete(float u, float v) {
   float g = 0.55f + 0.12f * n + 0.05f * (grain - 0.5f);
   Rgba c{g, g * 0.98f, g * 0.94f};
   if (Frac(u * 2) < 0.012f || Frac(v * 2) < 0.012f) c = Scale(c, 0.6f);  // slab joints
-  if (Fractal(u, v, 3, 9) > 0.7f) c = Scale(c, 0.8f);                   // oil stains
+  if (Fractal(u, v, 3, 9) > 0.7f) c = Scale(c, 0.8f);                    // oil stains
   return c;
 }
 
@@ -144,8 +146,8 @@ Rgba Cladding(float u, float v) {
   Rgba base = Mix({0.55f, 0.6f, 0.64f}, {0.7f, 0.73f, 0.75f}, rib);
   float streak = Fractal(u * 4, v * 0.25f, 8, 501, 3);
   base = Mix(base, {0.45f, 0.32f, 0.22f}, streak > 0.66f ? (streak - 0.66f) * 2.5f * (1 - v) : 0);
-  if (Band(v, 0.0f, 0.08f) > 0) base = {0.3f, 0.32f, 0.34f};          // dark plinth
-  if (Band(v, 0.9f, 0.94f) > 0) base = {0.18f, 0.33f, 0.55f};         // company band
+  if (Band(v, 0.0f, 0.08f) > 0) base = {0.3f, 0.32f, 0.34f};   // dark plinth
+  if (Band(v, 0.9f, 0.94f) > 0) base = {0.18f, 0.33f, 0.55f};  // company band
   return base;
 }
 
@@ -189,7 +191,7 @@ Rgba Tank(float u, float v) {
   float n = Fractal(u, v, 8, 901);
   Rgba c = Mix({0.78f, 0.79f, 0.78f}, {0.88f, 0.88f, 0.86f}, n);
   if (Frac(v * 6) < 0.02f || Frac(u * 12) < 0.008f) c = Scale(c, 0.75f);  // weld seams
-  if (v < 0.1f) c = Mix(c, {0.5f, 0.38f, 0.28f}, (0.1f - v) * 6);          // splash at the foot
+  if (v < 0.1f) c = Mix(c, {0.5f, 0.38f, 0.28f}, (0.1f - v) * 6);         // splash at the foot
   return c;
 }
 
