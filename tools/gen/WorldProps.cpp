@@ -149,16 +149,3 @@ void CrossedQuads(WorldMeshBuilder& see, int material, V3 foot, float height, fl
     see.SmoothTriangle(material, c0, c2, c3, n, n, n);
   }
 }
-
-void Tree(WorldMeshBuilder& see, int material, V3 foot, float height, float width, float turn) {
-  CrossedQuads(see, material, foot, height, width, turn);
-  // The crown seen from above: the upper part of the picture, level.
-  float base = TerrainHeight(foot.x, foot.z) - 0.2f;
-  float y = base + 0.62f * height, r = 0.45f * width;
-  V3 a = Along(turn) * r, b = RightOf(turn) * r, up{0, 1, 0};
-  Corner k0{foot - a - b, 0.05f, 0.55f}, k1{foot - a + b, 0.05f, 0.95f}, k2{foot + a + b, 0.95f, 0.95f},
-      k3{foot + a - b, 0.95f, 0.55f};
-  for (Corner* k : {&k0, &k1, &k2, &k3}) k->p.y = y;
-  see.SmoothTriangle(material, k0, k1, k2, up, up, up);
-  see.SmoothTriangle(material, k0, k2, k3, up, up, up);
-}

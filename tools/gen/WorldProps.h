@@ -27,10 +27,7 @@ void StorageTank(WorldMeshBuilder& map, V3 centreBottom, float radius, float hei
 void GroundWall(WorldMeshBuilder& map, int material, V3 a, V3 b, float height, float thickness);
 // A street lamp: a pole at `foot`, its arm and lamp toward `reach` (horizontal).
 void LampPost(WorldMeshBuilder& map, V3 foot, V3 reach);
-// Two crossed upright cut-out quads (weeds, bushes).
+// Two crossed upright cut-out quads: trees and weeds.
 void CrossedQuads(WorldMeshBuilder& see, int material, V3 foot, float height, float width, float turn);
-// A tree of two crossed cut-out quads and a level one through the crown, so
-// it also shows from above.
-void Tree(WorldMeshBuilder& see, int material, V3 foot, float height, float width, float turn);
 // A pallet stack, crate pile or concrete block: a box on the terrain.
 void GroundBox(WorldMeshBuilder& map, int material, V3 foot, float sx, float sy, float sz, float yaw, float texScale);

@@ -177,7 +177,7 @@ void ParkLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
   int count = static_cast<int>((in.maxX - in.minX) * (in.maxZ - in.minZ) / 500);
   for (int k = 0; k < count; ++k) {
     V3 foot{random.Range(in.minX, in.maxX), 0, random.Range(in.minZ, in.maxZ)};
-    Tree(w.seeThrough, SeeMat::Tree, foot, random.Range(8, 14), random.Range(6, 10), random.Range(0, 3.14f));
+    CrossedQuads(w.seeThrough, SeeMat::Tree, foot, random.Range(8, 14), random.Range(6, 10), random.Range(0, 3.14f));
   }
   for (int k = 0; k < count; ++k)
     Weeds(w, {random.Range(in.minX, in.maxX), 0, random.Range(in.minZ, in.maxZ)}, random.Range(0.8f, 1.6f),
@@ -265,7 +265,8 @@ void Outskirts(const WorldLayers& w, WorldRandom& random) {
     // Denser belts near the wall, thinning out into the fields.
     float distance = std::max({x0 - x, x - x1, z0 - z, z - z1});
     if (distance > 60 && random.Unit() > 60 / distance) continue;
-    Tree(w.seeThrough, SeeMat::Tree, {x, 0, z}, random.Range(9, 17), random.Range(7, 12), random.Range(0, 3.14f));
+    CrossedQuads(w.seeThrough, SeeMat::Tree, {x, 0, z}, random.Range(9, 17), random.Range(7, 12),
+                 random.Range(0, 3.14f));
   }
   const Footprint halls[] = {
       {-820, -300, -720, -240}, {900, 150, 980, 260}, {200, 900, 330, 960}, {-300, -860, -200, -780}};
