@@ -34,11 +34,25 @@ bool InitRenderer() { return true; }
 void DeleteRenderTargets() {}
 int g_MaxAnisotropy = 0;
 
-// ==== View set-up (issue 10) ===================================================
+// ==== Inputs of the world quadtree and the view set-up (issue 10) ============
 
-void SetViewportAndProjection(int32_t width, int32_t height) {
-  glViewport(0, 0, width, height > 0 ? height : 1);
-}
+MeshModel* g_WorldModels[5] = {};
+MeshModel* g_ObjectLayoutModel = nullptr;
+
+neV3 g_ChaseEye;
+neV3 g_ChaseCentre;
+neV3 g_ChaseUp;
+float g_SpeedFovFactor = 0.0f;
+float g_NitroFade = 0.0f;
+float g_RenderSpeedFovFactor = 0.0f;
+float g_RenderNitroFade = 0.0f;
+neV3 g_RenderCamEye;
+neV3 g_RenderCamDir;
+int32_t g_TracksideObjectCount = 0;
+
+float g_RaceFarPlane = 420.0f;
+float g_FarPlane = 15000.0f;
+float g_GarageCamera[7] = {8.0f, 240.0f, 3.5f, 8.0f, 240.0f, 3.5f, 1.58f};
 
 // ==== Heavy vehicle (not yet assigned) ==========================================
 

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "physics/neMath.h"
+
 // ==== Sounds and fonts (issue 7) =============================================
 
 struct Sound {
@@ -48,9 +50,28 @@ void DeleteRenderTargets();
 // thread, before any loading job); the material texture loaders read it.
 extern int g_MaxAnisotropy;
 
-// ==== View set-up (issue 10) ===================================================
+// ==== Inputs of the world quadtree and the view set-up (issue 10) ============
+// Owned by the race-world loader, the chase camera, the tick's hand-over, the
+// trackside objects, the race frame and the garage camera.
 
-void SetViewportAndProjection(int32_t width, int32_t height);
+class MeshModel;
+extern MeshModel* g_WorldModels[5];
+extern MeshModel* g_ObjectLayoutModel;
+
+extern neV3 g_ChaseEye;
+extern neV3 g_ChaseCentre;
+extern neV3 g_ChaseUp;
+extern float g_SpeedFovFactor;
+extern float g_NitroFade;
+extern float g_RenderSpeedFovFactor;
+extern float g_RenderNitroFade;
+extern neV3 g_RenderCamEye;
+extern neV3 g_RenderCamDir;
+extern int32_t g_TracksideObjectCount;
+
+extern float g_RaceFarPlane;
+extern float g_FarPlane;
+extern float g_GarageCamera[7];
 
 // ==== Heavy vehicle (not yet assigned) ==========================================
 
