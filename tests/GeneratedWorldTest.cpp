@@ -14,6 +14,7 @@
 #include "core/MeshModel.h"
 #include "core/Ms3dModel.h"
 #include "render/Quadtree.h"
+#include "render/QuadtreeFile.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
@@ -126,6 +127,51 @@ TEST(GeneratedWorld, TerrainFacesUpEverywhere) {
   }
 }
 
+TEST(GeneratedWorld, QuadtreeFileMatchesTheMeshesAndHoldsTheWorld) {
+  const GeneratedWorld& world = World();
+  ASSERT_TRUE(world.read);
+  std::vector<uint8_t> file;
+  ASSERT_TRUE(ReadQuadtreeFileBytes(k_QuadtreeFilePath, file));
+  int32_t groups[k_WorldModelCount];
+  for (int m = 0; m < k_WorldModelCount; ++m) groups[m] = world.layers[m].numGroups;
+  // The reader refuses a file whose list counts differ from the models' group counts.
+  ASSERT_TRUE(BuildWorldQuadtreeFrom(file, groups, {}));
+  EXPECT_EQ(g_LastCellIndex, k_MaxWorldCells - 1);
+  int64_t triangles = 0;
+  for (int32_t c = 0; c < g_WorldCellCount; ++c) {
+    const WorldCell& cell = g_WorldCells[c];
+    for (int m = 0; m < k_WorldModelCount; ++m)
+      for (int32_t g = 0; g < cell.meshCount[m]; ++g)
+        for (int32_t t = 0; t < cell.mesh[m][g].count; ++t) {
+          const CellTriangle& tri = cell.mesh[m][g].triangles[t];
+          ++triangles;
+          for (int k = 0; k < 3; ++k) {
+            ASSERT_GE(tri.position[k][1], -20.0f);
+            ASSERT_LE(tri.position[k][1], 250.0f);
+            ASSERT_LE(std::fabs(tri.position[k][0] - cell.centre[0]), cell.halfSize + 1e-3f);
+            ASSERT_LE(std::fabs(tri.position[k][2] - cell.centre[2]), cell.halfSize + 1e-3f);
+          }
+        }
+  }
+  int64_t meshTriangles = 0;
+  for (const MeshData& layer : world.layers) meshTriangles += layer.numTriangles;
+  EXPECT_GE(triangles, meshTriangles);  // cutting on the cell grid only adds pieces
+
+  // Every trackside object of every layout lands in exactly one cell: none
+  // stands on a cell border.
+  for (int track = 1; track <= k_TrackCount; ++track) {
+    MeshData layout;
+    ASSERT_TRUE(ReadModel(ModelPath("objects" + std::to_string(track)), layout));
+    std::vector<ObjectFoot> feet = LayoutObjectFeet(layout, layout.numTriangles);
+    BinTracksideObjects(feet, g_WorldCells, g_WorldCellCount);
+    std::vector<int> listed(feet.size(), 0);
+    for (int32_t c = 0; c < g_WorldCellCount; ++c)
+      for (int32_t i = 0; i < g_WorldCells[c].objectCount; ++i) ++listed[g_WorldCells[c].objects[i]];
+    for (size_t r = 0; r < listed.size(); ++r) EXPECT_EQ(listed[r], 1) << "track " << track << ", object " << r;
+  }
+  DestroyWorldQuadtree();
+}
+
 TEST(GeneratedWorld, EveryCourseFollowsTheRoadsAndTheLapRules) {
   const GeneratedWorld& world = World();
   ASSERT_TRUE(world.read);
@@ -181,7 +227,7 @@ TEST(GeneratedWorld, EveryCourseFollowsTheRoadsAndTheLapRules) {
   }
 }
 
-TEST(GeneratedWorld, LayoutObjectsStandOnTheTerrainInOneCellEach) {
+TEST(GeneratedWorld, LayoutObjectsStandOnTheTerrainOffTheStartGrid) {
   const GeneratedWorld& world = World();
   ASSERT_TRUE(world.read);
   SurfaceProbe terrain(world.terrain);
@@ -204,10 +250,6 @@ TEST(GeneratedWorld, LayoutObjectsStandOnTheTerrainInOneCellEach) {
         ASSERT_TRUE(terrain.HeightAt(foot[0], foot[2], ground));
         EXPECT_NEAR(foot[1], ground, 1e-3f);
         EXPECT_FLOAT_EQ(next[1], foot[1]);  // the first edge is level: it gives the object's heading
-        for (int axis : {0, 2}) {
-          float cells = (foot[axis] + k_WorldHalfSize) / k_CellSize;
-          EXPECT_GT(std::fabs(cells - std::round(cells)) * k_CellSize, 1e-3f) << "on a cell border";
-        }
         neV3 at(foot[0], foot[1], foot[2]);
         // The grid: two files 3 either side of the line, from 10 behind to 5 past it.
         EXPECT_GT(FlatDistance(at, g_Waypoints[0].position), 16.0f) << "on the start grid";
