@@ -1,6 +1,8 @@
 #include "tools/gen/WorldData.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 
 #include "tools/datawrite/QuadtreeWriter.h"
 #include "tools/gen/CoursePlan.h"
@@ -9,7 +11,9 @@
 #include "tools/gen/WorldScenery.h"
 #include "tools/gen/WorldTextures.h"
 
-bool GenerateWorldData(const std::string& baseFolder) {
+namespace {
+
+bool WriteWorld(const std::string& baseFolder) {
   const std::string world = baseFolder + "/world";
   std::error_code error;
   for (const char* folder : {"/models", "/textures", "/races"})
@@ -39,4 +43,15 @@ bool GenerateWorldData(const std::string& baseFolder) {
     if (!WriteMs3d(models + "objects" + number + ".sbm", LayoutModel(LayoutFor(courses[c], c)))) return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool GenerateWorldData(const std::string& baseFolder) {
+  try {
+    return WriteWorld(baseFolder);
+  } catch (const std::exception& error) {  // a layer outgrew what the model format holds
+    std::fprintf(stderr, "velocade_gen: %s\n", error.what());
+    return false;
+  }
 }

@@ -164,7 +164,13 @@ void Junction(WorldMeshBuilder& road, WorldMeshBuilder& map, int i, int j) {
                        {HasRoadAlongX(i - 1, j), {-1, 0, 0}},
                        {HasRoadAlongZ(i, j), {0, 0, 1}},
                        {HasRoadAlongZ(i, j - 1), {0, 0, -1}}};
+  const int armCount = static_cast<int>(arms[0].present) + arms[1].present + arms[2].present + arms[3].present;
   for (const Arm& arm : arms) {
+    if (arm.present && armCount >= 3) {
+      // A stop line across the lane that comes into the junction (traffic keeps right).
+      V3 from = c + arm.dir * (w + 1.0f), to = c + arm.dir * (w + 1.6f);
+      GroundStrip(road, RoadMat::Paint, from, to, -0.3f, -w + 0.6f, k_RoadSurfaceLift + 0.01f, 1.0f, 1.0f);
+    }
     if (arm.present) continue;
     V3 side{-arm.dir.z, 0, arm.dir.x};
     V3 a = c + arm.dir * w - side * w, b = c + arm.dir * w + side * w;

@@ -110,6 +110,12 @@ Rgba KerbStone(float u, float v) {
   return Frac(u * 2) < 0.04f ? Scale(c, 0.6f) : c;  // joints between the stones
 }
 
+Rgba Paint(float u, float v) {
+  float wear = Fractal(u, v, 4, 17);
+  Rgba c = Mix({0.93f, 0.93f, 0.9f}, Asphalt(u, v, 19), wear > 0.6f ? (wear - 0.6f) * 2.0f : 0.0f);
+  return c;
+}
+
 Rgba Grass(float u, float v) {
   float n = Fractal(u, v, 6, 101), blades = Hash(static_cast<int>(u * 256), static_cast<int>(v * 256), 9);
   Rgba c = Mix({0.23f, 0.33f, 0.13f}, {0.42f, 0.45f, 0.2f}, n);
@@ -289,7 +295,8 @@ struct TextureSpec {
 constexpr TextureSpec k_RoadTextures[] = {{"road", 128, 256, false, Road},
                                           {"junction", 256, 256, false, Junction},
                                           {"kerb", 64, 32, false, Kerb},
-                                          {"kerb_stone", 64, 32, false, KerbStone}};
+                                          {"kerb_stone", 64, 32, false, KerbStone},
+                                          {"road_paint", 64, 64, false, Paint}};
 static_assert(std::size(k_RoadTextures) == RoadMat::Count);
 constexpr TextureSpec k_MapTextures[] = {
     {"grass", 256, 256, false, Grass},       {"concrete", 256, 256, false, Concrete},

@@ -11,7 +11,7 @@
 #include "tools/datawrite/Ms3dWriter.h"
 
 namespace RoadMat {
-enum : int { Asphalt, Junction, Kerb, KerbStone, Count };
+enum : int { Asphalt, Junction, Kerb, KerbStone, Paint, Count };
 }
 namespace MapMat {
 enum : int {
