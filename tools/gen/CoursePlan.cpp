@@ -170,7 +170,6 @@ bool MakeCourse(const BlockSet& set, bool reverse, Course& course) {
          Normalised(NodePosition(next.first, next.second) - NodePosition(here.first, here.second))});
   }
   DrivingLine line = LineThrough(course.nodes);
-  course.length = line.length;
   float start = 0;
   if (line.length < k_CourseMinLength || line.length > k_CourseMaxLength || !FindStart(line, start)) return false;
   const int count = static_cast<int>(std::lround(line.length / k_WaypointSpacing));
@@ -187,7 +186,6 @@ bool MakeCourse(const BlockSet& set, bool reverse, Course& course) {
     w.type = WithCheckpoint(w.type);
   }
   course.start = course.waypoints[0].position;
-  course.startDirection = Normalised(line.At(start + 1) - line.At(start));
   return true;
 }
 

@@ -29,8 +29,7 @@ struct CourseWaypoint {
 
 struct Course {
   std::vector<CourseNode> nodes;  // every junction passed, in driving order
-  float length = 0;               // of the driving line
-  V3 start, startDirection;       // waypoint 0 and the heading there
+  V3 start;                       // waypoint 0
   std::vector<CourseWaypoint> waypoints;
 };
 

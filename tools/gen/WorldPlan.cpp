@@ -31,15 +31,8 @@ struct Plan {
     for (auto& column : lotOfBlock)
       for (int& lot : column) lot = -1;
     auto add = [&](int x0, int z0, int x1, int z1, LotKind kind) {
-      Lot lot{x0,
-              z0,
-              x1,
-              z1,
-              kind,
-              k_RoadX[x0] + k_PavementOuter,
-              k_RoadZ[z0] + k_PavementOuter,
-              k_RoadX[x1 + 1] - k_PavementOuter,
-              k_RoadZ[z1 + 1] - k_PavementOuter};
+      const Lot lot{kind, k_RoadX[x0] + k_PavementOuter, k_RoadZ[z0] + k_PavementOuter,
+                    k_RoadX[x1 + 1] - k_PavementOuter, k_RoadZ[z1 + 1] - k_PavementOuter};
       for (int x = x0; x <= x1; ++x)
         for (int z = z0; z <= z1; ++z) lotOfBlock[x][z] = static_cast<int>(lots.size());
       lots.push_back(lot);

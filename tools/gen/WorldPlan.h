@@ -31,7 +31,6 @@ extern const std::array<float, k_RoadLinesZ> k_RoadZ;
 enum class LotKind { Warehouses, ContainerYard, TankFarm, Sheds, Park, Depot };
 
 struct Lot {
-  int x0, z0, x1, z1;  // block range, inclusive
   LotKind kind;
   float minX, minZ, maxX, maxZ;  // inside the pavements
 };
