@@ -112,6 +112,7 @@ namespace {
 
 constexpr float k_KerbHeight = 0.12f;
 constexpr float k_PavementLift = 0.1f;
+constexpr float k_TarmacLift = 0.01f;        // under the drawn road, over the ground
 constexpr float k_KerbRepeat = 1.0f / 3.0f;  // one red and one white block every 3 units
 
 // Kerb along a -> b at lateral 7..8 on both sides, with the face toward the road.
@@ -133,6 +134,8 @@ void RoadStretch(WorldMeshBuilder& road, WorldMeshBuilder& map, V3 a, V3 b) {
   V3 d = Normalised(b - a);
   GroundStrip(road, RoadMat::Asphalt, a + d * k_RoadHalfWidth, b - d * k_RoadHalfWidth, -k_RoadHalfWidth,
               k_RoadHalfWidth, k_RoadSurfaceLift, 1.0f, 1.0f / 28.0f);
+  GroundStrip(map, MapMat::Tarmac, a + d * k_RoadHalfWidth, b - d * k_RoadHalfWidth, -k_RoadHalfWidth,
+              k_RoadHalfWidth, k_TarmacLift, 1.0f, 1.0f / 14.0f);
   V3 from = a + d * k_KerbOuter, to = b - d * k_KerbOuter;
   V3 paintEnd = from + d * k_PaintedKerbLength, paintStart = to - d * k_PaintedKerbLength;
   KerbsAlong(road, RoadMat::Kerb, from, paintEnd);
@@ -147,6 +150,7 @@ void Junction(WorldMeshBuilder& road, WorldMeshBuilder& map, int i, int j) {
   V3 c = NodePosition(i, j);
   const float w = k_RoadHalfWidth, k = k_KerbOuter, p = k_PavementOuter;
   GroundPatch(road, RoadMat::Junction, c.x - w, c.z - w, c.x + w, c.z + w, k_RoadSurfaceLift, 1.0f / 28.0f);
+  GroundPatch(map, MapMat::Tarmac, c.x - w, c.z - w, c.x + w, c.z + w, k_TarmacLift, 1.0f / 14.0f);
   for (float sx : {-1.0f, 1.0f})
     for (float sz : {-1.0f, 1.0f}) {
       GroundPatch(road, RoadMat::Kerb, std::min(c.x + sx * w, c.x + sx * k), std::min(c.z + sz * w, c.z + sz * k),

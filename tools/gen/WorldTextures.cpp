@@ -305,7 +305,8 @@ constexpr TextureSpec k_MapTextures[] = {
     {"roof", 256, 256, false, Roof},         {"container", 128, 256, false, Container},
     {"tank", 256, 256, false, Tank},         {"concrete_wall", 256, 128, false, ConcreteWall},
     {"metal", 64, 64, false, Metal},         {"door", 128, 128, false, Door},
-    {"wood", 128, 128, false, Wood},         {"windows", 256, 128, false, Windows}};
+    {"wood", 128, 128, false, Wood},         {"windows", 256, 128, false, Windows},
+    {"tarmac", 128, 128, false, Junction}};
 static_assert(std::size(k_MapTextures) == MapMat::Count);
 constexpr TextureSpec k_SeeThroughTextures[] = {
     {"tree", 256, 256, true, Tree}, {"fence", 128, 64, true, Fence}, {"weeds", 128, 128, true, Weeds}};

@@ -29,6 +29,7 @@ enum : int {
   Door,
   Wood,
   Windows,
+  Tarmac,  // the roads as the map layer shows them beyond the road layer's reach
   Count
 };
 }
