@@ -112,7 +112,7 @@ namespace {
 
 constexpr float k_KerbHeight = 0.12f;
 constexpr float k_PavementLift = 0.1f;
-constexpr float k_TarmacLift = 0.01f;        // under the drawn road, over the ground
+constexpr float k_TarmacLift = 0.015f;        // under the drawn road, over the ground
 constexpr float k_KerbRepeat = 1.0f / 3.0f;  // one red and one white block every 3 units
 
 // Kerb along a -> b at lateral 7..8 on both sides, with the face toward the road.
