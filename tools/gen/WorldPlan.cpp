@@ -88,6 +88,33 @@ bool Level(const Ramp (&ramps)[N], float lo, float hi) {
   return true;
 }
 
+// Rolling country beyond the site: hills that rise from nothing 100 outside
+// the outer roads to their full height 350 out. Heights are given at the
+// terrain knots and run linearly over the two triangles of each terrain quad
+// (split along its diagonal from the low-x, low-z corner), as the terrain
+// mesh lays them.
+constexpr float k_HillsFrom = 100.0f, k_HillsFull = 350.0f;
+
+float OutsideSite(float x, float z) {
+  return std::max({k_RoadX.front() - x, x - k_RoadX.back(), k_RoadZ.front() - z, z - k_RoadZ.back(), 0.0f});
+}
+
+float HillAtKnot(int i, int j) {
+  float x = Knot(i), z = Knot(j);
+  float weight = std::clamp((OutsideSite(x, z) - k_HillsFrom) / (k_HillsFull - k_HillsFrom), 0.0f, 1.0f);
+  float rolling = 12.0f * (1.0f + std::sin(x * 0.0041f + 1.3f) * std::sin(z * 0.0036f + 0.4f)) +
+                  6.0f * (1.0f + std::sin(x * 0.011f + z * 0.007f));
+  return weight * rolling;
+}
+
+float HillHeight(float x, float z) {
+  float fx = (x + k_WorldHalfExtent) / k_TerrainStep, fz = (z + k_WorldHalfExtent) / k_TerrainStep;
+  int i = static_cast<int>(std::floor(fx)), j = static_cast<int>(std::floor(fz));
+  float u = fx - i, v = fz - j;
+  float a = HillAtKnot(i, j), b = HillAtKnot(i, j + 1), c = HillAtKnot(i + 1, j + 1), d = HillAtKnot(i + 1, j);
+  return v >= u ? a + v * (b - a) + u * (c - b) : a + u * (d - a) + v * (c - d);
+}
+
 }  // namespace
 
 int LotOfBlock(int bx, int bz) { return ThePlan().lotOfBlock[bx][bz]; }
@@ -109,11 +136,14 @@ float TerrainHeight(float x, float z) {
   float h = 0.0f;
   for (const Ramp& r : k_RampsX) h += RampHeight(r, x);
   for (const Ramp& r : k_RampsZ) h += RampHeight(r, z);
-  return h;
+  return h + HillHeight(x, z);
 }
 
 bool TerrainLevel(float minX, float minZ, float maxX, float maxZ) {
-  return Level(k_RampsX, minX, maxX) && Level(k_RampsZ, minZ, maxZ);
+  // The hills start beyond the last knot that is still flat.
+  const float flat = k_HillsFrom - k_TerrainStep;
+  return Level(k_RampsX, minX, maxX) && Level(k_RampsZ, minZ, maxZ) &&
+         std::max(OutsideSite(minX, minZ), OutsideSite(maxX, maxZ)) < flat;
 }
 
 std::vector<float> KnotsBetween(float a, float b) {

@@ -1,8 +1,8 @@
 // The plan of the industrial area that every layer, course and object layout
 // is built from: a grid of roads inside the minimap window, the blocks
 // between them (some joined into larger lots, which drops the road between
-// them), and the terrain, flat except for a few gentle ramps half-way along
-// some roads. Generator only.
+// them), and the terrain: level over the site except for a few gentle ramps
+// half-way along some roads, rolling country beyond it. Generator only.
 #pragma once
 
 #include <array>
@@ -45,8 +45,9 @@ bool HasRoadAlongX(int i, int j);
 bool HasRoadAlongZ(int i, int j);
 inline V3 NodePosition(int i, int j) { return {k_RoadX[i], 0, k_RoadZ[j]}; }
 
-// Terrain height: piecewise linear between the terrain knots, so the terrain
-// grid holds it exactly and every quad of that grid is one plane.
+// Terrain height: linear over each of the two triangles of every quad of the
+// terrain grid (split from its low-x, low-z corner to the opposite one), so
+// the terrain mesh holds it exactly.
 float TerrainHeight(float x, float z);
 // True when the terrain is level over the rectangle.
 bool TerrainLevel(float minX, float minZ, float maxX, float maxZ);
