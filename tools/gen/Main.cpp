@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include "tools/gen/CarData.h"
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::cerr << "usage: velocade_gen OUTPUT_FOLDER\n";
@@ -9,5 +11,5 @@ int main(int argc, char** argv) {
   }
   std::error_code error;
   std::filesystem::create_directories(argv[1], error);
-  return error ? 1 : 0;
+  return !error && GenerateCarData(argv[1]) ? 0 : 1;
 }
