@@ -1,26 +1,78 @@
-// Stand-ins for pieces whose owners have not landed yet; each goes when its
-// owner's header does.
+// Stand-ins for what other parts of the game provide until their code lands.
+// Each block belongs to one owner, who deletes it and points the includes at
+// the real header. Nothing here does real work.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 
-#include "frontend/CarConfig.h"
+// ==== Sounds and fonts (issue 7) =============================================
 
-// The loading handshake between the front end and the worker.
-enum class LoadState : int32_t {
-  Pending = 0,
-  Idle = 1,
-  LoadRace = 10,
-  RaceLoaded = 11,
-  UnloadRace = 20,
-  RaceUnloaded = 21
+struct Sound {
+  uint32_t sourceId;
+  void* pcm;
+  int32_t format, frequency, size;
+  uint32_t source, buffer;
+  void Load(const char* wavPath, bool loop);
+  void SetPositionVelocity(float px, float py, float pz, float vx, float vy, float vz);
+  void Play();
+  void Stop();
+  void Pause();
+  void Release();
+  void SetGain(float gain);
 };
-extern std::atomic<LoadState> g_LoadState;
 
-// Per car slot, the configuration whose models and paint are loaded.
-extern CarConfig g_LoadedCarConfig[4];
+extern Sound g_Music;
+extern Sound g_SoundAmbient;
+extern Sound g_SoundMenu1;
+extern Sound g_SoundMenu4;
+extern Sound g_SoundMenu7;
 
-// The car-rebuild overlay of the front end.
-extern float g_CarRebuildFade;
-extern uint8_t g_CarRebuildFreeze;
+void LoadSoundEffects();     // main thread, start-up: the 47 effects in table order
+void ReleaseSoundEffects();  // main thread, shutdown: the effects in table order, then the music
+
+void DeleteFont1();
+void DeleteFont2();
+
+// ==== Renderer initialisation and render targets (issue 6) ===================
+
+extern int32_t g_GlowTexWidth, g_GlowTexHeight;
+extern int32_t g_MinimapTexWidth, g_MinimapTexHeight;
+extern int32_t g_ShadowMapSize;
+
+bool InitRenderer();
+// Deletes the render textures, framebuffers and renderbuffers (main thread,
+// render context current).
+void DeleteRenderTargets();
+
+// ==== Models and interface textures (issue 4) =================================
+
+class MeshModel {
+ public:
+  MeshModel() = default;
+  virtual ~MeshModel() = default;
+  void LoadMaterialTextures(const char* folder);
+  void ComputeTangents();
+};
+
+class Ms3dModel : public MeshModel {
+ public:
+  virtual bool LoadFromFile(const char* path);
+};
+
+void LoadUiTexturesLate();
+void LoadObjectModels();
+void DestroyUiTextures();
+
+// ==== View set-up (issue 10) ===================================================
+
+void SetViewportAndProjection(int32_t width, int32_t height);
+
+// ==== Heavy vehicle (not yet assigned) ==========================================
+
+class neRigidBodyController;
+
+// The heavy vehicle's record, reduced to what its controller callback calls.
+// Nothing gives a heavy vehicle a body, so nothing calls it.
+struct HeavyVehicle {
+  void ApplyForces(neRigidBodyController* controller);
+};
