@@ -153,14 +153,14 @@ bool WheelViews(const PreviewContext& context) {
   constexpr int size = 300;
   const std::string wheels = context.base + "/cars/wheels/";
   const Shot shot{{0.9f, 0.5f, 1.6f}, {0.0f, 0.0f, 0.0f}, 38.0f};
-  for (int i = 0; i < 13; ++i) {
+  for (int i = 0; i < 15; ++i) {
     const int column = i % 5, row = 2 - i / 5;
     BeginPreviewShot(column * size, row * size, size, size, shot.eye, shot.target, shot.fov);
     if (i < 11) {
       DrawPreviewModel(Model(wheels + "brake_disk.sbm"));
       DrawPreviewModel(Model(wheels + "support.sbm"));
       DrawPreviewModel(Model(wheels + "wheel" + std::to_string(i) + ".sbm"));
-    } else {
+    } else if (i < 13) {
       DrawPreviewModel(Model(wheels + (i == 11 ? "support.sbm" : "brake_disk.sbm")));
     }
   }
