@@ -44,24 +44,9 @@ bool InitRenderer();
 // render context current).
 void DeleteRenderTargets();
 
-// ==== Models and interface textures (issue 4) =================================
-
-class MeshModel {
- public:
-  MeshModel() = default;
-  virtual ~MeshModel() = default;
-  void LoadMaterialTextures(const char* folder);
-  void ComputeTangents();
-};
-
-class Ms3dModel : public MeshModel {
- public:
-  virtual bool LoadFromFile(const char* path);
-};
-
-void LoadUiTexturesLate();
-void LoadObjectModels();
-void DestroyUiTextures();
+// The driver's integer maximum anisotropy, read once at initialisation (main
+// thread, before any loading job); the material texture loaders read it.
+extern int g_MaxAnisotropy;
 
 // ==== View set-up (issue 10) ===================================================
 

@@ -4,6 +4,7 @@
 #include "core/Input.h"
 #include "core/PendingParts.h"
 #include "core/Settings.h"
+#include "core/UiTextures.h"
 #include "frontend/ScreenId.h"
 
 bool g_RendererInitialised = false;

@@ -9,9 +9,10 @@
 #include <array>
 #include <vector>
 
+#include "frontend/CarConfig.h"
 #include "tools/gen/CarMesh.h"
 
-inline constexpr int k_CarShapeFamilies = 6;
+inline constexpr int k_CarShapeFamilies = k_BodyFamilyCount;
 
 // The forward shift the game applies to every body part of a family; the
 // wheels are not shifted, so the arches are cut where the hubs land after it.

@@ -7,12 +7,13 @@
 
 #include <array>
 
+#include "frontend/CarConfig.h"
+
 struct CarLampPoints {
   std::array<float, 3> head, tail, brake, reversing;
 };
 
-inline constexpr int k_CarFamilyCount = 6;
-inline constexpr std::array<CarLampPoints, k_CarFamilyCount> k_CarLampPoints{{
+inline constexpr std::array<CarLampPoints, k_BodyFamilyCount> k_CarLampPoints{{
     {{3.795f, 0.00f, 1.05f}, {-3.557f, 0.16f, 1.12f}, {-3.566f, 0.16f, 0.80f}, {-3.574f, 0.04f, 0.56f}},
     {{3.694f, 0.05f, 1.05f}, {-3.657f, 0.24f, 1.10f}, {-3.666f, 0.24f, 0.78f}, {-3.674f, 0.12f, 0.55f}},
     {{4.057f, 0.15f, 1.15f}, {-3.703f, 0.30f, 1.20f}, {-3.712f, 0.30f, 0.88f}, {-3.719f, 0.18f, 0.62f}},
