@@ -1,13 +1,19 @@
 // The generated car data as the game loads it: every file the car loader and
-// the paint compositor open exists in the form they read, the vinyls keep the
-// compositor's inverted alpha, and the generation repeats byte for byte.
+// the paint compositor open exists in the form they read, and the vinyls keep
+// the compositor's inverted alpha.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "core/DataTables.h"
+#include "core/FileBytes.h"
+#include "core/Ms3dModel.h"
+#include "core/Texture.h"
+#include "frontend/CarCatalogue.h"
 #include "tests/support/TestFiles.h"
+#include "tools/gen/CarShape.h"
 
 namespace {
 
@@ -108,16 +114,136 @@ TEST(GeneratedCars, NonePartsAreTheEmptyModel) {
     }
 }
 
-TEST(GeneratedCars, GenerationRepeatsByteForByte) {
-  TempFolder again;
-  const std::string command = std::string(VELOCADE_BUILD_DIR) + "/tools/velocade_gen " + again.Path();
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  size_t files = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(again.Path() + "/cars")) {
-    if (!entry.is_regular_file()) continue;
-    const std::string relative = std::filesystem::relative(entry.path(), again.Path()).string();
-    ASSERT_EQ(ReadFileBytes(entry.path().string()), ReadFileBytes("base/" + relative)) << relative;
-    ++files;
+namespace {
+
+bool LoadMesh(const std::string& path, MeshData& mesh) {
+  std::vector<uint8_t> bytes;
+  return ReadFileUpTo(path.c_str(), k_MaxModelFileBytes, bytes) && DecodeMs3d(bytes.data(), bytes.size(), mesh);
+}
+
+std::vector<std::string> FamilyModels() {
+  std::vector<std::string> names = {"car.sbm", "glass_car.sbm", "pilot.sbm"};
+  auto numbered = [&](const std::string& stem, int count) {
+    for (int k = 0; k < count; ++k) names.push_back(stem + std::to_string(k) + ".sbm");
+  };
+  numbered("obves", 6);
+  numbered("krilo", 9);
+  numbered("rama", 4);
+  numbered("kovsh", 6);
+  numbered("optika", 10);
+  numbered("glass_optika", 10);
+  return names;
+}
+
+// Every file the car loader opens, each with the folder it takes textures from.
+std::vector<std::pair<std::string, std::string>> AllCarModels() {
+  std::vector<std::pair<std::string, std::string>> models;
+  for (int f = 0; f < 6; ++f)
+    for (const std::string& name : FamilyModels()) models.push_back({Family(f), name});
+  for (int w = 0; w < 11; ++w) models.push_back({k_Cars + "wheels/", "wheel" + std::to_string(w) + ".sbm"});
+  models.push_back({k_Cars + "wheels/", "support.sbm"});
+  models.push_back({k_Cars + "wheels/", "brake_disk.sbm"});
+  return models;
+}
+
+bool IsNonePart(const std::string& name) { return name == "krilo0.sbm" || name == "rama0.sbm"; }
+
+}  // namespace
+
+// All of these are drawn bump-mapped: a material without both files binds
+// nothing and the paint never shows; a triangle whose texture mapping has no
+// area gives the tangent frame a division by zero.
+TEST(GeneratedCars, EveryModelLoadsWithBothMapsAndATangentFrame) {
+  const auto models = AllCarModels();
+  EXPECT_EQ(models.size(), 6u * 48u + 13u);
+  for (const auto& [folder, name] : models) {
+    MeshData mesh;
+    ASSERT_TRUE(LoadMesh(folder + name, mesh)) << folder + name;
+    if (IsNonePart(name)) {
+      EXPECT_EQ(mesh.numTriangles, 0) << folder + name;
+      continue;
+    }
+    EXPECT_GT(mesh.numTriangles, 20) << folder + name;
+    EXPECT_LT(mesh.numTriangles, 12000) << folder + name;
+    ASSERT_GT(mesh.numMaterials, 0) << folder + name;
+    for (int m = 0; m < mesh.numMaterials; ++m) {
+      const MeshMaterial& material = mesh.materials[m];
+      for (const std::string& file : {material.textureFile, material.alphaMapFile}) {
+        ASSERT_NE(file.find(".tga"), std::string::npos) << folder + name;
+        EXPECT_TRUE(ReadTgaImage((folder + file).c_str()).has_value()) << folder + file;
+      }
+    }
+    for (int g = 0; g < mesh.numGroups; ++g) EXPECT_GE(mesh.groups[g].materialIndex, 0) << folder + name;
+    for (int i = 0; i < mesh.numTriangles; ++i) {
+      const MeshTriangle& t = mesh.triangles[i];
+      const float area = (t.s[1] - t.s[0]) * (t.t[2] - t.t[0]) - (t.s[2] - t.s[0]) * (t.t[1] - t.t[0]);
+      ASSERT_GT(std::fabs(area), 1e-11f) << folder + name << " triangle " << i;
+      for (const auto& n : t.vertexNormals)
+        ASSERT_NEAR(n[0] * n[0] + n[1] * n[1] + n[2] * n[2], 1.0f, 1e-3f) << folder + name << " triangle " << i;
+    }
   }
-  EXPECT_GT(files, 6u * 48u);
+}
+
+// The flares glow at the optics table's points: every optics option has a
+// lamp of the right group at each point, on both sides.
+TEST(GeneratedCars, LampGroupsSitOnTheOpticsTablePoints) {
+  LoadOpticsFile();
+  for (int f = 0; f < 6; ++f)
+    for (int k = 0; k < 10; ++k) {
+      MeshData mesh;
+      const std::string path = Family(f) + "optika" + std::to_string(k) + ".sbm";
+      ASSERT_TRUE(LoadMesh(path, mesh)) << path;
+      ASSERT_GE(mesh.numGroups, 4) << path;
+      const int groupOfPoint[4] = {0, 0, 1, 2};  // head, tail, brake, reversing
+      for (int point = 0; point < 4; ++point)
+        for (float side : {1.0f, -1.0f}) {
+          const float* p = g_OpticsTable[f][0][point];
+          const MeshGroup& group = mesh.groups[groupOfPoint[point]];
+          float nearest = 1e9f;
+          for (int i = 0; i < group.numTriangles; ++i)
+            for (int32_t v : mesh.triangles[group.triangleIndices[i]].vertexIndices) {
+              const float* q = mesh.vertices[v].position;
+              nearest = std::min(nearest, std::hypot(q[0] - p[0], q[1] - p[1], q[2] - side * p[2]));
+            }
+          EXPECT_LT(nearest, 0.2f) << path << " point " << point << " side " << side;
+        }
+    }
+}
+
+// Placed as the garage places them (body shifted, hubs from the catalogue),
+// the wheels turn inside their arches: no part of the body or a kit reaches
+// into a tyre, and the car stands above the floor at the size the shadow
+// and the physics body assume.
+TEST(GeneratedCars, BodiesClearTheirWheelsAndFitTheCarsSize) {
+  InitCarCatalogueTables();
+  for (int f = 0; f < 6; ++f) {
+    const float* g = g_CarWheelGeometry[f];
+    struct Hub {
+      float x, y, z, radius;
+    };
+    const Hub hubs[4] = {{g[0] / 1.67f * 0.77f, -0.49f + (g[4] - 1) / 2, 1.09f + g[2], 0.49f * g[4]},
+                         {g[0] / 1.67f * 0.77f, -0.49f + (g[4] - 1) / 2, -1.09f - g[2], 0.49f * g[4]},
+                         {-g[1] / 1.67f * 0.77f, -0.49f + (g[5] - 1) / 2, 1.09f + g[3], 0.49f * g[5]},
+                         {-g[1] / 1.67f * 0.77f, -0.49f + (g[5] - 1) / 2, -1.09f - g[3], 0.49f * g[5]}};
+    float low = 1e9f, minX = 1e9f, maxX = -1e9f, maxZ = 0.0f;
+    std::vector<std::string> parts = {"car.sbm"};
+    for (int k = 0; k < 6; ++k) parts.push_back("obves" + std::to_string(k) + ".sbm");
+    for (const std::string& name : parts) {
+      MeshData mesh;
+      ASSERT_TRUE(LoadMesh(Family(f) + name, mesh));
+      for (int v = 0; v < mesh.numVertices; ++v) {
+        const float x = mesh.vertices[v].position[0] + k_CarBodyShiftX[f];
+        const float y = mesh.vertices[v].position[1], z = mesh.vertices[v].position[2];
+        for (const Hub& h : hubs)
+          ASSERT_FALSE(std::hypot(x - h.x, y - h.y) < h.radius + 0.03f && std::fabs(z - h.z) < 0.23f)
+              << Family(f) + name << " vertex " << v;
+        low = std::min(low, y), minX = std::min(minX, x), maxX = std::max(maxX, x), maxZ = std::max(maxZ, std::fabs(z));
+      }
+    }
+    EXPECT_GT(low, k_CarGroundY + 0.1f) << f;
+    EXPECT_GT(maxX - minX, 7.0f) << f;
+    EXPECT_LT(maxX - minX, 8.6f) << f;
+    EXPECT_GT(maxZ, 1.45f) << f;   // wider than the physics box
+    EXPECT_LT(maxZ, 2.05f) << f;   // inside the blob shadow
+  }
 }

@@ -70,7 +70,7 @@ void AddWheelWells(MeshBuilder& mesh, const CarProfile& profile, const BodyUvFra
       }
       AddGridCells(
           mesh, grid, grid.Normals(side < 0), [](int, int) { return true; },
-          [&](int, int, CarVec p) { return BodyDarkUv(frame, p, {0, 0, 1}); }, side < 0);
+          [&](const GridCorner& k) { return BodyDarkUv(frame, k.position, {0, 0, 1}); }, side < 0);
     }
 }
 
@@ -138,7 +138,7 @@ Ms3dModelOut BuildCarBody(const CarProfile& profile, const BodyLattice& lattice)
   AddGridCells(
       mesh, grid, lattice.normals,
       [&](int r, int c) { return ClassifyBodyCell(profile, lattice, r, c) == BodyCell::Body; },
-      [&](int r, int c, CarVec p) { return BodyCellUv(profile, frame, grid, r, c, p); });
+      [&](const GridCorner& k) { return BodyCellUv(profile, frame, grid, k.cellRow, k.cellColumn, k.position); });
   AddEndCap(mesh, grid, grid.rows - 1, true, frame);
   AddEndCap(mesh, grid, 0, false, frame);
   AddMirrors(mesh, profile, frame);
@@ -154,7 +154,7 @@ Ms3dModelOut BuildCarBody(const CarProfile& profile, const BodyLattice& lattice)
                ClassifyBodyCell(profile, lattice, r, c) != BodyCell::Open &&
                ClassifyBodyCell(profile, lattice, r, c) != BodyCell::Hood;
       },
-      [&](int r, int c, CarVec p) { return BodyDarkUv(frame, p, CellNormal(inner, r, c)); }, true);
+      [&](const GridCorner& k) { return BodyDarkUv(frame, k.position, CellNormal(inner, k.cellRow, k.cellColumn)); }, true);
   AddCabin(mesh, profile, frame);
   AddWheelWells(mesh, profile, frame);
   return mesh.Take();
@@ -167,7 +167,9 @@ Ms3dModelOut BuildCarGlass(const CarProfile& profile, const BodyLattice& lattice
   AddGridCells(
       mesh, lattice.grid, lattice.normals,
       [&](int r, int c) { return ClassifyBodyCell(profile, lattice, r, c) == BodyCell::Glass; },
-      [&](int r, int c, CarVec p) { return BodyCellUv(profile, frame, lattice.grid, r, c, p); });
+      [&](const GridCorner& k) {
+        return BodyCellUv(profile, frame, lattice.grid, k.cellRow, k.cellColumn, k.position);
+      });
   return mesh.Take();
 }
 
@@ -175,9 +177,9 @@ namespace {
 
 // Raised shapes of the hoods: a dome along the middle, zero at the hood's edges.
 float HoodDome(const CarProfile& profile, int hood, CarVec p) {
-  static constexpr float k_Dome[k_HoodCount] = {0.0f, 0.07f, 0.09f, 0.04f, 0.06f, 0.0f};
+  static constexpr float k_Dome[k_HoodFiles] = {0.0f, 0.07f, 0.09f, 0.04f, 0.06f, 0.0f};
   const float along = Clamp01((p.x - profile.HoodRear()) / (profile.HoodFront() - profile.HoodRear()));
-  const float lengthwise = std::pow(std::sin(std::numbers::pi_v<float> * along), 0.5f) * (1.0f - 0.5f * along);
+  const float lengthwise = std::sqrt(std::max(std::sin(std::numbers::pi_v<float> * along), 0.0f)) * (1.0f - 0.5f * along);
   const float across = std::exp(-std::pow(p.z / 0.5f, 4.0f));
   return k_Dome[hood] * lengthwise * across;
 }
@@ -194,7 +196,7 @@ Ms3dModelOut BuildHood(const CarProfile& profile, const BodyLattice& lattice, in
   AddGridCells(
       mesh, grid, normals,
       [&](int r, int c) { return ClassifyBodyCell(profile, lattice, r, c) == BodyCell::Hood; },
-      [&](int, int, CarVec p) { return HoodUv(frame, p); });
+      [&](const GridCorner& k) { return HoodUv(frame, k.position); });
 
   // Scoops: a block standing on the dome with a dark intake at its front.
   const float length = profile.HoodFront() - profile.HoodRear();

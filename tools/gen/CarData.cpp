@@ -22,12 +22,12 @@ bool WriteFamily(int family, const std::string& folder) {
   return WriteMs3d(folder + "car.sbm", body) &&
          WriteMs3d(folder + "glass_car.sbm", BuildCarGlass(profile, lattice)) &&
          WriteMs3d(folder + "pilot.sbm", BuildDriver(profile)) &&
-         WriteNumbered(folder, "obves", k_BodyKitCount, [&](int k) { return BuildBodyKit(profile, k); }) &&
-         WriteNumbered(folder, "krilo", k_SpoilerCount, [&](int k) { return BuildSpoiler(profile, k); }) &&
-         WriteNumbered(folder, "rama", k_FrameCount, [&](int k) { return BuildFrame(profile, k); }) &&
-         WriteNumbered(folder, "kovsh", k_HoodCount, [&](int k) { return BuildHood(profile, lattice, k); }) &&
-         WriteNumbered(folder, "optika", k_OpticsCount, [&](int k) { return BuildOptics(profile, body, k); }) &&
-         WriteNumbered(folder, "glass_optika", k_OpticsCount,
+         WriteNumbered(folder, "obves", k_BodyKitFiles, [&](int k) { return BuildBodyKit(profile, k); }) &&
+         WriteNumbered(folder, "krilo", k_SpoilerFiles, [&](int k) { return BuildSpoiler(profile, k); }) &&
+         WriteNumbered(folder, "rama", k_FrameFiles, [&](int k) { return BuildFrame(profile, k); }) &&
+         WriteNumbered(folder, "kovsh", k_HoodFiles, [&](int k) { return BuildHood(profile, lattice, k); }) &&
+         WriteNumbered(folder, "optika", k_OpticsFiles, [&](int k) { return BuildOptics(profile, body, k); }) &&
+         WriteNumbered(folder, "glass_optika", k_OpticsFiles,
                        [&](int k) { return BuildOpticsGlass(profile, body, k); }) &&
          WriteCarPaintSources(profile, folder) && WriteCarPartTextures(folder);
 }

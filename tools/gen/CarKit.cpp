@@ -14,7 +14,7 @@ struct KitDesign {
   int diffuserFins;
 };
 
-constexpr KitDesign k_KitDesigns[k_BodyKitCount] = {
+constexpr KitDesign k_KitDesigns[k_BodyKitFiles] = {
     {0.03f, 0.14f, 0.02f, 0.04f, 0.03f, false, false, 0},
     {0.06f, 0.18f, 0.04f, 0.10f, 0.06f, false, false, 0},
     {0.08f, 0.20f, 0.06f, 0.12f, 0.08f, true, true, 4},
@@ -46,11 +46,14 @@ void AddSkirts(MeshBuilder& mesh, const CarProfile& profile, const KitDesign& d)
     const KitRegion region = side > 0 ? KitRegion::RightSkirt : KitRegion::LeftSkirt;
     AddClosedLoft(
         mesh, grid, [&](int i) { return CarVec{grid.At(i, 0).x, profile.Shape().bottom + 0.08f, float(side) * 0.9f * profile.HalfWidth(grid.At(i, 0).x)}; },
-        [&](int i, int c, CarVec) { return KitUv(region, float(i) / float(steps), float(c) / float(loop)); });
+        [&](const GridCorner& k) { return KitUv(region, float(k.row) / float(steps), float(k.column) / float(loop)); });
     for (int end = 0; end <= steps; end += steps) {
       std::vector<CarVec> ring(grid.points.begin() + end * loop, grid.points.begin() + (end + 1) * loop);
       AddCap(mesh, ring, {end == 0 ? -1.0f : 1.0f, 0.0f, 0.0f},
-             [&](CarVec p) { return KitUv(region, end == 0 ? 0.02f : 0.98f, Clamp01((p.y - profile.Shape().bottom + 0.1f) * 2.0f)); });
+             [&](CarVec p) {
+               return KitUv(region, (end == 0 ? 0.0f : 0.85f) + 0.15f * Clamp01((std::fabs(p.z) - 1.2f) * 1.5f),
+                            Clamp01((p.y - profile.Shape().bottom + 0.1f) * 2.0f));
+             });
     }
   }
 }
@@ -79,11 +82,12 @@ void AddLip(MeshBuilder& mesh, const CarProfile& profile, const KitDesign& d, fl
   }
   AddClosedLoft(
       mesh, grid, [&](int i) { return CarVec{endX - direction * 0.2f, yb + 0.02f, grid.At(i, 0).z}; },
-      [&](int i, int c, CarVec) { return KitUv(region, float(i) / float(steps), float(c) / float(loop)); });
+      [&](const GridCorner& k) { return KitUv(region, float(k.row) / float(steps), float(k.column) / float(loop)); });
   for (int end = 0; end <= steps; end += steps) {
     std::vector<CarVec> ring(grid.points.begin() + end * loop, grid.points.begin() + (end + 1) * loop);
     AddCap(mesh, ring, {0.0f, 0.0f, end == 0 ? -1.0f : 1.0f}, [&](CarVec p) {
-      return KitUv(region, end == 0 ? 0.01f : 0.99f, Clamp01(0.5f + direction * (p.x - endX)));
+      return KitUv(region, (end == 0 ? 0.0f : 0.85f) + 0.15f * Clamp01((p.y - yb + 0.2f) * 2.0f),
+                   Clamp01(0.5f + direction * (p.x - endX)));
     });
   }
   const MeshUv dark0 = KitUv(region, 0.4f, 0.02f), dark1 = KitUv(region, 0.6f, 0.08f);

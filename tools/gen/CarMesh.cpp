@@ -42,19 +42,16 @@ void MeshBuilder::AddTriangle(const uint16_t (&vertex)[3], const CarVec (&normal
   const CarVec a = Position(vertex[0]), b = Position(vertex[1]), c = Position(vertex[2]);
   if (Length(Cross(b - a, c - a)) < 1e-9f) return;
   if (model_.groups.empty()) BeginGroup("mesh", -1);
-  // The tangent frame divides by the texture area, so no triangle may map onto a line.
-  MeshUv t[3] = {uv[0], uv[1], uv[2]};
-  const float uvArea = (t[1].s - t[0].s) * (t[2].t - t[0].t) - (t[2].s - t[0].s) * (t[1].t - t[0].t);
-  if (std::fabs(uvArea) < 1e-10f) {
-    t[1].s += 1e-4f;
-    t[2].t += 1e-4f;
-  }
+  // A corner whose smooth normal cancelled out (a point where the surface folds
+  // back on itself) takes the face's.
+  const CarVec face = Normalized(Cross(b - a, c - a));
   Ms3dTriangleOut triangle;
   for (int k = 0; k < 3; ++k) {
     triangle.vertexIndices[k] = vertex[k];
-    triangle.normals[k] = {normal[k].x, normal[k].y, normal[k].z};
-    triangle.s[k] = t[k].s;
-    triangle.t[k] = 1.0f - t[k].t;  // the file holds t from the top row
+    const CarVec n = Length(normal[k]) > 0.5f ? normal[k] : face;
+    triangle.normals[k] = {n.x, n.y, n.z};
+    triangle.s[k] = uv[k].s;
+    triangle.t[k] = 1.0f - uv[k].t;  // the file holds t from the top row
   }
   triangle.groupIndex = uint8_t(model_.groups.size() - 1);
   model_.groups.back().triangleIndices.push_back(uint16_t(model_.triangles.size()));
@@ -100,6 +97,7 @@ void AddGridCells(MeshBuilder& mesh, const SurfaceGrid& grid, const std::vector<
       if (!keep(r, c)) continue;
       const int n = grid.Next(c);
       const std::pair<int, int> corner[4] = {{r, c}, {r + 1, c}, {r + 1, n}, {r, n}};
+      const int unwrapped[4] = {c, c, c + 1, c + 1};
       uint16_t v[4];
       CarVec nv[4];
       MeshUv t[4];
@@ -108,7 +106,7 @@ void AddGridCells(MeshBuilder& mesh, const SurfaceGrid& grid, const std::vector<
         v[k] = vertex(rr, cc);
         nv[k] = normals[size_t(rr) * grid.columns + cc];
         if (inward) nv[k] = nv[k] * -1.0f;
-        t[k] = uv(r, c, grid.At(rr, cc));
+        t[k] = uv({r, c, rr, unwrapped[k], grid.At(rr, cc)});
       }
       if (inward) {
         mesh.AddTriangle({v[0], v[2], v[1]}, {nv[0], nv[2], nv[1]}, {t[0], t[2], t[1]});
@@ -171,10 +169,10 @@ void AddTube(MeshBuilder& mesh, CarVec a, CarVec b, float radius, int sides, Mes
   for (int c = 0; c < sides; ++c) normals[c] = normals[sides + c] = Normalized(a - grid.At(0, c));
   AddGridCells(
       mesh, grid, normals, [](int, int) { return true; },
-      [&](int, int c, CarVec p) {
-        const float along = Dot(p - a, axis) / std::max(Length(b - a), 1e-6f);
+      [&](const GridCorner& k) {
+        const float along = Dot(k.position - a, axis) / std::max(Length(b - a), 1e-6f);
         return MeshUv{LerpF(uvMin.s, uvMax.s, along),
-                      LerpF(uvMin.t, uvMax.t, float(c) / float(sides))};
+                      LerpF(uvMin.t, uvMax.t, float(k.column) / float(sides))};
       },
       true);
   for (int end = 0; end < 2; ++end) {
@@ -210,7 +208,10 @@ void AddLathe(MeshBuilder& mesh, const std::vector<std::pair<float, float>>& pro
   const std::vector<CarVec> normals = grid.Normals();
   AddGridCells(
       mesh, grid, normals, [](int, int) { return true; },
-      [&](int r, int c, CarVec p) { return uv(r, angles[c], p - centre); }, true);
+      [&](const GridCorner& k) {
+        return uv(k.row, 2.0f * std::numbers::pi_v<float> * float(k.column) / float(segments), k.position - centre);
+      },
+      true);
 }
 
 void AddBox(MeshBuilder& mesh, CarVec low, CarVec high, MeshUv uvMin, MeshUv uvMax) {

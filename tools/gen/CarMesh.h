@@ -85,7 +85,14 @@ struct SurfaceGrid {
 };
 
 using CellFilter = std::function<bool(int row, int column)>;
-using CellUv = std::function<MeshUv(int row, int column, CarVec position)>;
+// A corner of a cell being added: the cell, the corner's own lattice row and
+// column (the column counts on past the last one where a closed lattice wraps,
+// so texture coordinates around it can run on), and its position.
+struct GridCorner {
+  int cellRow, cellColumn, row, column;
+  CarVec position;
+};
+using CellUv = std::function<MeshUv(const GridCorner& corner)>;
 
 // Adds the cells the filter keeps as two triangles each. Cells wind from row r
 // to r + 1 and column c to c + 1 counter-clockwise seen from the side the

@@ -17,7 +17,7 @@ struct OpticsDesign {
   LampShape head, tail, brake, reversing;
 };
 
-constexpr OpticsDesign k_OpticsDesigns[k_OpticsCount] = {
+constexpr OpticsDesign k_OpticsDesigns[k_OpticsFiles] = {
     {{0.28f, 0.12f, 4.0f, 0.0f, 1}, {0.20f, 0.10f, 4.0f, 0.0f, 1}, {0.11f, 0.08f, 4.0f, 0.0f, 1}, {0.07f, 0.05f, 3.0f, 0.0f, 1}},
     {{0.09f, 0.09f, 2.0f, 0.0f, 2}, {0.10f, 0.10f, 2.0f, 0.0f, 1}, {0.08f, 0.08f, 2.0f, 0.0f, 1}, {0.05f, 0.05f, 2.0f, 0.0f, 1}},
     {{0.32f, 0.07f, 6.0f, 0.25f, 1}, {0.24f, 0.06f, 6.0f, 0.1f, 1}, {0.12f, 0.05f, 6.0f, 0.0f, 1}, {0.07f, 0.04f, 5.0f, 0.0f, 1}},
@@ -84,9 +84,9 @@ void AddLampPatch(MeshBuilder& mesh, const CarProfile& profile, const Ms3dModelO
   for (const CarVec& n : normals) votes += n.x * outward;
   AddGridCells(
       mesh, grid, normals, [](int, int) { return true; },
-      [&](int r, int c, CarVec) {
-        const float a = 2.0f * std::numbers::pi_v<float> * float(c) / float(k_LampSegments);
-        const float f = 0.48f * rings[r] / rings[ringCount - 1];
+      [&](const GridCorner& k) {
+        const float a = 2.0f * std::numbers::pi_v<float> * float(k.column) / float(k_LampSegments);
+        const float f = 0.48f * rings[k.row] / rings[ringCount - 1];
         return MeshUv{cell.s + cell.size * (0.5f + f * std::cos(a)), cell.t + cell.size * (0.5f + f * std::sin(a))};
       },
       votes < 0.0f);

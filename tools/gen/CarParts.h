@@ -7,11 +7,12 @@
 
 #include "tools/gen/CarShape.h"
 
-inline constexpr int k_BodyKitCount = 6;
-inline constexpr int k_SpoilerCount = 9;  // 0: none
-inline constexpr int k_FrameCount = 4;    // 0: none
-inline constexpr int k_HoodCount = 6;
-inline constexpr int k_OpticsCount = 10;
+// Files per part on disk; the shop offers fewer (frontend/CarConfig.h).
+inline constexpr int k_BodyKitFiles = 6;
+inline constexpr int k_SpoilerFiles = 9;  // 0: none
+inline constexpr int k_FrameFiles = 4;    // 0: none
+inline constexpr int k_HoodFiles = 6;
+inline constexpr int k_OpticsFiles = 10;
 
 // Texture files the models name, in the family folder.
 inline constexpr char k_BodyTexture[] = "car.tga";

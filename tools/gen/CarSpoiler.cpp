@@ -13,7 +13,7 @@ struct WingDesign {
 };
 
 // Spoiler 1 is a ducktail lip; 2..8 are wings.
-constexpr WingDesign k_Wings[k_SpoilerCount] = {
+constexpr WingDesign k_Wings[k_SpoilerFiles] = {
     {}, {},
     {0.22f, 0.42f, 6.0f, 0.10f, false, false},
     {0.38f, 0.50f, 8.0f, 0.16f, false, false},
@@ -56,7 +56,7 @@ void AddAirfoil(MeshBuilder& mesh, float leadX, float y, float chord, float angl
   }
   AddClosedLoft(
       mesh, grid, [&](int i) { return CarVec{leadX - 0.4f * chord, y + 0.4f * chord * tilt, grid.At(i, 0).z}; },
-      [&](int i, int c, CarVec) { return MeshUv{float(c) / float(around), 0.5f + 0.5f * float(i) / float(span)}; });
+      [&](const GridCorner& k) { return MeshUv{float(k.column) / float(around), 0.5f + 0.5f * float(k.row) / float(span)}; });
   for (int end = 0; end <= span; end += span) {
     std::vector<CarVec> ring(grid.points.begin() + end * around, grid.points.begin() + (end + 1) * around);
     AddCap(mesh, ring, {0.0f, 0.0f, end == 0 ? -1.0f : 1.0f},
@@ -81,7 +81,7 @@ void AddDucktail(MeshBuilder& mesh, const CarProfile& profile) {
   }
   AddClosedLoft(
       mesh, grid, [&](int i) { return CarVec{x0 + 0.1f, profile.DeckCentre(x0) - 0.05f, grid.At(i, 0).z}; },
-      [&](int i, int c, CarVec) { return MeshUv{float(c) / float(loop), 0.5f + 0.5f * float(i) / float(steps)}; });
+      [&](const GridCorner& k) { return MeshUv{float(k.column) / float(loop), 0.5f + 0.5f * float(k.row) / float(steps)}; });
   for (int end = 0; end <= steps; end += steps) {
     std::vector<CarVec> ring(grid.points.begin() + end * loop, grid.points.begin() + (end + 1) * loop);
     AddCap(mesh, ring, {0.0f, 0.0f, end == 0 ? -1.0f : 1.0f},
@@ -93,7 +93,7 @@ void AddDucktail(MeshBuilder& mesh, const CarProfile& profile) {
 
 Ms3dModelOut BuildSpoiler(const CarProfile& profile, int spoiler) {
   MeshBuilder mesh;
-  if (spoiler <= 0 || spoiler >= k_SpoilerCount) return mesh.Take();
+  if (spoiler <= 0 || spoiler >= k_SpoilerFiles) return mesh.Take();
   mesh.BeginGroup("spoiler", mesh.AddMaterial(BumpMaterial("spoiler", k_SpoilerTexture, k_SpoilerNormalMap, 50.0f)));
   if (spoiler == 1) {
     AddDucktail(mesh, profile);
@@ -125,7 +125,7 @@ Ms3dModelOut BuildSpoiler(const CarProfile& profile, int spoiler) {
 
 Ms3dModelOut BuildFrame(const CarProfile& profile, int frame) {
   MeshBuilder mesh;
-  if (frame <= 0 || frame >= k_FrameCount) return mesh.Take();
+  if (frame <= 0 || frame >= k_FrameFiles) return mesh.Take();
   mesh.BeginGroup("frame", mesh.AddMaterial(BumpMaterial("frame", k_FrameTexture, k_FlatNormalMap, 70.0f)));
   const CarShape& s = profile.Shape();
   const CarVec seat = DriverSeat(profile);

@@ -207,7 +207,7 @@ bool WriteVinyls(const std::string& folder) {
   // body lies between v 0.1 and 0.5 at about 3.5 : 1.
   const VinylFrame top{false, 0.06f, 0.94f, 2.1f};
   const VinylFrame side{true, 0.1f, 0.5f, 3.5f};
-  for (int n = 1; n <= k_VinylCount; ++n) {
+  for (int n = 1; n <= k_VinylFiles; ++n) {
     if (!WriteVinyl(folder + "t" + std::to_string(n) + ".tga", n, 256, 128, top)) return false;
     if (!WriteVinyl(folder + "b" + std::to_string(n) + ".tga", n, 256, 64, side)) return false;
   }

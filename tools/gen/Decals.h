@@ -7,7 +7,7 @@
 
 #include <string>
 
-inline constexpr int k_VinylCount = 120;
+inline constexpr int k_VinylFiles = 120;  // each kind; the shop offers fewer
 inline constexpr int k_VinylDesigns = 12;  // stripes, flames, numbers, shapes...
 
 // Folder ends with a slash.

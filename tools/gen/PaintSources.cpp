@@ -14,7 +14,7 @@ constexpr float k_PaintShine = 0.62f, k_TrimShine = 0.12f;
 
 bool WriteZoneSet(const std::string& prefix, int width, int height,
                   const std::function<int(float, float)>& zoneAt) {
-  for (int z = 0; z < k_PaintZoneCount; ++z) {
+  for (int z = 0; z < k_PaintAreaCount; ++z) {
     PaintImage mask(width, height);
     mask.Fill([&](float s, float t) {
       PaintColour c = k_Trim;
@@ -199,7 +199,7 @@ int KitPaintZone(float s, float t) {
 bool WriteCarPaintSources(const CarProfile& profile, const std::string& folder) {
   if (!WriteZoneSet(folder + "car", 256, 256, [&](float s, float t) { return BodyPaintZone(profile, s, t); }))
     return false;
-  for (int hood = 0; hood < k_HoodCount; ++hood) {
+  for (int hood = 0; hood < k_HoodFiles; ++hood) {
     if (!WriteZoneSet(folder + "kovsh" + std::to_string(hood), 64, 64,
                       [&](float s, float t) { return HoodPaintZone(hood, s, t); }))
       return false;

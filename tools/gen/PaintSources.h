@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "frontend/CarConfig.h"
 #include "tools/gen/CarShape.h"
 
-inline constexpr int k_PaintZoneCount = 7;  // body, hood, front bumper, rear bumper, skirts, roof, trunk
 inline constexpr int k_PaintedKitCount = 4;
 
 // Which paint zone a texel of each target belongs to (-1: none, left to the

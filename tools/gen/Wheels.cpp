@@ -60,7 +60,8 @@ void AddRimBody(MeshBuilder& mesh, int finish) {
       {k_HubRadius + 0.01f, k_FaceZ - 0.06f}, {k_HubRadius + 0.01f, k_FaceZ - 0.01f},
       {k_HubRadius - 0.02f, k_FaceZ + 0.015f}, {0.035f, k_FaceZ + 0.025f}, {0.001f, k_FaceZ + 0.028f}};
   AddLathe(mesh, hub, 16, [&](int i, float a, CarVec) {
-    return RimUv(finish, 0.5f + 0.1f * std::cos(a) * float(4 - i) / 4.0f, 0.6f + 0.1f * std::sin(a) * float(4 - i) / 4.0f);
+    const float ring = (4.5f - float(i)) / 4.5f;  // the cap's centre keeps a small circle of texture
+    return RimUv(finish, 0.5f + 0.1f * std::cos(a) * ring, 0.6f + 0.1f * std::sin(a) * ring);
   });
 }
 
@@ -89,7 +90,9 @@ void AddSpoke(MeshBuilder& mesh, const RimDesign& d, float centreAngle, float ha
         const float r = LerpF(k_HubRadius, k_RimRadius, f), a = centreAngle + d.twist * f;
         return CarVec{r * std::cos(a), r * std::sin(a), k_FaceZ - d.dish * f - 0.02f};
       },
-      [&](int i, int c, CarVec) { return RimUv(d.finish, 0.1f + 0.8f * float(i) / float(steps), 0.45f + 0.1f * float(c)); });
+      [&](const GridCorner& k) {
+        return RimUv(d.finish, 0.1f + 0.8f * float(k.row) / float(steps), 0.45f + 0.1f * float(k.column));
+      });
 }
 
 }  // namespace

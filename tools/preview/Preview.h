@@ -36,7 +36,7 @@ struct PreviewImage {
   int width = 0, height = 0;
   std::vector<uint8_t> rgba;  // bottom row first
 };
-// A TGA image as RGBA; false for a missing or unreadable file.
+// A TGA image as RGBA through the game's reader; false for a missing or bad file.
 bool ReadPreviewTga(const std::string& path, PreviewImage& image);
 GLuint UploadPreviewTexture(const PreviewImage& image);
 // A texture from a file, cached by path; 0 when it cannot be read.
@@ -61,7 +61,7 @@ struct PreviewModel {
   std::vector<PreviewMaterial> materials;
   bool loaded = false;
 };
-// Reads a model and loads its material textures from its folder.
+// Reads a model with the game's reader and loads its material textures from its folder.
 PreviewModel LoadPreviewModel(const std::string& path);
 
 // ---- Drawing ------------------------------------------------------------------
