@@ -43,7 +43,13 @@ run_once() {
     sleep 0.1
   done
   [ -n "$window" ] || fail "no window titled Velocade ($signal run)"
-  xwininfo -id "$window" | grep -q 'Map State: IsViewable' || fail "the window is not shown"
+  # The window exists a moment before it is mapped.
+  local shown=""
+  for _ in $(seq 100); do
+    if xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'; then shown=1; break; fi
+    sleep 0.1
+  done
+  [ -n "$shown" ] || fail "the window is not shown ($signal run)"
 
   # The start-up waits for the worker, then the loop renders without pause.
   local start
