@@ -1,6 +1,7 @@
 // Views of the cars: each family in its default paint from four sides, sheets
 // of every body kit, spoiler, hood, optics and frame on every family, the
 // wheels, and a sheet of vinyls.
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -124,8 +125,8 @@ PREVIEW_VIEW("cars", FamilyViews);
 // One sheet per part kind: a row per family, a column per option.
 bool PartSheet(const PreviewContext& context, const char* name, int options, int first,
                void (*choose)(CarChoice&, int), const Shot& shot) {
-  constexpr int w = 300, h = 200;
   const int columns = options - first;
+  const int w = std::min(300, 2040 / columns), h = w * 2 / 3;  // within the drawing target
   for (int family = 0; family < k_CarShapeFamilies; ++family)
     for (int k = first; k < options; ++k) {
       CarChoice car = DefaultCar(family);
