@@ -247,3 +247,36 @@ TEST(GeneratedCars, BodiesClearTheirWheelsAndFitTheCarsSize) {
     EXPECT_LT(maxZ, 2.05f) << f;   // inside the blob shadow
   }
 }
+
+// The compositor lays the top vinyl over body texels x < 911, rows 518..1018
+// and hood texels x >= 90, and the side vinyl over body rows 0..511 left of
+// column 1276: every upward-facing body and hood face and every sideways
+// body face must map inside those rectangles, or the vinyls miss the car.
+TEST(GeneratedCars, PaintedFacesMapWhereTheVinylsLand) {
+  for (int f = 0; f < 6; ++f) {
+    MeshData body, hood;
+    ASSERT_TRUE(LoadMesh(Family(f) + "car.sbm", body));
+    ASSERT_TRUE(LoadMesh(Family(f) + "kovsh0.sbm", hood));
+    const MeshGroup& shell = body.groups[0];  // the painted shell; the cabin follows
+    for (int i = 0; i < shell.numTriangles; ++i) {
+      const MeshTriangle& t = body.triangles[shell.triangleIndices[i]];
+      const float ny = t.vertexNormals[0][1], nz = t.vertexNormals[0][2];
+      for (int k = 0; k < 3; ++k) {
+        const float x = t.s[k] * 1536.0f, y = t.t[k] * 1024.0f;
+        if (ny > 0.9f && y > 512.0f) {
+          EXPECT_TRUE(x <= 912.0f && y >= 517.0f && y <= 1019.0f) << f << " top " << i;
+        }
+        if (std::fabs(nz) > 0.9f && y < 512.0f) {
+          EXPECT_LE(x, 1276.0f) << f << " side " << i;
+        }
+      }
+    }
+    for (int i = 0; i < hood.numTriangles; ++i)
+      if (hood.triangles[i].vertexNormals[0][1] > 0.9f) {
+        for (int k = 0; k < 3; ++k) {
+          const float x = hood.triangles[i].s[k] * 512.0f, y = hood.triangles[i].t[k] * 512.0f;
+          EXPECT_TRUE(x >= 89.0f && y >= 5.0f && y <= 507.0f) << f << " hood " << i;
+        }
+      }
+  }
+}
