@@ -68,9 +68,11 @@ void AddWheelWells(MeshBuilder& mesh, const CarProfile& profile, const BodyUvFra
         grid.At(i, 0) = {x, profile.Shape().bottom, z};
         grid.At(i, 1) = {x, std::max(profile.Bottom(x) + 0.02f, profile.Shape().bottom), z};
       }
-      AddGridCells(
-          mesh, grid, grid.Normals(side < 0), [](int, int) { return true; },
-          [&](const GridCorner& k) { return BodyDarkUv(frame, k.position, {0, 0, 1}); }, side < 0);
+      // Both faces: from outside it closes the arch, from the cabin the wheel well.
+      for (bool inward : {false, true})
+        AddGridCells(
+            mesh, grid, grid.Normals(), [](int, int) { return true; },
+            [&](const GridCorner& k) { return BodyDarkUv(frame, k.position, {0, 0, 1}); }, inward);
     }
 }
 
@@ -150,9 +152,9 @@ Ms3dModelOut BuildCarBody(const CarProfile& profile, const BodyLattice& lattice)
       mesh, inner, lattice.normals,
       [&](int r, int c) {
         const float x = lattice.StationMid(r);
-        return x > cabinRear && x < cabinFront && CellBand(c) >= k_FirstSideCell + 1 &&
-               ClassifyBodyCell(profile, lattice, r, c) != BodyCell::Open &&
-               ClassifyBodyCell(profile, lattice, r, c) != BodyCell::Hood;
+        // The whole shell but its openings, the underside too: seen from the
+        // cabin it roofs the wheel wells.
+        return x > cabinRear && x < cabinFront && ClassifyBodyCell(profile, lattice, r, c) == BodyCell::Body;
       },
       [&](const GridCorner& k) { return BodyDarkUv(frame, k.position, CellNormal(inner, k.cellRow, k.cellColumn)); }, true);
   AddCabin(mesh, profile, frame);
