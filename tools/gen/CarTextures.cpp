@@ -87,17 +87,15 @@ bool WriteCarPartTextures(const std::string& folder) {
   });
   if (!tubes.Write(folder + k_FrameTexture, 4)) return false;
 
+  // The quarters of the game's driver texture: helmet, visor, suit, gloves.
   PaintImage driver(128, 128);
   driver.Fill([](float s, float t) {
-    if (t >= 0.5f) {  // helmet: white shell, a red band, the dark visor toward the front
-      const float a = s * 6.2832f;
-      const bool visor = std::cos(a) > 0.45f && t > 0.62f && t < 0.8f;
-      if (visor) return PaintColour{0.05f, 0.06f, 0.08f, 1.0f};
-      if (std::fabs(std::sin(a)) < 0.18f) return PaintColour{0.8f, 0.1f, 0.08f, 1.0f};
-      return PaintColour{0.92f, 0.92f, 0.92f, 1.0f};
-    }
-    const bool stripe = std::fmod(s * 4.0f, 1.0f) < 0.12f;
-    return stripe ? PaintColour{0.9f, 0.85f, 0.2f, 1.0f} : PaintColour{0.12f, 0.14f, 0.3f, 1.0f};
+    if (t >= 0.5f && s < 0.5f)
+      return std::fabs(s - 0.25f) < 0.04f ? PaintColour{0.8f, 0.1f, 0.08f, 1.0f} : PaintColour{0.92f, 0.92f, 0.92f, 1.0f};
+    if (t >= 0.5f) return PaintColour{0.05f, 0.06f, 0.08f, 1.0f};
+    if (s < 0.5f)
+      return std::fabs(t - 0.25f) < 0.03f ? PaintColour{0.9f, 0.85f, 0.2f, 1.0f} : PaintColour{0.12f, 0.14f, 0.3f, 1.0f};
+    return PaintColour{0.12f, 0.12f, 0.13f, 1.0f};
   });
   return driver.Write(folder + k_DriverTexture, 4);
 }

@@ -75,7 +75,7 @@ void DrawCar(const PreviewContext& context, const CarChoice& car) {
   part("krilo" + std::to_string(car.spoiler) + ".sbm");
   part("rama" + std::to_string(car.frame) + ".sbm");
   part("optika" + std::to_string(car.optics) + ".sbm");
-  part("pilot.sbm");
+  part("pilot.sbm", PreviewTexture(context.base + "/textures/tex10.tga"));  // as the game draws the driver
   part("glass_car.sbm", 0, 0.6f);
   part("glass_optika" + std::to_string(car.optics) + ".sbm", 0, 0.35f);
   glPopMatrix();
