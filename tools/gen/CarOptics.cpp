@@ -39,7 +39,7 @@ constexpr AtlasCell k_HeadCell{0.0f, 0.5f, 0.5f}, k_TailCell{0.5f, 0.5f, 0.5f}, 
 
 constexpr float k_LampRings[] = {0.0f, 0.35f, 0.7f, 1.0f};
 constexpr float k_HousingRings[] = {1.0f, 1.12f, 1.26f};
-constexpr int k_LampSegments = 16;
+constexpr int k_LampSegments = 12;
 
 struct LampPlace {
   float y, z;       // centre
@@ -148,7 +148,7 @@ Ms3dModelOut BuildOpticsGlass(const CarProfile& profile, const Ms3dModelOut& bod
   constexpr float rings[] = {0.0f, 0.4f, 0.75f, 1.1f};
   for (const LampPlace* lamp : {&lamps.head, &lamps.tail, &lamps.brake, &lamps.reversing})
     ForEachLamp(*lamp, [&](float z, float mirror) {
-      AddLampPatch(mesh, profile, body, *lamp, z, mirror, rings, 4, 0.02f, 0.025f, {0.0f, 0.0f, 1.0f});
+      AddLampPatch(mesh, profile, body, *lamp, z, mirror, rings, 4, 0.018f, 0.012f, {0.0f, 0.0f, 1.0f});
     });
   return mesh.Take();
 }

@@ -67,7 +67,7 @@ void AddRimBody(MeshBuilder& mesh, int finish) {
 
 // One spoke as a closed four-sided loft from hub to rim.
 void AddSpoke(MeshBuilder& mesh, const RimDesign& d, float centreAngle, float halfAngleHub, float halfAngleRim) {
-  constexpr int steps = 5;
+  constexpr int steps = 3;
   SurfaceGrid grid(steps + 1, 4, true);
   for (int i = 0; i <= steps; ++i) {
     const float f = float(i) / float(steps);
