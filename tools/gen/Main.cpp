@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "tools/gen/CarData.h"
 #include "tools/gen/Generate.h"
 #include "tools/gen/WorldData.h"
 
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
                       {"spare textures", MakeSpareTextures},
                       {"sounds", MakeSounds},
                       {"music", MakeMusic},
+                      {"cars", GenerateCarData},
                       {"race world", GenerateWorldData}};
   for (const Job& job : jobs)
     if (!job.make(base)) {
