@@ -89,7 +89,7 @@ struct DrivingLine {
       }
       float straightLength = Length(straights[k].b - straights[k].a);
       if (s < straightStart[k] + straightLength)
-        return straights[k].a + Normalised(straights[k].b - straights[k].a) * (s - straightStart[k]);
+        return straights[k].a + Normalized(straights[k].b - straights[k].a) * (s - straightStart[k]);
     }
     return straights.back().b;
   }
@@ -128,7 +128,7 @@ bool FindStart(const DrivingLine& line, float& startDistance) {
     for (float offset : {0.0f, 15.0f, -15.0f, 30.0f, -30.0f, 45.0f, -45.0f, 60.0f, -60.0f}) {
       float s = 0.5f * length + offset;
       if (s < 40 || s > length - 30) continue;
-      V3 d = Normalised(line.straights[k].b - line.straights[k].a);
+      V3 d = Normalized(line.straights[k].b - line.straights[k].a);
       V3 behind = line.straights[k].a + d * (s - 30), ahead = line.straights[k].a + d * (s + 20);
       if (TerrainLevel(std::min(behind.x, ahead.x) - 9, std::min(behind.z, ahead.z) - 9,
                        std::max(behind.x, ahead.x) + 9, std::max(behind.z, ahead.z) + 9)) {
@@ -166,8 +166,8 @@ bool MakeCourse(const BlockSet& set, bool reverse, Course& course) {
     auto prev = walk[(k + n - 1) % n], here = walk[k], next = walk[(k + 1) % n];
     course.nodes.push_back(
         {here.first, here.second,
-         Normalised(NodePosition(here.first, here.second) - NodePosition(prev.first, prev.second)),
-         Normalised(NodePosition(next.first, next.second) - NodePosition(here.first, here.second))});
+         Normalized(NodePosition(here.first, here.second) - NodePosition(prev.first, prev.second)),
+         Normalized(NodePosition(next.first, next.second) - NodePosition(here.first, here.second))});
   }
   DrivingLine line = LineThrough(course.nodes);
   float start = 0;

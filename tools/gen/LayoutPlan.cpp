@@ -89,7 +89,7 @@ constexpr RoadsideTheme k_Themes[] = {
 
 void Roadside(Layout& layout, V3 a, V3 b, int theme, int side) {
   const RoadsideTheme& t = k_Themes[theme % std::size(k_Themes)];
-  V3 d = Normalised(b - a), right{-d.z, 0, d.x};
+  V3 d = Normalized(b - a), right{-d.z, 0, d.x};
   float length = Length(b - a);
   int k = 0;
   // Fences run in one stretch near the middle; everything else spreads out.

@@ -25,11 +25,9 @@ Cuts CutsOf(V3 a, V3 b) {
 }
 
 V3 Right(V3 a, V3 b) {
-  V3 d = Normalised(V3{b.x - a.x, 0, b.z - a.z});
+  V3 d = Normalized(V3{b.x - a.x, 0, b.z - a.z});
   return {-d.z, 0, d.x};
 }
-
-V3 Lerp(V3 a, V3 b, float t) { return a + (b - a) * t; }
 
 Corner GroundCorner(V3 p, float lift, float u, float v) { return {OnTerrain(p.x, p.z, lift), u, v}; }
 
@@ -112,7 +110,7 @@ namespace {
 
 constexpr float k_KerbHeight = 0.12f;
 constexpr float k_PavementLift = 0.1f;
-constexpr float k_TarmacLift = 0.015f;        // under the drawn road, over the ground
+constexpr float k_TarmacLift = 0.015f;       // under the drawn road, over the ground
 constexpr float k_KerbRepeat = 1.0f / 3.0f;  // one red and one white block every 3 units
 
 // Kerb along a -> b at lateral 7..8 on both sides, with the face toward the road.
@@ -130,8 +128,8 @@ void KerbsAlong(WorldMeshBuilder& road, int material, V3 a, V3 b) {
 // Painted kerbs where the roads meet, plain stone between.
 constexpr float k_PaintedKerbLength = 30.0f;
 
-void RoadStretch(WorldMeshBuilder& road, WorldMeshBuilder& map, V3 a, V3 b) {
-  V3 d = Normalised(b - a);
+void PaveStretch(WorldMeshBuilder& road, WorldMeshBuilder& map, V3 a, V3 b) {
+  V3 d = Normalized(b - a);
   GroundStrip(road, RoadMat::Asphalt, a + d * k_RoadHalfWidth, b - d * k_RoadHalfWidth, -k_RoadHalfWidth,
               k_RoadHalfWidth, k_RoadSurfaceLift, 1.0f, 1.0f / 28.0f);
   GroundStrip(map, MapMat::Tarmac, a + d * k_RoadHalfWidth, b - d * k_RoadHalfWidth, -k_RoadHalfWidth,
@@ -190,9 +188,6 @@ void Junction(WorldMeshBuilder& road, WorldMeshBuilder& map, int i, int j) {
 
 void BuildRoads(WorldMeshBuilder& road, WorldMeshBuilder& map) {
   for (int i = 0; i < k_RoadLinesX; ++i)
-    for (int j = 0; j < k_RoadLinesZ; ++j) {
-      Junction(road, map, i, j);
-      if (HasRoadAlongX(i, j)) RoadStretch(road, map, NodePosition(i, j), NodePosition(i + 1, j));
-      if (HasRoadAlongZ(i, j)) RoadStretch(road, map, NodePosition(i, j), NodePosition(i, j + 1));
-    }
+    for (int j = 0; j < k_RoadLinesZ; ++j) Junction(road, map, i, j);
+  for (const RoadStretch& stretch : RoadStretches()) PaveStretch(road, map, stretch.from, stretch.to);
 }

@@ -47,7 +47,7 @@ void WorldMeshBuilder::SmoothTriangle(int material, const Corner& a, const Corne
 }
 
 void WorldMeshBuilder::Triangle(int material, const Corner& a, const Corner& b, const Corner& c) {
-  V3 n = Normalised(Cross(b.p - a.p, c.p - a.p));
+  V3 n = Normalized(Cross(b.p - a.p, c.p - a.p));
   SmoothTriangle(material, a, b, c, n, n, n);
 }
 

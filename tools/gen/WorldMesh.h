@@ -12,20 +12,10 @@
 #include <vector>
 
 #include "tools/datawrite/Ms3dWriter.h"
+#include "tools/gen/CarMesh.h"
 
-struct V3 {
-  float x = 0, y = 0, z = 0;
-};
-inline V3 operator+(V3 a, V3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-inline V3 operator-(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-inline V3 operator*(V3 a, float k) { return {a.x * k, a.y * k, a.z * k}; }
-inline float Dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-inline V3 Cross(V3 a, V3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-inline float Length(V3 a) { return std::sqrt(Dot(a, a)); }
-inline V3 Normalised(V3 a) {
-  float l = Length(a);
-  return l > 0 ? a * (1.0f / l) : V3{0, 1, 0};
-}
+// The generator's vector type, shared with the car models.
+using V3 = CarVec;
 
 // A corner: position and texture coordinate, v = 0 at the image's bottom row.
 struct Corner {

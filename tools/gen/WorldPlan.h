@@ -28,7 +28,7 @@ extern const std::array<float, k_RoadLinesX> k_RoadX;
 extern const std::array<float, k_RoadLinesZ> k_RoadZ;
 
 // What fills a lot.
-enum class LotKind { Warehouses, ContainerYard, TankFarm, Sheds, Park, Depot };
+enum class LotKind { Warehouses, ContainerYard, TankFarm, Sheds, Park, Depot, Count };
 
 struct Lot {
   LotKind kind;
@@ -44,6 +44,13 @@ bool HasRoadAlongX(int i, int j);
 // Road from node (i, j) to (i, j + 1), along z at x = k_RoadX[i].
 bool HasRoadAlongZ(int i, int j);
 inline V3 NodePosition(int i, int j) { return {k_RoadX[i], 0, k_RoadZ[j]}; }
+
+// Every road between two neighbouring junctions, from the junction with the
+// lower coordinate to the other.
+struct RoadStretch {
+  V3 from, to;
+};
+std::vector<RoadStretch> RoadStretches();
 
 // Terrain height: linear over each of the two triangles of every quad of the
 // terrain grid (split from its low-x, low-z corner to the opposite one), so

@@ -51,7 +51,7 @@ void Warehouse(WorldMeshBuilder& map, const Footprint& f, float height, int wall
   int wall = k_WallOfSide[doorSide];
   V3 a = p[wall], b = p[(wall + 1) % 4];
   V3 d = b - a, out{-d.z, 0, d.x};  // the wall's outside, to the right of a -> b
-  out = Normalised(out) * 0.08f;
+  out = Normalized(out) * 0.08f;
   float doorBottom = std::max(TerrainHeight(a.x, a.z), TerrainHeight(b.x, b.z)) - 0.3f;
   for (int k = 0; k < doorCount; ++k) {
     const float halfDoor = 2.5f / Length(d);  // doors 5 wide
@@ -106,7 +106,7 @@ void StorageTank(WorldMeshBuilder& map, V3 c, float radius, float height) {
 }
 
 void GroundWall(WorldMeshBuilder& map, int material, V3 a, V3 b, float height, float thickness) {
-  V3 d = Normalised(b - a), right{-d.z, 0, d.x};
+  V3 d = Normalized(b - a), right{-d.z, 0, d.x};
   V3 off = right * (thickness * 0.5f);
   float low = std::min(TerrainHeight(a.x, a.z), TerrainHeight(b.x, b.z)) - 0.5f;
   float high = std::max(TerrainHeight(a.x, a.z), TerrainHeight(b.x, b.z)) + height;
@@ -129,7 +129,7 @@ void GroundBox(WorldMeshBuilder& map, int material, V3 foot, float sx, float sy,
 void LampPost(WorldMeshBuilder& map, V3 foot, V3 reach) {
   const float height = 8.5f;
   float base = TerrainHeight(foot.x, foot.z);
-  V3 d = Normalised(V3{reach.x, 0, reach.z});
+  V3 d = Normalized(V3{reach.x, 0, reach.z});
   float yaw = std::atan2(-d.z, d.x);
   map.Box(MapMat::Metal, {foot.x, base - 0.2f, foot.z}, 0.25f, height + 0.2f, 0.25f, yaw, 0.5f, false);
   V3 arm = foot + d * 1.1f;
@@ -142,7 +142,7 @@ void CrossedQuads(WorldMeshBuilder& see, int material, V3 foot, float height, fl
   float base = TerrainHeight(foot.x, foot.z) - 0.2f;
   for (int k = 0; k < 2; ++k) {
     V3 a = Along(turn + k * 1.5707963f) * (width * 0.5f);
-    V3 n = Normalised(V3{a.z, 0, -a.x} * 0.4f + V3{0, 1, 0});
+    V3 n = Normalized(V3{a.z, 0, -a.x} * 0.4f + V3{0, 1, 0});
     Corner c0{{foot.x - a.x, base, foot.z - a.z}, 0, 0}, c1{{foot.x + a.x, base, foot.z + a.z}, 1, 0},
         c2{{foot.x + a.x, base + height, foot.z + a.z}, 1, 1}, c3{{foot.x - a.x, base + height, foot.z - a.z}, 0, 1};
     see.SmoothTriangle(material, c0, c1, c2, n, n, n);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "tools/gen/WorldGround.h"
 #include "tools/gen/WorldPlan.h"
@@ -42,7 +43,7 @@ void Fence(const WorldLayers& w, const Footprint& f, WorldRandom& random) {
     V3 a = p[i], b = p[(i + 1) % 4];
     if (i == gateSide) {
       // A gate gap of 12 in the middle, with a concrete post either side.
-      V3 m = (a + b) * 0.5f, d = Normalised(b - a);
+      V3 m = (a + b) * 0.5f, d = Normalized(b - a);
       StandingStrip(w.seeThrough, SeeMat::Fence, a, m - d * 6, 0.0f, 0.0f, 2.4f, 1.0f / 3.0f, 1.0f);
       StandingStrip(w.seeThrough, SeeMat::Fence, m + d * 6, b, 0.0f, 0.0f, 2.4f, 1.0f / 3.0f, 1.0f);
       for (float s : {-6.0f, 6.0f}) GroundBox(w.map, MapMat::ConcreteWall, m + d * s, 0.6f, 2.8f, 0.6f, 0, 0.5f);
@@ -206,7 +207,7 @@ void DepotLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
 // Street lamps along every road, alternating sides, arms over the road.
 void StreetLamps(const WorldLayers& w) {
   auto along = [&](V3 a, V3 b, int seed) {
-    V3 d = Normalised(b - a), right{-d.z, 0, d.x};
+    V3 d = Normalized(b - a), right{-d.z, 0, d.x};
     float length = Length(b - a);
     int n = 0;
     for (float s = 30 + (seed % 3) * 8; s < length - 25; s += 55, ++n) {
@@ -216,28 +217,20 @@ void StreetLamps(const WorldLayers& w) {
     }
   };
   int seed = 0;
-  for (int i = 0; i < k_RoadLinesX; ++i)
-    for (int j = 0; j < k_RoadLinesZ; ++j) {
-      if (HasRoadAlongX(i, j)) along(NodePosition(i, j), NodePosition(i + 1, j), seed++);
-      if (HasRoadAlongZ(i, j)) along(NodePosition(i, j), NodePosition(i, j + 1), seed++);
-    }
+  for (const RoadStretch& road : RoadStretches()) along(road.from, road.to, seed++);
 }
 
 // Weeds at the back of the pavements.
 void VergeWeeds(const WorldLayers& w, WorldRandom& random) {
   auto along = [&](V3 a, V3 b) {
-    V3 d = Normalised(b - a), right{-d.z, 0, d.x};
+    V3 d = Normalized(b - a), right{-d.z, 0, d.x};
     float length = Length(b - a);
     for (float s = 20; s < length - 20; s += random.Range(8, 20)) {
       float side = random.Below(2) ? 1.0f : -1.0f;
       Weeds(w, a + d * s + right * (side * random.Range(12.3f, 13.2f)), random.Range(0.6f, 1.3f), random.Range(0, 3));
     }
   };
-  for (int i = 0; i < k_RoadLinesX; ++i)
-    for (int j = 0; j < k_RoadLinesZ; ++j) {
-      if (HasRoadAlongX(i, j)) along(NodePosition(i, j), NodePosition(i + 1, j));
-      if (HasRoadAlongZ(i, j)) along(NodePosition(i, j), NodePosition(i, j + 1));
-    }
+  for (const RoadStretch& road : RoadStretches()) along(road.from, road.to);
 }
 
 // The site's outer wall, outside the outer roads, and the country around it:
@@ -249,7 +242,7 @@ void Outskirts(const WorldLayers& w, WorldRandom& random) {
   for (int i = 0; i < 4; ++i) {
     V3 a = p[i], b = p[(i + 1) % 4];
     float length = Length(b - a);
-    V3 d = Normalised(b - a);
+    V3 d = Normalized(b - a);
     // Wall panels with gaps where the cross roads would leave the site.
     for (float s = 0; s < length; s += 40) {
       float e = std::min(s + 32, length);
@@ -273,32 +266,16 @@ void Outskirts(const WorldLayers& w, WorldRandom& random) {
   for (const Footprint& f : halls) Warehouse(w.map, f, 16, MapMat::Cladding, 1, 3);
 }
 
+// What fills each kind of lot, in the order of LotKind.
+using LotBuilder = void (*)(const WorldLayers&, const Lot&, WorldRandom&);
+constexpr LotBuilder k_LotBuilders[] = {WarehouseLot, ContainerLot, TankLot, ShedLot, ParkLot, DepotLot};
+static_assert(std::size(k_LotBuilders) == static_cast<size_t>(LotKind::Count));
+
 }  // namespace
 
 void BuildScenery(const WorldLayers& layers) {
   WorldRandom random(20240607);
-  for (const Lot& lot : Lots()) {
-    switch (lot.kind) {
-      case LotKind::Warehouses:
-        WarehouseLot(layers, lot, random);
-        break;
-      case LotKind::ContainerYard:
-        ContainerLot(layers, lot, random);
-        break;
-      case LotKind::TankFarm:
-        TankLot(layers, lot, random);
-        break;
-      case LotKind::Sheds:
-        ShedLot(layers, lot, random);
-        break;
-      case LotKind::Park:
-        ParkLot(layers, lot, random);
-        break;
-      case LotKind::Depot:
-        DepotLot(layers, lot, random);
-        break;
-    }
-  }
+  for (const Lot& lot : Lots()) k_LotBuilders[static_cast<int>(lot.kind)](layers, lot, random);
   StreetLamps(layers);
   VergeWeeds(layers, random);
   Outskirts(layers, random);
