@@ -1,0 +1,3 @@
+#include "core/PendingParts.h"
+
+Texture g_UiTextures[61];
