@@ -30,12 +30,14 @@ float GetFloat(ReverbProperty property) {
 }  // namespace
 
 TEST(AudioReverb, AbsentWithoutSoundContext) {
-  ASSERT_EQ(alcGetCurrentContext(), nullptr);
+  ALCcontext* current = alcGetCurrentContext();
+  alcMakeContextCurrent(nullptr);
   EXPECT_FALSE(AudioReverbPresent());
   EXPECT_EQ(AudioReverbSetter(), nullptr);
   EXPECT_FALSE(SetInt(ReverbProperty::Environment, 22));
   AudioReverbConnectSource(1);
   AudioReverbRelease();
+  alcMakeContextCurrent(current);
 }
 
 using AudioReverbTest = SoundDeviceTest;
