@@ -1,0 +1,25 @@
+// Reading the game's headerless files of raw little-endian values.
+// Thread-safe.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+// Reads at most `maxBytes` from the start of the file; a short file gives
+// fewer bytes. False when the file cannot be opened.
+bool ReadFileStart(const std::string& path, size_t maxBytes, std::vector<uint8_t>& bytes);
+
+// The 4-byte value at `offset` (the machine is little-endian, as the files are).
+inline int32_t I32At(const std::vector<uint8_t>& bytes, size_t offset) {
+  int32_t value;
+  std::memcpy(&value, bytes.data() + offset, 4);
+  return value;
+}
+inline float F32At(const std::vector<uint8_t>& bytes, size_t offset) {
+  float value;
+  std::memcpy(&value, bytes.data() + offset, 4);
+  return value;
+}

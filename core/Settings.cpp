@@ -1,0 +1,122 @@
+#include "core/Settings.h"
+
+#include <cstring>
+#include <vector>
+
+#include "core/UserFiles.h"
+
+int32_t g_ResolutionIndex = k_DefaultSettings.resolutionIndex;
+int32_t g_DisplayBitsPerPixel = k_DefaultSettings.displayBitsPerPixel;
+int32_t g_ReflectionQuality = k_DefaultSettings.reflectionQuality;
+uint8_t g_SoundOn = k_DefaultSettings.soundOn;
+uint8_t g_MusicOn = k_DefaultSettings.musicOn;
+uint8_t g_EaxOn = k_DefaultSettings.eaxOn;
+int32_t g_SettingReserved7 = k_DefaultSettings.reserved7;
+int32_t g_HeavyVehicleSetting = k_DefaultSettings.heavyVehicleSetting;
+int32_t g_MotionBlurOn = k_DefaultSettings.motionBlurOn;
+int32_t g_ParticlesOn = k_DefaultSettings.particlesOn;
+uint8_t g_CompressTextures = k_DefaultSettings.compressTextures;
+int32_t g_AnisotropicOn = k_DefaultSettings.anisotropicOn;
+int32_t g_ShadowDetail = k_DefaultSettings.shadowDetail;
+int32_t g_AntiAliasSamples = k_DefaultSettings.antiAliasSamples;
+int32_t g_KeyBindings[k_ControlCount] = {
+    k_DefaultSettings.keyBindings[0], k_DefaultSettings.keyBindings[1],
+    k_DefaultSettings.keyBindings[2], k_DefaultSettings.keyBindings[3],
+    k_DefaultSettings.keyBindings[4]};
+int32_t g_SettingsReserved[5] = {};
+
+int32_t g_ScreenWidth = k_Resolutions[k_DefaultSettings.resolutionIndex].width;
+int32_t g_ScreenHeight = k_Resolutions[k_DefaultSettings.resolutionIndex].height;
+
+uint8_t g_RestartSettingsChanged = 0;
+int32_t g_PendingAntiAlias = 0;
+
+namespace {
+
+constexpr char k_SettingsFile[] = "menu.inf";
+
+SettingsRecord CurrentSettings() {
+  SettingsRecord r{};
+  r.resolutionIndex = g_ResolutionIndex;
+  r.displayBitsPerPixel = g_DisplayBitsPerPixel;
+  r.reflectionQuality = g_ReflectionQuality;
+  r.soundOn = g_SoundOn ? 1 : 0;
+  r.musicOn = g_MusicOn ? 1 : 0;
+  r.eaxOn = g_EaxOn ? 1 : 0;
+  r.reserved7 = g_SettingReserved7;
+  r.heavyVehicleSetting = g_HeavyVehicleSetting;
+  r.motionBlurOn = g_MotionBlurOn;
+  r.particlesOn = g_ParticlesOn;
+  r.compressTextures = g_CompressTextures ? 1 : 0;
+  r.anisotropicOn = g_AnisotropicOn;
+  r.shadowDetail = g_ShadowDetail;
+  r.antiAliasSamples = g_AntiAliasSamples;
+  std::memcpy(r.keyBindings, g_KeyBindings, sizeof r.keyBindings);
+  std::memcpy(r.reserved, g_SettingsReserved, sizeof r.reserved);
+  return r;
+}
+
+int32_t InRangeOr(int32_t value, int32_t lowest, int32_t highest, int32_t fallback) {
+  return (value >= lowest && value <= highest) ? value : fallback;
+}
+
+void SetScreenSizeFromIndex() {
+  if (g_ResolutionIndex < 0 || g_ResolutionIndex >= k_ResolutionCount) return;
+  g_ScreenWidth = k_Resolutions[g_ResolutionIndex].width;
+  g_ScreenHeight = k_Resolutions[g_ResolutionIndex].height;
+}
+
+// Values that index tables or pick a mode are brought into range here, since
+// the file is outside input and later code uses them unchecked.
+void UseSettings(const SettingsRecord& r) {
+  const SettingsRecord& d = k_DefaultSettings;
+  g_ResolutionIndex = InRangeOr(r.resolutionIndex, 0, k_ResolutionCount - 1, d.resolutionIndex);
+  SetScreenSizeFromIndex();
+  g_DisplayBitsPerPixel = r.displayBitsPerPixel;
+  g_ReflectionQuality = InRangeOr(r.reflectionQuality, 0, 2, d.reflectionQuality);
+  g_SoundOn = r.soundOn != 0;
+  g_MusicOn = r.musicOn != 0;
+  g_EaxOn = r.eaxOn != 0;
+  g_SettingReserved7 = r.reserved7;
+  g_HeavyVehicleSetting = InRangeOr(r.heavyVehicleSetting, 0, 2, d.heavyVehicleSetting);
+  g_MotionBlurOn = r.motionBlurOn;
+  g_ParticlesOn = r.particlesOn;
+  g_CompressTextures = 1;  // whatever the file holds
+  g_AnisotropicOn = r.anisotropicOn;
+  g_ShadowDetail = InRangeOr(r.shadowDetail, 0, 3, d.shadowDetail);
+  bool knownSamples = r.antiAliasSamples == 0 || r.antiAliasSamples == 4 || r.antiAliasSamples == 8;
+  g_AntiAliasSamples = knownSamples ? r.antiAliasSamples : d.antiAliasSamples;
+  for (int i = 0; i < k_ControlCount; ++i)
+    g_KeyBindings[i] = InRangeOr(r.keyBindings[i], 1, 255, d.keyBindings[i]);
+  std::memcpy(g_SettingsReserved, r.reserved, sizeof r.reserved);
+}
+
+// The resolution chosen on the graphics screen is the screen size; its index
+// is found again so that it is used from the next start on.
+void TakeRestartBoundChoices() {
+  if (!g_RestartSettingsChanged) return;
+  for (int i = 0; i < k_ResolutionCount; ++i)
+    if (k_Resolutions[i].width == g_ScreenWidth && k_Resolutions[i].height == g_ScreenHeight)
+      g_ResolutionIndex = i;
+  g_AntiAliasSamples = g_PendingAntiAlias;
+}
+
+}  // namespace
+
+void LoadSettings() {
+  SettingsRecord record = CurrentSettings();
+  std::vector<uint8_t> bytes;
+  if (ReadUserFile(k_SettingsFile, sizeof record, bytes)) {
+    // Only whole values are taken; the ones the file lacks keep their values.
+    if (!bytes.empty()) std::memcpy(&record, bytes.data(), bytes.size() / 4 * 4);
+    UseSettings(record);
+  }
+  SaveSettings();
+}
+
+void SaveSettings() {
+  TakeRestartBoundChoices();
+  SetScreenSizeFromIndex();
+  SettingsRecord record = CurrentSettings();
+  WriteUserFile(k_SettingsFile, &record, sizeof record);
+}

@@ -1,0 +1,73 @@
+// The car catalogue and the copies of a car configuration: the live car the
+// player sees and edits (`g_CarConfig`), the owned car in the career, the 18
+// catalogue cars, and the constant tables built once at start-up (ratings,
+// prices, wheel geometry, display names).
+//
+// Threads: the worker builds the tables and makes the owned car live once at
+// start-up while the main thread only draws the title; afterwards everything
+// here runs on the main thread, which changes `g_CarConfig` only while the
+// loader is idle. The worker reads `g_CarConfig` when it builds car slot 0.
+#pragma once
+
+#include <cstdint>
+#include <iterator>
+
+#include "frontend/CarConfig.h"
+
+struct CarRatings {
+  float acceleration, topSpeed, handling;
+};
+
+// The catalogue ratings by model.
+constexpr CarRatings k_CatalogueRatings[] = {
+    {0.6f, 0.5f, 0.55f},  {0.5f, 0.55f, 0.6f},  {0.5f, 0.6f, 0.5f},    {0.6f, 0.55f, 0.55f},
+    {0.55f, 0.6f, 0.65f}, {0.65f, 0.65f, 0.55f}, {0.65f, 0.6f, 0.65f},  {0.58f, 0.68f, 0.68f},
+    {0.7f, 0.58f, 0.65f}, {0.65f, 0.7f, 0.68f},  {0.72f, 0.68f, 0.6f},  {0.68f, 0.7f, 0.75f},
+    {0.7f, 0.7f, 0.6f},   {0.72f, 0.68f, 0.65f}, {0.65f, 0.75f, 0.7f},  {0.68f, 0.73f, 0.75f},
+    {0.75f, 0.7f, 0.73f}, {0.7f, 0.75f, 0.75f}};
+static_assert(std::size(k_CatalogueRatings) == k_CarModelCount);
+
+// The names printed for the catalogue cars (the blanks inside are part of them).
+extern const char* const k_CarDisplayNames[k_CarModelCount];
+
+// Rows of the price table; the column is the shop list's cursor.
+enum class PriceRow { BodyKit, Spoiler, RigidFrame, Hood, Optics, Tuning, Rims = 9, Car = 10 };
+constexpr int k_PriceRowCount = 11;
+constexpr int k_PriceColumnCount = 21;
+extern int32_t g_PriceTable[k_PriceRowCount][k_PriceColumnCount];  // dollars
+
+// Per model: front and rear axle distance from the body centre, front and rear
+// track additions, front and rear wheel scale.
+enum class WheelGeometry { FrontAxle, RearAxle, FrontTrackAdd, RearTrackAdd, FrontScale, RearScale };
+constexpr int k_WheelGeometryCount = 6;
+extern float g_CarWheelGeometry[k_CarModelCount][k_WheelGeometryCount];
+
+extern CarConfig g_CarCatalogue[k_CarModelCount];  // ratings here, designs from cars.ini
+extern CarConfig g_CarConfig;                      // the live car; car slot 0 is built from it
+
+// The live ratings plus 0.05 per tuning level, at most 1: what the screens show
+// and what the race's engines pull with.
+extern float g_StatAcceleration;
+extern float g_StatTopSpeed;
+extern float g_StatHandling;
+
+// Fills the wheel geometry, the catalogue ratings and the price table.
+void InitCarCatalogueTables();
+// Makes catalogue car `model` live at tuning level 0, keeping `spare`.
+// A model outside 0..17 changes nothing.
+void SelectCatalogueCar(int32_t model);
+// The live car becomes the owned one (every field but `spare` and the record's
+// own model; the model goes to the career's owned model). Does not save.
+void CommitCarConfig();
+// The owned car becomes live again.
+void RevertCarConfig();
+// Recomputes the effective ratings from the live car.
+void UpdateEffectiveRatings();
+
+// True when the live car looks different from the car loaded for slot 0: any
+// paint bit, the model, a part or a vinyl. Ratings and tuning do not show.
+bool CarLooksDifferent(const CarConfig& live, const CarConfig& loaded);
+// At the end of every front-end frame but the title's: while the loader is
+// idle and the live car looks different from slot 0's, asks the worker to
+// rebuild it and freezes the front end behind the rebuild overlay.
+void RequestCarReloadIfChanged();
