@@ -54,37 +54,47 @@ class FontDrawTest : public testing::Test {
   GLuint framebuffer_ = 0, colour_ = 0, atlas_ = 0;
 };
 
+struct LitArea {
+  int count = 0, minX = k_Width, maxX = -1, minY = k_Height, maxY = -1;
+};
+
+LitArea ReadLitArea(int expectRed) {
+  std::vector<unsigned char> pixels(k_Width * k_Height * 4);
+  glReadPixels(0, 0, k_Width, k_Height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  LitArea area;
+  for (int y = 0; y < k_Height; ++y)
+    for (int x = 0; x < k_Width; ++x) {
+      const unsigned char* p = &pixels[(y * k_Width + x) * 4];
+      if (p[0] == 0) continue;
+      ++area.count;
+      area.minX = std::min(area.minX, x), area.maxX = std::max(area.maxX, x);
+      area.minY = std::min(area.minY, y), area.maxY = std::max(area.maxY, y);
+      EXPECT_NEAR(p[0], expectRed, 2) << "at " << x << "," << y;
+    }
+  return area;
+}
+
 }  // namespace
 
-TEST_F(FontDrawTest, TextLandsInsideItsGlyphBoxes) {
+TEST_F(FontDrawTest, AbLandsInsideItsGlyphBoxes) {
   BuildFont1();
   ASSERT_NE(g_Font1Lists, 0u);
   g_TextColor = 0;
   g_TextAlpha = 1.0f;
   PrintFont1(100.0f, 200.0f, "%s", "AB");
 
-  std::vector<unsigned char> pixels(k_Width * k_Height * 4);
-  glReadPixels(0, 0, k_Width, k_Height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  LitArea lit = ReadLitArea(217);  // the grey of scheme 0
   std::vector<GlyphBox> boxes = PlaceGlyphs(k_Font1Shape, g_Font1Widths, 100, 200, "AB");
-  int lit = 0, minX = k_Width, maxX = -1, minY = k_Height, maxY = -1;
-  for (int y = 0; y < k_Height; ++y)
-    for (int x = 0; x < k_Width; ++x) {
-      const unsigned char* p = &pixels[(y * k_Width + x) * 4];
-      if (p[0] == 0) continue;
-      ++lit;
-      minX = std::min(minX, x), maxX = std::max(maxX, x);
-      minY = std::min(minY, y), maxY = std::max(maxY, y);
-      EXPECT_NEAR(p[0], 217, 2) << "grey of scheme 0 at " << x << "," << y;
-    }
-  ASSERT_GT(lit, 0);
-  // Pixel centres inside the union of the two cells.
-  EXPECT_GE(minX + 0.5f, boxes[0].x0);
-  EXPECT_LE(maxX + 0.5f, boxes[1].x1);
-  EXPECT_GE(minY + 0.5f, boxes[0].y0);
-  EXPECT_LE(maxY + 0.5f, boxes[0].y1);
-  EXPECT_LE(boxes[0].x0, minX + 1.5f) << "the A cell begins where it should";
-  EXPECT_GE(boxes[1].x1, maxX - 0.5f) << "the B cell ends where it should";
-  EXPECT_EQ(lit, (maxX - minX + 1) * (maxY - minY + 1)) << "two overlapping cells fill one span";
+  ASSERT_GT(lit.count, 0);
+  // Pixel centres inside the union of the two cells, and the union filled:
+  // the cells overlap, so together they make one span.
+  EXPECT_GE(lit.minX + 0.5f, boxes[0].x0);
+  EXPECT_LE(lit.maxX + 0.5f, boxes[1].x1);
+  EXPECT_GE(lit.minY + 0.5f, boxes[0].y0);
+  EXPECT_LE(lit.maxY + 0.5f, boxes[0].y1);
+  EXPECT_LE(boxes[0].x0, lit.minX + 1.5f);
+  EXPECT_GE(boxes[1].x1, lit.maxX - 0.5f);
+  EXPECT_EQ(lit.count, (lit.maxX - lit.minX + 1) * (lit.maxY - lit.minY + 1));
 
   GLint depth = 0, mode = 0;
   glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth);
@@ -96,6 +106,44 @@ TEST_F(FontDrawTest, TextLandsInsideItsGlyphBoxes) {
   EXPECT_FALSE(glIsEnabled(GL_BLEND));
   EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// The pre-rotation turns the position about the interface origin, the
+// rotation turns the text about its start; the font-2 row has no baseline lift.
+TEST_F(FontDrawTest, RotationsTurnPositionAndText) {
+  for (float& w : g_Font2Widths) w = 1.0f;
+  BuildFont1();
+  BuildFont2();
+  g_UiTextures[0].id = atlas_;
+  const struct {
+    int font;
+    float preRotation, rotation, x, y;
+    float x0, y0, x1, y1;  // where "AB" must land
+    int red;               // scheme 2: orange in font 1, near white in font 2
+  } cases[] = {
+      {1, 0, 90, 100, 200, 80, 204.5f, 103, 236.5f, 255},
+      {1, 90, -90, 300, -400, 410.5f, 297, 442.5f, 320, 255},
+      {2, 0, 0, 100, 200, 113.5f, 200, 200.5f, 260, 242},
+  };
+  for (const auto& c : cases) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    g_TextColor = 2;
+    g_TextPreRotation = c.preRotation;
+    g_TextRotation = c.rotation;
+    if (c.font == 1)
+      PrintFont1(c.x, c.y, "AB");
+    else
+      PrintFont2(c.x, c.y, "AB");
+    LitArea lit = ReadLitArea(c.red);
+    EXPECT_NEAR(lit.minX, c.x0, 1.0f) << c.font << " " << c.rotation;
+    EXPECT_NEAR(lit.maxX + 1, c.x1, 1.0f) << c.font << " " << c.rotation;
+    EXPECT_NEAR(lit.minY, c.y0, 1.0f) << c.font << " " << c.rotation;
+    EXPECT_NEAR(lit.maxY + 1, c.y1, 1.0f) << c.font << " " << c.rotation;
+  }
+  g_TextPreRotation = g_TextRotation = 0.0f;
+  g_UiTextures[0].id = 0xFFFFFFFF;
+  DeleteFont2();
+  for (float& w : g_Font2Widths) w = 0.0f;
 }
 
 TEST_F(FontDrawTest, NullFormatAndUnbuiltFontDrawNothing) {
