@@ -1,7 +1,30 @@
 #include "core/PendingParts.h"
 
-std::atomic<LoadState> g_LoadState{LoadState::Pending};
-CarConfig g_LoadedCarConfig[4];
-float g_CarRebuildFade = 0.0f;
-uint8_t g_CarRebuildFreeze = 0;
+#include "core/Gl.h"
+
+// ==== Renderer initialisation and render targets (issue 6) ===================
+
+int32_t g_GlowTexWidth = 0, g_GlowTexHeight = 0;
+int32_t g_MinimapTexWidth = 0, g_MinimapTexHeight = 0;
+int32_t g_ShadowMapSize = 1024;
+
+bool InitRenderer() { return true; }
+void DeleteRenderTargets() {}
+
+// ==== Models and interface textures (issue 4) =================================
+
+void MeshModel::LoadMaterialTextures(const char*) {}
+void MeshModel::ComputeTangents() {}
+bool Ms3dModel::LoadFromFile(const char*) { return false; }
+
 Texture g_UiTextures[61];
+
+void LoadUiTexturesLate() {}
+void LoadObjectModels() {}
+void DestroyUiTextures() {}
+
+// ==== View set-up (issue 10) ===================================================
+
+void SetViewportAndProjection(int32_t width, int32_t height) {
+  glViewport(0, 0, width, height > 0 ? height : 1);
+}

@@ -1,31 +1,37 @@
-// Stand-ins for pieces whose owners have not landed yet; each goes when its
-// owner's header does.
+// Stand-ins for what other parts of the game provide until their code lands.
+// Each block belongs to one owner, who deletes it and points the includes at
+// the real header. Nothing here does real work.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 
-#include "frontend/CarConfig.h"
+// ==== Renderer initialisation and render targets (issue 6) ===================
 
-// The loading handshake between the front end and the worker.
-enum class LoadState : int32_t {
-  Pending = 0,
-  Idle = 1,
-  LoadRace = 10,
-  RaceLoaded = 11,
-  UnloadRace = 20,
-  RaceUnloaded = 21
+extern int32_t g_GlowTexWidth, g_GlowTexHeight;
+extern int32_t g_MinimapTexWidth, g_MinimapTexHeight;
+extern int32_t g_ShadowMapSize;
+
+bool InitRenderer();
+// Deletes the render textures, framebuffers and renderbuffers (main thread,
+// render context current).
+void DeleteRenderTargets();
+
+// ==== Models and interface textures (issue 4) =================================
+
+class MeshModel {
+ public:
+  MeshModel() = default;
+  virtual ~MeshModel() = default;
+  void LoadMaterialTextures(const char* folder);
+  void ComputeTangents();
 };
-extern std::atomic<LoadState> g_LoadState;
 
-// Per car slot, the configuration whose models and paint are loaded.
-extern CarConfig g_LoadedCarConfig[4];
+class Ms3dModel : public MeshModel {
+ public:
+  virtual bool LoadFromFile(const char* path);
+};
 
-// The car-rebuild overlay of the front end.
-extern float g_CarRebuildFade;
-extern uint8_t g_CarRebuildFreeze;
-
-// Interface textures (owned by core/Texture.h and core/UiTextures.h).
+// Interface textures; font 1's atlas is entry 8, font 2's entry 0.
 struct Texture {
   uint32_t id = 0xFFFFFFFF;
   int32_t width = 0;
@@ -33,3 +39,11 @@ struct Texture {
   int32_t components = 0;
 };
 extern Texture g_UiTextures[61];
+
+void LoadUiTexturesLate();
+void LoadObjectModels();
+void DestroyUiTextures();
+
+// ==== View set-up (issue 10) ===================================================
+
+void SetViewportAndProjection(int32_t width, int32_t height);

@@ -4,7 +4,9 @@
 #include <cstring>
 
 #include "core/CareerFile.h"
-#include "core/PendingParts.h"
+#include "core/CarModelLoader.h"
+#include "core/Worker.h"
+#include "frontend/FrontEnd.h"
 
 const char* const k_CarDisplayNames[k_CarModelCount] = {
     "PEGAS  1.3L",   "SALUT  1.5L",   "SATURN 2.4L",   "BURAN  1.6L",   "VEGA   1.5L",

@@ -8,7 +8,9 @@
 
 #include "core/CareerFile.h"
 #include "core/DataTables.h"
-#include "core/PendingParts.h"
+#include "core/CarModelLoader.h"
+#include "core/Worker.h"
+#include "frontend/FrontEnd.h"
 #include "frontend/CarCatalogue.h"
 #include "tests/support/UserFolderFixture.h"
 #include "tools/datawrite/Bytes.h"

@@ -1,2 +1,4 @@
-// The process entry: runs the game's start-up, main loop and shutdown.
-int main() { return 0; }
+// The process entry: the game takes no command line.
+#include "core/Startup.h"
+
+int main() { return RunGame(); }

@@ -1,0 +1,5 @@
+#include "core/CarModelLoader.h"
+
+CarConfig g_LoadedCarConfig[4];
+
+void LoadCarModels(int) {}

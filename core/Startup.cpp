@@ -1,0 +1,129 @@
+#include "core/Startup.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include "core/Gl.h"
+#include "core/MainLoop.h"
+#include "core/CareerFile.h"
+#include "core/DataTables.h"
+#include "core/PendingParts.h"
+#include "core/Settings.h"
+#include "core/SoundTable.h"
+#include "core/Window.h"
+#include "core/Worker.h"
+#include "platform/AudioReverb.h"
+#include "platform/Platform.h"
+#include "simulation/SimulationTick.h"
+
+namespace {
+
+constexpr uint32_t k_WorkerSettleMs = 2000;
+constexpr const char* k_StatsPage = "/stats/velocade.html";
+
+// The listener room's property setter, null while the room is absent.
+AudioReverbSetFn g_EaxSet = nullptr;
+
+// The room preset 22 with its reflections, decay and air absorption; the
+// decay time is in seconds.
+void SetUpReverb() {
+  if (!g_EaxOn) return;
+  g_EaxSet = AudioReverbSetter();
+  if (!g_EaxSet) {
+    g_EaxOn = 0;  // so the settings saved at exit say reverberation off
+    return;
+  }
+  int32_t environment = 22, reflections = 450;
+  float decayTime = 2.5f, decayHfRatio = 1.0f, airAbsorptionHf = -2.0f;
+  g_EaxSet(uint32_t(ReverbProperty::Environment), &environment, 4);
+  g_EaxSet(uint32_t(ReverbProperty::Reflections), &reflections, 4);
+  g_EaxSet(uint32_t(ReverbProperty::DecayTime), &decayTime, 4);
+  g_EaxSet(uint32_t(ReverbProperty::DecayHfRatio), &decayHfRatio, 4);
+  g_EaxSet(uint32_t(ReverbProperty::AirAbsorptionHf), &airAbsorptionHf, 4);
+}
+
+void LoadSettingsAndCareer() {
+  LoadSettings();
+  g_GlowTexWidth = 256;
+  g_GlowTexHeight = 192;
+  g_MinimapTexWidth = 1024;
+  g_MinimapTexHeight = 1024;
+  g_ShadowMapSize = ShadowMapSizeForDetail(g_ShadowDetail);
+  g_HeavyVehicleCount = 2 * g_HeavyVehicleSetting;
+  LoadCareer();
+  LoadOpticsFile();
+}
+
+void StartSound() {
+  LoadSoundEffects();
+  alDopplerFactor(1.0f);
+  alSpeedOfSound(343.0f);
+  alDistanceModel(AL_EXPONENT_DISTANCE_CLAMPED);
+  SetUpReverb();
+}
+
+void StartWorkerAndRenderer() {
+  g_NextScreen = ScreenId::Title;
+  g_Screen = ScreenId::Title;
+  glFinish();
+  StartWorkerThread();
+  PlatformSleep(k_WorkerSettleMs);
+  glFinish();
+  if (!InitRenderer())
+    PlatformMessageBox("Initialization Failed.", "ERROR", PlatformIcon::Exclamation);
+  g_RendererInitialised = true;
+  glFinish();
+}
+
+// The worker is joined first: nothing it uses is released while it runs.
+void ShutDown() {
+  JoinWorkerThread();
+  ReleaseAllSounds();
+  CloseSoundDevice();
+  SaveSettings();
+  SaveCareer();
+  DestroyMainWindow();
+  PlatformOpenStatsPage(k_StatsPage);
+}
+
+}  // namespace
+
+int32_t ShadowMapSizeForDetail(int32_t shadowDetail) {
+  switch (shadowDetail) {
+    case 0: return 16;
+    case 1: return 1024;
+    case 2: return 4096;
+    case 3: return 8192;
+    default: return 1024;
+  }
+}
+
+bool OpenSoundDevice() {
+  ALCdevice* device = alcOpenDevice("Generic Software");
+  if (!device) device = alcOpenDevice(nullptr);
+  if (!device) return false;
+  ALCcontext* context = alcCreateContext(device, nullptr);
+  alcMakeContextCurrent(context);
+  alGetError();
+  return true;
+}
+
+void CloseSoundDevice() {
+  ALCcontext* context = alcGetCurrentContext();
+  if (!context) return;
+  ALCdevice* device = alcGetContextsDevice(context);
+  alcMakeContextCurrent(nullptr);
+  alcDestroyContext(context);
+  if (device) alcCloseDevice(device);
+}
+
+int RunGame() {
+  LoadSettingsAndCareer();
+  if (!OpenSoundDevice()) return -1;
+  StartSound();
+  if (!CreateMainWindow("Velocade", g_ScreenWidth, g_ScreenHeight, 32)) return 0;
+  StartWorkerAndRenderer();
+  RunMainLoop();
+  ShutDown();
+  return 0;
+}

@@ -1,0 +1,23 @@
+// The game's full-screen window with its render and loader contexts, and the
+// handling of its events into the input state. Main thread only.
+#pragma once
+
+#include "platform/Platform.h"
+
+// Creates the window of width x height with the render context current on
+// the calling thread and the loader context ready for the worker. On failure
+// it has shown its message, released what it made and returns false.
+bool CreateMainWindow(const char* title, int width, int height, int bits);
+
+// Releases the renderer's objects, both contexts and the window; a release
+// that fails shows a "SHUTDOWN ERROR" box and the release goes on.
+void DestroyMainWindow();
+
+// True when the display lists a mode of exactly width x height, at any depth.
+bool IsDisplayModeAvailable(int width, int height);
+
+// One event of the window: activation, close, keys, mouse and size.
+void HandleWindowEvent(const PlatformEvent& event);
+
+// Set once the renderer has made its objects, so the shutdown deletes them.
+extern bool g_RendererInitialised;

@@ -1,0 +1,211 @@
+#include "core/Worker.h"
+
+#include <thread>
+
+#include "core/CarModelLoader.h"
+#include "core/FrameTimer.h"
+#include "core/Gl.h"
+#include "core/CareerFile.h"
+#include "core/DataTables.h"
+#include "core/PendingParts.h"
+#include "core/Settings.h"
+#include "core/SoundTable.h"
+#include "frontend/CarCatalogue.h"
+#include "frontend/CareerRecord.h"
+#include "core/WorldLoaders.h"
+#include "frontend/FrontEnd.h"
+#include "platform/Platform.h"
+#include "render/RaceFrame.h"
+#include "simulation/SimulationTick.h"
+
+std::atomic<LoadState> g_LoadState{LoadState::Pending};
+std::atomic<bool> g_SimDone{false};
+std::atomic<bool> g_FrameTaken{false};
+std::atomic<bool> g_MainLoopDone{false};
+MeshModel* g_WheelSupportModel = nullptr;
+MeshModel* g_BrakeDiskModel = nullptr;
+
+namespace {
+
+constexpr float k_IntroSecondsBeforeLoad = 10.0f;
+
+// Set by the worker around its look at the screens and its tick. Written and
+// read sequentially consistent, paired with the main thread's write of
+// g_Screen: either the worker sees the race has been left, or the main thread
+// sees the tick in flight and waits for it.
+std::atomic<bool> g_TickInFlight{false};
+std::atomic<bool> g_WorkerRunning{false};
+std::thread g_WorkerThread;
+
+bool IsRace() { return g_Screen.load() == ScreenId::Race; }
+bool GameEnding() { return g_MainLoopDone.load(std::memory_order_acquire); }
+
+MeshModel* LoadWheelModel(MeshModel* old, const char* path) {
+  delete old;
+  Ms3dModel* model = new Ms3dModel;
+  model->LoadFromFile(path);
+  model->LoadMaterialTextures("base/cars/wheels/");
+  model->ComputeTangents();
+  return model;
+}
+
+void InitialLoad() {
+  LoadMusic(k_MenuMusicPath);
+  if (g_MusicOn) g_Music.Play();
+  LoadUiTexturesLate();
+  LoadObjectModels();
+  g_WheelSupportModel = LoadWheelModel(g_WheelSupportModel, "base/cars/wheels/support.sbm");
+  g_BrakeDiskModel = LoadWheelModel(g_BrakeDiskModel, "base/cars/wheels/brake_disk.sbm");
+  LoadGarageModels();
+  InitCarCatalogueTables();
+  LoadCarsFile();
+  RevertCarConfig();
+  LoadCarModels(0);
+}
+
+void FinishGl() { glFinish(); }
+
+// Runs one job under the loader context and only then publishes its result.
+bool RunLoadingJob(WorkerJob job) {
+  if (job == WorkerJob::None || GameEnding()) return false;
+  PlatformMakeLoaderContextCurrent();
+  RunJobLoaders(job, g_Career, k_GameLoaders);
+  glFinish();
+  PlatformReleaseCurrentContext();
+  g_LoadState.store(LoadStateAfter(job), std::memory_order_release);
+  return true;
+}
+
+}  // namespace
+
+const WorkerLoaders k_GameLoaders = {InitialLoad, LoadRaceWorld, LoadGarage, LoadCarModels, FinishGl};
+
+WorkerJob SelectWorkerJob(ScreenId screen, LoadState state, float introClock) {
+  switch (state) {
+    case LoadState::Pending:
+      if (screen == ScreenId::Title)
+        return introClock > k_IntroSecondsBeforeLoad ? WorkerJob::InitialLoad : WorkerJob::None;
+      if (screen == ScreenId::Race || screen == ScreenId::Loading || screen == ScreenId::Finish)
+        return WorkerJob::None;
+      return WorkerJob::RebuildPlayerCar;
+    case LoadState::LoadRace:
+      if (screen == ScreenId::Loading) return WorkerJob::LoadRace;
+      if (screen == ScreenId::Pause) return WorkerJob::RestartRace;
+      return WorkerJob::None;
+    case LoadState::UnloadRace:
+      return screen == ScreenId::Finish || screen == ScreenId::Pause ? WorkerJob::LeaveRace
+                                                                     : WorkerJob::None;
+    default:
+      return WorkerJob::None;
+  }
+}
+
+LoadState LoadStateAfter(WorkerJob job) {
+  switch (job) {
+    case WorkerJob::LoadRace:
+    case WorkerJob::RestartRace: return LoadState::RaceLoaded;
+    case WorkerJob::LeaveRace: return LoadState::RaceUnloaded;
+    default: return LoadState::Idle;
+  }
+}
+
+int RaceTrackFor(const CareerRecord& career) {
+  switch (career.raceMode) {
+    case RaceMode::Career: return 5 * career.championship + career.champRace;
+    case RaceMode::RaceSeries: return 4 * career.series + career.seriesRace;
+    case RaceMode::QuickRace: return career.quickTrack;
+  }
+  return 0;
+}
+
+void RunJobLoaders(WorkerJob job, const CareerRecord& career, const WorkerLoaders& loaders) {
+  auto loadRace = [&] {
+    int track = RaceTrackFor(career);
+    if (track != 0) loaders.loadRaceWorld(track);
+  };
+  switch (job) {
+    case WorkerJob::None: break;
+    case WorkerJob::InitialLoad: loaders.initialLoad(); break;
+    case WorkerJob::LoadRace: loadRace(); break;
+    case WorkerJob::LeaveRace:
+      loaders.finishGl();
+      loaders.loadGarage();
+      break;
+    case WorkerJob::RestartRace:
+      loaders.finishGl();
+      loaders.loadGarage();
+      loaders.finishGl();
+      loadRace();
+      break;
+    case WorkerJob::RebuildPlayerCar: loaders.loadCarModels(0); break;
+  }
+}
+
+bool RunRaceTickIfDue(void (*tick)()) {
+  if (!IsRace()) return false;
+  while (g_SimDone.load(std::memory_order_relaxed) != g_FrameTaken.load(std::memory_order_acquire)) {
+    if (!IsRace() || GameEnding()) return false;
+    PlatformYield();
+  }
+  g_TickInFlight.store(true);
+  bool due = IsRace() && g_NextScreen.load() == ScreenId::Race && !GameEnding();
+  if (due) {
+    tick();
+    g_SimDone.store(!g_SimDone.load(std::memory_order_relaxed), std::memory_order_release);
+  }
+  g_TickInFlight.store(false, std::memory_order_release);
+  return due;
+}
+
+bool WaitForRaceTick() {
+  while (g_SimDone.load(std::memory_order_acquire) == g_FrameTaken.load(std::memory_order_relaxed)) {
+    if (!IsRace() || g_NextScreen.load() != ScreenId::Race || GameEnding() ||
+        !g_WorkerRunning.load(std::memory_order_acquire))
+      return false;
+    PlatformYield();
+  }
+  return true;
+}
+
+void FlipFrameTaken() {
+  g_FrameTaken.store(!g_FrameTaken.load(std::memory_order_relaxed), std::memory_order_release);
+}
+
+void WaitForTickInFlight() {
+  while (g_TickInFlight.load() && !GameEnding()) PlatformYield();
+}
+
+void WorkerThreadMain() { RunWorkerLoop(SimulationStep); }
+
+void RunWorkerLoop(void (*tick)()) {
+  while (!GameEnding()) {
+    bool ticked = RunRaceTickIfDue(tick);
+    bool loaded = RunLoadingJob(SelectWorkerJob(g_Screen.load(std::memory_order_acquire),
+                                                g_LoadState.load(std::memory_order_acquire),
+                                                g_IntroClock.load(std::memory_order_relaxed)));
+    if (!ticked && !loaded) PlatformYield();
+  }
+  g_WorkerRunning.store(false, std::memory_order_release);
+}
+
+void StartWorkerThread(void (*entry)()) {
+  g_WorkerRunning.store(true, std::memory_order_release);
+  g_WorkerThread = std::thread(entry);
+}
+
+void JoinWorkerThread() {
+  if (g_WorkerThread.joinable()) g_WorkerThread.join();
+}
+
+bool RenderFrame() {
+  if (IsRace() && WaitForRaceTick()) DrawRaceFrame();
+  if (!IsRace()) {
+    WaitForTickInFlight();
+    AdvanceMenuFrameTime();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glLoadIdentity();
+    FrontEndFrame();
+  }
+  glEnable(GL_DEPTH_TEST);
+  return true;
+}

@@ -1,0 +1,5 @@
+#include "core/WorldLoaders.h"
+
+void LoadRaceWorld(int) {}
+void LoadGarage() {}
+void LoadGarageModels() {}

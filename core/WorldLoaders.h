@@ -1,0 +1,7 @@
+// The race world and garage loaders. Worker thread only, inside a loading job
+// with the loader context current.
+#pragma once
+
+void LoadRaceWorld(int track);  // track 1 to 30: replaces the garage by the race world
+void LoadGarage();              // tears the race down and brings the garage back
+void LoadGarageModels();        // the four garage models, also for the initial load

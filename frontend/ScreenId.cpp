@@ -1,0 +1,4 @@
+#include "frontend/ScreenId.h"
+
+std::atomic<ScreenId> g_Screen{ScreenId::Race};
+std::atomic<ScreenId> g_NextScreen{ScreenId::Race};

@@ -1,0 +1,5 @@
+#include "render/RaceFrame.h"
+
+#include "core/Worker.h"
+
+void DrawRaceFrame() { FlipFrameTaken(); }

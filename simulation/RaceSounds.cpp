@@ -1,0 +1,3 @@
+#include "simulation/RaceSounds.h"
+
+void PauseRaceSounds() {}

@@ -1,0 +1,6 @@
+#include "simulation/SimulationTick.h"
+
+std::atomic<uint8_t> g_RaceFinished{0};
+int32_t g_HeavyVehicleCount = 0;
+
+void SimulationStep() {}
