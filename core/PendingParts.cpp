@@ -28,3 +28,7 @@ void DestroyUiTextures() {}
 void SetViewportAndProjection(int32_t width, int32_t height) {
   glViewport(0, 0, width, height > 0 ? height : 1);
 }
+
+// ==== Heavy vehicle (not yet assigned) ==========================================
+
+void HeavyVehicle::ApplyForces(neRigidBodyController*) {}

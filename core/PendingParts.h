@@ -47,3 +47,13 @@ void DestroyUiTextures();
 // ==== View set-up (issue 10) ===================================================
 
 void SetViewportAndProjection(int32_t width, int32_t height);
+
+// ==== Heavy vehicle (not yet assigned) ==========================================
+
+class neRigidBodyController;
+
+// The heavy vehicle's record, reduced to what its controller callback calls.
+// Nothing gives a heavy vehicle a body, so nothing calls it.
+struct HeavyVehicle {
+  void ApplyForces(neRigidBodyController* controller);
+};

@@ -56,6 +56,9 @@ struct neM3 {
     for (int c = 0; c < 3; ++c) r.M[c] = *this * o.M[c];
     return r;
   }
+  // Turns about x by angles.x, then about y by angles.y, then about z by
+  // angles.z (radians, right-handed).
+  void RotateXYZ(const neV3& angles);
   neM3 Transposed() const {
     neM3 r;
     for (int c = 0; c < 3; ++c)
@@ -66,6 +69,9 @@ struct neM3 {
 
 // A rigid transform: rotation, then position.
 struct neT3 {
+  neT3() { SetIdentity(); }
+  neT3(const neM3& r, const neV3& p) : rot(r), pos(p) {}
+
   neM3 rot;
   neV3 pos;
 
@@ -84,3 +90,9 @@ struct neQ {
   // Normalised axis and the angle 2·acos(w) in radians.
   void GetAxisAngle(neV3& axis, float& angle) const;
 };
+
+// Diagonal inertia of a box, by the rule the driving model was tuned with
+// rather than the textbook one: isotropic, 2·m²·mass/3 on every axis with m the
+// longest side.
+neV3 neBoxInertiaTensor(float width, float height, float depth, float mass);
+neV3 neBoxInertiaTensor(const neV3& boxSize, float mass);

@@ -1,0 +1,154 @@
+// One sub-step of the simulator: sensors, controllers, one Bullet step, then
+// the collision callback.
+#include <algorithm>
+#include <tuple>
+
+#include "physics/neWorld.h"
+
+namespace {
+
+// Nearest crossing of a sensor line with the terrain or with the box of an
+// active body other than the sensor's own.
+class SensorRay : public btCollisionWorld::ClosestRayResultCallback {
+ public:
+  SensorRay(const btVector3& from, const btVector3& to, const btCollisionObject& own)
+      : ClosestRayResultCallback(from, to), own_(own) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return proxy->m_clientObject != &own_ && ClosestRayResultCallback::needsCollision(proxy);
+  }
+
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+    if (const neRigidBody* body = neWorld::BodyOf(result.m_collisionObject)) {
+      int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+      const neGeometry* geometry = neWorld::GeometryOfChild(*body, child);
+      if (geometry == nullptr || geometry->GetKind() != neGeometry::Kind::Box) return m_closestHitFraction;
+    }
+    return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
+  }
+
+ private:
+  const btCollisionObject& own_;
+};
+
+}  // namespace
+
+void neWorld::SubStep(float seconds, int subStepNumber) {
+  Sync();
+  RefreshSensors();
+  RunControllers(seconds, subStepNumber);
+  Sync();  // a controller may have parked or woken a body
+
+  for (neRigidBody* body : steered) {
+    if (!body->inWorld_) continue;
+    for (const auto& controller : body->controllers_) {
+      body->bullet_->body.applyCentralForce(ToBt(controller->force_));
+      body->bullet_->body.applyTorque(ToBt(controller->torque_));
+    }
+  }
+  const btCollisionObjectArray& objects = dynamics.getCollisionObjectArray();
+  for (int i = 0; i < objects.size(); ++i) {
+    if (neRigidBody* body = BodyOf(objects[i])) {
+      neRigidBody::Bullet& bt = *body->bullet_;
+      bt.startVelocity = bt.body.getLinearVelocity();
+      bt.startSpin = bt.body.getAngularVelocity();
+      bt.startPos = bt.body.getWorldTransform().getOrigin();
+    }
+  }
+
+  dynamics.stepSimulation(seconds, 0);  // exactly one step, no interpolation
+
+  for (neRigidBody* body : steered) {
+    for (const auto& controller : body->controllers_) {
+      controller->force_.SetZero();
+      controller->torque_.SetZero();
+    }
+  }
+  ReportContacts();
+}
+
+void neWorld::RefreshSensors() {
+  if (steered.empty()) return;
+  dynamics.updateAabbs();  // bodies moved or teleported since the broadphase last looked
+  for (neRigidBody* body : steered) {
+    if (!body->inWorld_) {
+      for (const auto& sensor : body->sensors_) sensor->ClearDetection();
+      continue;
+    }
+    const btTransform& pose = body->bullet_->body.getWorldTransform();
+    for (const auto& sensor : body->sensors_) {
+      btVector3 from = pose * ToBt(sensor->start_);
+      btVector3 to = pose * ToBt(sensor->start_ + sensor->line_);
+      SensorRay ray(from, to, body->bullet_->body);
+      dynamics.rayTest(from, to, ray);
+      if (!ray.hasHit()) {
+        sensor->ClearDetection();
+        continue;
+      }
+      float length = sensor->line_.Length();
+      sensor->depth_ = std::clamp((1.0f - ray.m_closestHitFraction) * length, 0.0f, length);
+      btVector3 normal = ray.m_hitNormalWorld;
+      if (normal.dot(to - from) > 0.0f) normal = -normal;
+      sensor->normal_ = FromBt(normal.safeNormalize());
+      sensor->contactPoint_ = FromBt(ray.m_hitPointWorld);
+    }
+  }
+}
+
+void neWorld::RunControllers(float seconds, int subStepNumber) {
+  for (neRigidBody* body : steered) {
+    if (!body->active_) continue;
+    for (const auto& controller : body->controllers_) {
+      int period = std::max(1, controller->period_);
+      if (subStepNumber % period == 0) controller->callback_.RigidBodyControllerCallback(controller.get(), seconds);
+    }
+  }
+}
+
+void neWorld::ReportContacts() {
+  if (callback == nullptr) return;
+  contacts.clear();
+  int manifoldCount = dispatcher.getNumManifolds();
+  for (int m = 0; m < manifoldCount; ++m) {
+    const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+    const btCollisionObject* objectA = manifold->getBody0();
+    const btCollisionObject* objectB = manifold->getBody1();
+    neRigidBody* bodyA = BodyOf(objectA);
+    neRigidBody* bodyB = BodyOf(objectB);
+    bool swap = bodyA == nullptr || (bodyB != nullptr && bodyB->index_ < bodyA->index_);
+    if (swap) {
+      std::swap(objectA, objectB);
+      std::swap(bodyA, bodyB);
+    }
+    if (bodyA == nullptr) continue;
+    if (!(table.Get(bodyA->collisionId_, CollisionIdOf(objectB)) & neCollisionTable::RESPONSE_CALLBACK)) continue;
+    for (int p = 0; p < manifold->getNumContacts(); ++p) {
+      const btManifoldPoint& point = manifold->getContactPoint(p);
+      if (point.getDistance() > 0.0f) continue;  // near, not touching
+      const btVector3& onA = swap ? point.getPositionWorldOnB() : point.getPositionWorldOnA();
+      const btVector3& onB = swap ? point.getPositionWorldOnA() : point.getPositionWorldOnB();
+      auto velocityAt = [](const neRigidBody* body, const btVector3& at) {
+        if (body == nullptr) return btVector3(0, 0, 0);
+        const neRigidBody::Bullet& bt = *body->bullet_;
+        return bt.startVelocity + bt.startSpin.cross(at - bt.startPos);
+      };
+      Contact contact;
+      contact.order = static_cast<int>(contacts.size());
+      neCollisionInfo& info = contact.info;
+      info.bodyA = bodyA;
+      info.bodyB = bodyB;
+      info.typeA = neBodyType::RigidBody;
+      info.typeB = bodyB ? neBodyType::RigidBody : neBodyType::Terrain;
+      info.materialIdA = MaterialIndexOf(objectA, swap ? point.m_index1 : point.m_index0);
+      info.materialIdB = MaterialIndexOf(objectB, swap ? point.m_index0 : point.m_index1);
+      info.velocity = FromBt(velocityAt(bodyA, onA) - velocityAt(bodyB, onB));
+      contacts.push_back(contact);
+    }
+  }
+  // Bullet's manifold order follows its pair cache; the game sees creation order.
+  auto key = [](const Contact& c) {
+    return std::make_tuple(c.info.bodyA->index_, c.info.bodyB ? c.info.bodyB->index_ : -1, c.order);
+  };
+  std::sort(contacts.begin(), contacts.end(), [&](const Contact& x, const Contact& y) { return key(x) < key(y); });
+  for (Contact& contact : contacts) callback(contact.info);
+}

@@ -1,0 +1,36 @@
+#include "simulation/Car.h"
+
+#include <cmath>
+
+#include "core/PendingParts.h"
+#include "core/Random.h"
+#include "physics/neRigidBody.h"
+
+CarControllerCallback g_CarControllerCallback;
+HeavyVehicleControllerCallback g_HeavyVehicleControllerCallback;
+Car g_Cars[k_CarCount];
+
+Car::Car() : startRevPhase(static_cast<float>(GameRand() % 200) * 0.01f) {}
+
+Car::~Car() = default;
+
+void Car::ApplyForces(neRigidBodyController*) {}
+
+void Car::TurnWheel(int wheel, float degrees) {
+  if (wheel < 0 || wheel >= k_CarWheelCount) return;
+  float angle = std::fmod(wheelRoll[wheel] + degrees, 360.0f);
+  if (angle < 0.0f) angle += 360.0f;
+  wheelRoll[wheel] = angle < 360.0f && std::isfinite(angle) ? angle : 0.0f;
+}
+
+Car* CarControllerCallback::CarOf(neRigidBodyController* controller) {
+  return reinterpret_cast<Car*>(controller->GetRigidBody()->GetUserData());
+}
+
+void CarControllerCallback::RigidBodyControllerCallback(neRigidBodyController* controller, float) {
+  CarOf(controller)->ApplyForces(controller);
+}
+
+void HeavyVehicleControllerCallback::RigidBodyControllerCallback(neRigidBodyController* controller, float) {
+  reinterpret_cast<HeavyVehicle*>(controller->GetRigidBody()->GetUserData())->ApplyForces(controller);
+}
