@@ -65,6 +65,21 @@ TEST(FontWidths, FontNumberSelectsTheTable) {
   for (float& w : g_Font2Widths) w = 0.0f;
 }
 
+// The build's generated width files read as the printer expects: letters
+// advance, and nothing is wider than a cell.
+TEST(FontWidths, GeneratedFiles) {
+  LoadFontWidths("base/font1.ini", 1);
+  LoadFontWidths("base/font2.ini", 2);
+  EXPECT_GT(g_Font1Widths['A'], 0.0f);
+  EXPECT_GT(g_Font2Widths['7'], 0.0f);
+  for (int c = 0; c < 256; ++c) {
+    EXPECT_LE(k_Font1Shape.advancePerWidth * g_Font1Widths[c], k_Font1Shape.right) << c;
+    EXPECT_LE(k_Font2Shape.advancePerWidth * g_Font2Widths[c], k_Font2Shape.right) << c;
+  }
+  for (float& w : g_Font1Widths) w = 0.0f;
+  for (float& w : g_Font2Widths) w = 0.0f;
+}
+
 TEST(FontLayout, GlyphCells) {
   const struct {
     unsigned char c;

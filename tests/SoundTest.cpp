@@ -73,14 +73,14 @@ TEST(SoundTable, OpponentSkidsAreThreeSourcesOfOneFile) {
 
 using SoundTest = SoundDeviceTest;
 
-// The build folder may or may not hold the generated sounds; either way every
-// row gets its own source with the row's loop flag and placement, and the
-// release leaves nothing behind.
+// From the build's generated data every row gets its own filled source with
+// the row's loop flag and placement, and the release leaves nothing behind.
 TEST_F(SoundTest, LoadAllAndReleaseAll) {
   LoadSoundEffects();
   std::set<ALuint> sources;
   for (const SoundTableRow& row : k_SoundTable) {
     ASSERT_NE(row.sound->SourceId(), 0u) << row.path;
+    EXPECT_NE(SourceInt(*row.sound, AL_BUFFER), 0) << row.path << " did not load";
     sources.insert(row.sound->SourceId());
     EXPECT_EQ(SourceInt(*row.sound, AL_LOOPING), row.loop ? AL_TRUE : AL_FALSE) << row.path;
     EXPECT_EQ(SourceInt(*row.sound, AL_SOURCE_RELATIVE),
@@ -90,7 +90,7 @@ TEST_F(SoundTest, LoadAllAndReleaseAll) {
   EXPECT_EQ(sources.size(), 47u);
   g_SoundSkid[1].Play();
   g_SoundSkid[2].Play();
-  EXPECT_EQ(g_SoundSkid[1].IsPlaying(), g_SoundSkid[2].IsPlaying()) << "independent sources";
+  EXPECT_TRUE(g_SoundSkid[1].IsPlaying() && g_SoundSkid[2].IsPlaying()) << "independent sources";
   ReleaseAllSounds();
   for (ALuint source : sources) EXPECT_FALSE(alIsSource(source));
   for (const SoundTableRow& row : k_SoundTable) EXPECT_EQ(row.sound->SourceId(), 0u);
