@@ -18,3 +18,34 @@ for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; d
 
 export DISPLAY=":$display" ALSOFT_DRIVERS=null LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe
 ctest --test-dir "$top/build" --output-on-failure -j"$(nproc)"
+
+# The file decoders under libFuzzer with AddressSanitizer and
+# UndefinedBehaviorSanitizer: a clang build of just the fuzz targets, each run
+# for a short bounded time, all at once; a crash fails the run and leaves its
+# input in build-fuzz/crash-NAME-*.
+fuzz="$top/build-fuzz"
+CC=clang CXX=clang++ cmake -S "$top" -B "$fuzz" -DVELOCADE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+cmake --build "$fuzz" --target fuzz -j4
+"$fuzz/tests/fuzz_seeds" "$fuzz/corpus"
+names=()
+pids=()
+for program in "$fuzz"/tests/fuzz_*; do
+  name=${program##*/fuzz_}
+  [ "$name" = seeds ] && continue
+  mkdir -p "$fuzz/corpus/$name"
+  "$program" -max_total_time=20 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$fuzz/crash-$name-" "$fuzz/corpus/$name" > "$fuzz/fuzz-$name.log" 2>&1 &
+  names+=("$name")
+  pids+=($!)
+done
+failed=0
+for i in "${!pids[@]}"; do
+  if wait "${pids[$i]}"; then
+    echo "fuzz ${names[$i]}: $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$fuzz/fuzz-${names[$i]}.log" | grep -o '[0-9]*$') runs, clean"
+  else
+    echo "fuzz ${names[$i]}: FAILED" >&2
+    tail -n 40 "$fuzz/fuzz-${names[$i]}.log" >&2
+    failed=1
+  fi
+done
+exit $failed

@@ -1,5 +1,4 @@
-// Reading the game's headerless files of raw little-endian values.
-// Thread-safe.
+// Reading the game's files as raw little-endian bytes. Thread-safe.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +10,12 @@
 // Reads at most `maxBytes` from the start of the file; a short file gives
 // fewer bytes. False when the file cannot be opened.
 bool ReadFileStart(const std::string& path, size_t maxBytes, std::vector<uint8_t>& bytes);
+
+// Reads the whole file at path into out (raw bytes, no text translation), for
+// the resource decoders. Fails for a null path, a file that cannot be opened
+// or read, and a file larger than maxBytes, which is refused before anything
+// is allocated.
+bool ReadFileUpTo(const char* path, size_t maxBytes, std::vector<uint8_t>& out);
 
 // The 4-byte value at `offset` (the machine is little-endian, as the files are).
 inline int32_t I32At(const std::vector<uint8_t>& bytes, size_t offset) {

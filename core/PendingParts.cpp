@@ -10,18 +10,7 @@ int32_t g_ShadowMapSize = 1024;
 
 bool InitRenderer() { return true; }
 void DeleteRenderTargets() {}
-
-// ==== Models and interface textures (issue 4) =================================
-
-void MeshModel::LoadMaterialTextures(const char*) {}
-void MeshModel::ComputeTangents() {}
-bool Ms3dModel::LoadFromFile(const char*) { return false; }
-
-Texture g_UiTextures[61];
-
-void LoadUiTexturesLate() {}
-void LoadObjectModels() {}
-void DestroyUiTextures() {}
+int g_MaxAnisotropy = 0;
 
 // ==== View set-up (issue 10) ===================================================
 

@@ -16,33 +16,9 @@ bool InitRenderer();
 // render context current).
 void DeleteRenderTargets();
 
-// ==== Models and interface textures (issue 4) =================================
-
-class MeshModel {
- public:
-  MeshModel() = default;
-  virtual ~MeshModel() = default;
-  void LoadMaterialTextures(const char* folder);
-  void ComputeTangents();
-};
-
-class Ms3dModel : public MeshModel {
- public:
-  virtual bool LoadFromFile(const char* path);
-};
-
-// Interface textures; font 1's atlas is entry 8, font 2's entry 0.
-struct Texture {
-  uint32_t id = 0xFFFFFFFF;
-  int32_t width = 0;
-  int32_t height = 0;
-  int32_t components = 0;
-};
-extern Texture g_UiTextures[61];
-
-void LoadUiTexturesLate();
-void LoadObjectModels();
-void DestroyUiTextures();
+// The driver's integer maximum anisotropy, read once at initialisation (main
+// thread, before any loading job); the material texture loaders read it.
+extern int g_MaxAnisotropy;
 
 // ==== View set-up (issue 10) ===================================================
 

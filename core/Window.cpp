@@ -5,6 +5,7 @@
 #include "core/PendingParts.h"
 #include "core/Settings.h"
 #include "core/SoundTable.h"
+#include "core/UiTextures.h"
 #include "frontend/ScreenId.h"
 #include "render/Font.h"
 

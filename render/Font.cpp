@@ -1,7 +1,7 @@
 // Display lists of the two fonts and the printing through them.
 #include "render/Font.h"
 
-#include "core/PendingParts.h"
+#include "core/UiTextures.h"
 
 float g_Font1Widths[256];
 float g_Font2Widths[256];
@@ -71,7 +71,9 @@ void Print(int32_t font, float x, float y, const char* format, va_list args) {
   float rgb[3];
   if (TextSchemeColor(font, g_TextColor, rgb)) glColor4f(rgb[0], rgb[1], rgb[2], g_TextAlpha);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glBindTexture(GL_TEXTURE_2D, atlas.id);
+  // A missing atlas draws untextured cells; name 0 keeps GL from making an
+  // object of the "none" value.
+  glBindTexture(GL_TEXTURE_2D, atlas.id == Texture::k_NoTexture ? 0 : atlas.id);
   if (lists) {
     glListBase(lists);
     glCallLists(static_cast<GLsizei>(text.length), GL_UNSIGNED_BYTE, text.text);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/Gl.h"
-#include "core/PendingParts.h"
+#include "core/UiTextures.h"
 #include "platform/Platform.h"
 #include "render/Font.h"
 
@@ -43,7 +43,7 @@ class FontDrawTest : public testing::Test {
   void TearDown() override {
     if (!framebuffer_) return;
     DeleteFont1();
-    g_UiTextures[8].id = 0xFFFFFFFF;
+    g_UiTextures[8].id = Texture::k_NoTexture;
     for (float& w : g_Font1Widths) w = 0.0f;
     glDeleteTextures(1, &atlas_);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -141,7 +141,7 @@ TEST_F(FontDrawTest, RotationsTurnPositionAndText) {
     EXPECT_NEAR(lit.maxY + 1, c.y1, 1.0f) << c.font << " " << c.rotation;
   }
   g_TextPreRotation = g_TextRotation = 0.0f;
-  g_UiTextures[0].id = 0xFFFFFFFF;
+  g_UiTextures[0].id = Texture::k_NoTexture;
   DeleteFont2();
   for (float& w : g_Font2Widths) w = 0.0f;
 }

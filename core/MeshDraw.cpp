@@ -1,0 +1,154 @@
+#include "core/MeshDraw.h"
+
+#include "core/FrameTimer.h"
+#include "core/Gl.h"
+#include "core/MeshModel.h"
+#include "core/Settings.h"
+#include "core/Texture.h"
+
+namespace {
+
+constexpr size_t k_MaxTexturePathChars = 255;
+
+GLuint LoadMaterialTexture(const char* folder, const std::string& name) {
+  const std::string path = MaterialTexturePath(folder ? folder : "", name);
+  if (path.empty()) return 0;
+  return IsTgaTextureName(name) ? CreateTgaTexture(path.c_str(), g_CompressTextures != 0)
+                                : CreateBmpTexture(path.c_str());
+}
+
+void EmitCorner(const MeshData& model, const MeshTriangle& tri, int corner, float tOffset) {
+  glNormal3fv(tri.vertexNormals[corner]);
+  glTexCoord2f(tri.s[corner], tri.t[corner] + tOffset);
+  glVertex3fv(model.vertices[tri.vertexIndices[corner]].position);
+}
+
+void EmitGroup(const MeshData& model, const MeshGroup& group, float tOffset) {
+  glBegin(GL_TRIANGLES);
+  for (int32_t i = 0; i < group.numTriangles; ++i) {
+    const MeshTriangle& tri = model.triangles[group.triangleIndices[i]];
+    for (int corner = 0; corner < 3; ++corner) EmitCorner(model, tri, corner, tOffset);
+  }
+  glEnd();
+}
+
+const MeshMaterial* GroupMaterial(const MeshData& model, const MeshGroup& group) {
+  return group.materialIndex >= 0 ? &model.materials[group.materialIndex] : nullptr;
+}
+
+void SetUniform(GLint location, float value) {
+  if (location >= 0) glUniform1f(location, value);
+}
+
+}  // namespace
+
+std::string MaterialTexturePath(const std::string& folder, const std::string& name) {
+  if (name.empty() || folder.size() + name.size() > k_MaxTexturePathChars) return {};
+  return folder + name;
+}
+
+bool IsTgaTextureName(const std::string& name) { return name.find(".tga") != std::string::npos; }
+
+float PulseTextureOffset(float transparency, float pulseSine) {
+  return transparency <= 0.5f && pulseSine < 0.0f ? 0.5f : 0.0f;
+}
+
+void MeshModel::LoadMaterialTextures(const char* folder) {
+  for (int32_t i = 0; i < numMaterials; ++i) {
+    MeshMaterial& mat = materials[i];
+    for (uint32_t* name : {&mat.texture, &mat.alphaMap})
+      if (*name != 0) glDeleteTextures(1, name);
+    mat.texture = LoadMaterialTexture(folder, mat.textureFile);
+    mat.alphaMap = LoadMaterialTexture(folder, mat.alphaMapFile);
+  }
+}
+
+void MeshModel::DrawTextured() const {
+  for (int32_t g = 0; g < numGroups; ++g) {
+    const MeshMaterial* mat = GroupMaterial(*this, groups[g]);
+    float offset = 0.0f;
+    if (mat) {
+      glBindTexture(GL_TEXTURE_2D, mat->texture);
+      offset = PulseTextureOffset(mat->transparency, g_PulseSine);
+    }
+    EmitGroup(*this, groups[g], offset);
+  }
+}
+
+void MeshModel::EmitBumpGroups(bool bindTextures, uint32_t overrideTexture) const {
+  int32_t k = 0;
+  for (int32_t g = 0; g < numGroups; ++g) {
+    const MeshGroup& group = groups[g];
+    const MeshMaterial* mat = GroupMaterial(*this, group);
+    if (bindTextures && mat && mat->texture != 0 && mat->alphaMap != 0) {
+      glActiveTexture(GL_TEXTURE2);
+      glEnable(GL_TEXTURE_2D);
+      glBindTexture(GL_TEXTURE_2D, mat->alphaMap);
+      glActiveTexture(GL_TEXTURE0);
+      glEnable(GL_TEXTURE_2D);
+      glBindTexture(GL_TEXTURE_2D, overrideTexture == k_MaterialOwnTexture ? mat->texture : overrideTexture);
+    }
+    glBegin(GL_TRIANGLES);
+    for (int32_t i = 0; i < group.numTriangles; ++i) {
+      const MeshTriangle& tri = triangles[group.triangleIndices[i]];
+      for (int corner = 0; corner < 3; ++corner, ++k) {
+        glMultiTexCoord3fv(GL_TEXTURE1, cornerTangents[k].data());
+        glMultiTexCoord3fv(GL_TEXTURE2, cornerBinormals[k].data());
+        EmitCorner(*this, tri, corner, 0.0f);
+      }
+    }
+    glEnd();
+  }
+}
+
+void MeshModel::DrawBumpMapped(uint32_t overrideTexture) const {
+  if (!cornerTangents) return;
+  EmitBumpGroups(true, overrideTexture);
+  glActiveTexture(GL_TEXTURE2);
+  glDisable(GL_TEXTURE_2D);
+  glActiveTexture(GL_TEXTURE0);
+  glEnable(GL_TEXTURE_2D);
+}
+
+void MeshModel::DrawWithTangents() const {
+  if (cornerTangents) EmitBumpGroups(false, 0);
+}
+
+void MeshModel::DrawLampMeshes(float lamp0, float lamp1, float lamp2) const {
+  // The caller has bound the Light program; its locations are looked up here
+  // so the mesh code needs nothing of the renderer's program records.
+  GLint program = 0;
+  glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+  const GLint refInt = program ? glGetUniformLocation(program, "RefInt") : -1;
+  const GLint glassAlpha = program ? glGetUniformLocation(program, "GlassAlpha") : -1;
+  const GLint lightNow = program ? glGetUniformLocation(program, "LightNow") : -1;
+
+  if (numMaterials > 0) {
+    glActiveTexture(GL_TEXTURE2);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, materials[0].alphaMap);
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, materials[0].texture);
+  }
+  SetUniform(refInt, 0.0f);
+  SetUniform(glassAlpha, 0.0f);
+  const float levels[3] = {lamp0, lamp1, lamp2};
+  for (int32_t g = 0; g < numGroups; ++g) {
+    if (g < 3) {
+      SetUniform(lightNow, levels[g]);
+    } else {
+      SetUniform(lightNow, 0.0f);
+      SetUniform(refInt, 1.0f);
+      SetUniform(glassAlpha, 0.0f);
+    }
+    EmitGroup(*this, groups[g], 0.0f);
+  }
+  SetUniform(lightNow, 0.0f);
+  SetUniform(refInt, 0.0f);
+  SetUniform(glassAlpha, 0.0f);
+  glActiveTexture(GL_TEXTURE2);
+  glDisable(GL_TEXTURE_2D);
+  glActiveTexture(GL_TEXTURE0);
+  glEnable(GL_TEXTURE_2D);
+}

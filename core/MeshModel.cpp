@@ -1,0 +1,21 @@
+#include "core/MeshModel.h"
+
+#include "core/Gl.h"
+
+MeshModel::~MeshModel() { Clear(); }
+
+void MeshModel::Clear() {
+  bool deleted = false;
+  for (int32_t i = 0; i < numMaterials; ++i) {
+    for (uint32_t* name : {&materials[i].texture, &materials[i].alphaMap}) {
+      if (*name == 0) continue;
+      glDeleteTextures(1, name);
+      *name = 0;
+      deleted = true;
+    }
+  }
+  // The loaders delete a model and upload its replacement at once; finishing
+  // lets the deletions complete first.
+  if (deleted) glFinish();
+  static_cast<MeshData&>(*this) = MeshData{};
+}

@@ -1,0 +1,55 @@
+// Which files the material, object and interface loaders open.
+#include <gtest/gtest.h>
+
+#include "core/MeshDraw.h"
+#include "core/ObjectModels.h"
+#include "core/UiTextures.h"
+
+TEST(ResourceNames, MaterialTextures) {
+  EXPECT_EQ(MaterialTexturePath("base/garage/", "floor.tga"), "base/garage/floor.tga");
+  EXPECT_EQ(MaterialTexturePath("base/garage/", ""), "");
+  EXPECT_EQ(MaterialTexturePath("base/", std::string(250, 'a')), "base/" + std::string(250, 'a'));
+  EXPECT_EQ(MaterialTexturePath("base/", std::string(251, 'a')), "");
+
+  EXPECT_TRUE(IsTgaTextureName("road.tga"));
+  EXPECT_TRUE(IsTgaTextureName("road.tga.bak"));
+  EXPECT_FALSE(IsTgaTextureName("road.TGA"));
+  EXPECT_FALSE(IsTgaTextureName("road.bmp"));
+}
+
+TEST(ResourceNames, TranslucentMaterialsBlinkWhileThePulseIsNegative) {
+  EXPECT_EQ(PulseTextureOffset(0.5f, -0.1f), 0.5f);
+  EXPECT_EQ(PulseTextureOffset(0.51f, -0.1f), 0.0f);
+  EXPECT_EQ(PulseTextureOffset(0.5f, 0.0f), 0.0f);
+}
+
+TEST(ResourceNames, SeventyThreeObjectPartFilesWithTheirGaps) {
+  int files = 0;
+  for (int type = 0; type < k_ObjectTypeCount; ++type)
+    for (int part = 0; part < k_MaxObjectParts; ++part) files += !ObjectPartFile(type, part).empty();
+  EXPECT_EQ(files, 73);
+  EXPECT_EQ(ObjectPartFile(0, 0), "base/objects/object0part0.sbm");
+  EXPECT_EQ(ObjectPartFile(23, 3), "base/objects/object23part3.sbm");
+  for (int type : {0, 1, 2, 10, 11}) EXPECT_EQ(ObjectPartFile(type, 1), "") << type;
+  EXPECT_EQ(ObjectPartFile(3, 1), "base/objects/object3part1.sbm");
+  EXPECT_EQ(ObjectPartFile(6, 4), "base/objects/object6part4.sbm");
+  EXPECT_EQ(ObjectPartFile(6, 5), "");
+  EXPECT_EQ(ObjectPartFile(24, 0), "");
+}
+
+TEST(ResourceNames, InterfaceTextures) {
+  EXPECT_EQ(UiTextureFile(0), "base/textures/tex00.tga");
+  EXPECT_EQ(UiTextureFile(9), "base/textures/tex09.tga");
+  EXPECT_EQ(UiTextureFile(60), "base/textures/tex60.tga");
+  const int modes[][2] = {{0, 0}, {43, 0}, {44, 1}, {45, 1}, {46, 0}, {60, 0}};
+  for (const auto& [index, mode] : modes) EXPECT_EQ(UiTextureFilterMode(index), mode) << index;
+}
+
+TEST(ResourceNames, ObjectModelsExistForEveryCountedPart) {
+  LoadObjectModels();
+  ASSERT_NE(g_ObjectPartModels[0][1], nullptr);
+  EXPECT_EQ(g_ObjectPartModels[0][1]->numTriangles, 0);  // a physical body only, drawn by nothing
+  EXPECT_EQ(g_ObjectPartModels[0][2], nullptr);
+  EXPECT_EQ(g_ObjectPartModels[24][0], nullptr);
+  EXPECT_NE(g_ObjectPartModels[21][4], nullptr);
+}
