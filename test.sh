@@ -17,7 +17,6 @@ trap 'kill $xvfb 2>/dev/null || true; wait $xvfb 2>/dev/null || true' EXIT
 for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
 
 export DISPLAY=":$display" ALSOFT_DRIVERS=null LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe
-ctest --test-dir "$top/build" --output-on-failure -j"$(nproc)"
 
 # The file decoders under libFuzzer with AddressSanitizer and
 # UndefinedBehaviorSanitizer: a clang build of just the fuzz targets, each run
@@ -48,4 +47,6 @@ for i in "${!pids[@]}"; do
     failed=1
   fi
 done
+# The unit and program tests last, so their summary closes the run.
+ctest --test-dir "$top/build" --output-on-failure -j"$(nproc)" || failed=1
 exit $failed

@@ -8,6 +8,7 @@
 #include "core/UiTextures.h"
 #include "frontend/ScreenId.h"
 #include "render/Font.h"
+#include "render/View.h"
 
 bool g_RendererInitialised = false;
 

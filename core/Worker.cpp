@@ -9,7 +9,6 @@
 #include "core/ObjectModels.h"
 #include "core/CareerFile.h"
 #include "core/DataTables.h"
-#include "core/PendingParts.h"
 #include "core/Settings.h"
 #include "core/SoundTable.h"
 #include "core/UiTextures.h"
