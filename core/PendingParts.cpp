@@ -2,49 +2,6 @@
 
 #include "core/Gl.h"
 
-#include <fstream>
-#include <iterator>
-#include <string>
-
-// ==== Sounds and fonts (issue 7) =============================================
-
-Sound g_Music{};
-Sound g_SoundAmbient{};
-Sound g_SoundMenu1{};
-Sound g_SoundMenu3{};
-Sound g_SoundMenu4{};
-Sound g_SoundMenu7{};
-Sound g_SoundMenu8{};
-
-void Sound::Load(const char*, bool) {}
-void Sound::SetPositionVelocity(float, float, float, float, float, float) {}
-void Sound::Play() {}
-void Sound::Stop() {}
-void Sound::Pause() {}
-void Sound::Release() {}
-void Sound::SetGain(float) {}
-
-void LoadSoundEffects() {}
-void ReleaseSoundEffects() {}
-
-void DeleteFont1() {}
-void DeleteFont2() {}
-
-std::unique_ptr<char[]> LoadTextFile(const char* path) {
-  std::ifstream file(path);
-  if (!file) return nullptr;
-  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  auto buffer = std::make_unique<char[]>(text.size() + 1);
-  text.copy(buffer.get(), text.size());
-  return buffer;
-}
-
-int32_t g_TextColor = 0;
-float g_TextAlpha = 1.0f;
-float g_TextPreRotation = 0.0f;
-void PrintFont1(float, float, const char*, ...) {}
-void PrintFont2(float, float, const char*, ...) {}
-
 // ==== Inputs of the world quadtree and the view set-up (issue 10) ============
 
 MeshModel* g_WorldModels[5] = {};

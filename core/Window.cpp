@@ -4,8 +4,10 @@
 #include "core/Input.h"
 #include "core/PendingParts.h"
 #include "core/Settings.h"
+#include "core/SoundTable.h"
 #include "core/UiTextures.h"
 #include "frontend/ScreenId.h"
+#include "render/Font.h"
 #include "render/RenderTargets.h"
 #include "render/View.h"
 

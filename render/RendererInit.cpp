@@ -8,7 +8,9 @@
 #include "core/CarModelLoader.h"
 #include "core/Random.h"
 #include "core/Settings.h"
+#include "core/UiTextures.h"
 #include "platform/Platform.h"
+#include "render/Font.h"
 #include "render/RenderTargets.h"
 #include "render/Shaders.h"
 
@@ -100,6 +102,17 @@ void CheckWindowFramebuffer() {
   EndProcess(0);
 }
 
+// The interface textures of the first screens, among them the fonts' atlases
+// (0 for font 2, 8 for font 1), then the fonts; the worker loads the rest.
+void LoadFirstUiTexturesAndFonts() {
+  for (int n = 0; n < k_FirstLateUiTexture; ++n)
+    g_UiTextures[n].LoadFromTga(UiTextureFile(n).c_str(), 0);
+  LoadFontWidths("base/font1.ini", 1);
+  LoadFontWidths("base/font2.ini", 2);
+  BuildFont1();
+  BuildFont2();
+}
+
 void SetFixedState() {
   glColor4f(1.0f, 1.0f, 1.0f, 0.0f);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE);
@@ -168,6 +181,7 @@ bool InitRenderer() {
   if (!InitMultitexture()) complete = false;
 
   SetFixedState();
+  LoadFirstUiTexturesAndFonts();
 
   // The scene and post passes all work on rectangle textures.
   if (g_GlFeatures.textureRectangle)

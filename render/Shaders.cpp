@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/PendingParts.h"
 #include "platform/Platform.h"
+#include "render/Font.h"
 #include "render/RenderTargets.h"
 #include "render/RendererInit.h"
 #include "render/View.h"

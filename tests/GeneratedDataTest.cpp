@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -16,8 +15,10 @@
 #include "core/DataTables.h"
 #include "core/ImageDecode.h"
 #include "core/Settings.h"
+#include "core/UiTextures.h"
 #include "frontend/CarCatalogue.h"
 #include "frontend/CareerRecord.h"
+#include "render/Font.h"
 #include "tests/support/UserFolderFixture.h"
 
 namespace {
@@ -52,12 +53,6 @@ Pixels ReadTga(const std::string& path) {
   p.bits = image.components * 8;
   if (image.components == 4) p.rgba = std::move(image.pixels);
   return p;
-}
-
-std::string TexturePath(int n) {
-  char name[40];
-  std::snprintf(name, sizeof name, "base/textures/tex%02d.tga", n);
-  return name;
 }
 
 // The build runs the generator into base/ of the build folder; the game's
@@ -103,7 +98,7 @@ const SoundFile k_SoundFiles[] = {
 TEST_F(GeneratedData, EveryFileTheGameOpensIsThere) {
   std::vector<std::string> files = {"menu.inf", "career.inf", "cars.ini", "optica.ini", "font1.ini", "font2.ini",
                                     "effects/firepipe.eff", "effects/smokepipe.eff", "effects/dust.eff"};
-  for (int n = 0; n < 61; ++n) files.push_back(TexturePath(n).substr(5));
+  for (int n = 0; n < 61; ++n) files.push_back(UiTextureFile(n).substr(5));
   for (const SoundFile& s : k_SoundFiles) files.push_back(std::string(s.name) + ".wav");
   for (const std::string& f : files) EXPECT_FALSE(ReadFileBytes("base/" + f).empty()) << f;
 }
@@ -204,20 +199,14 @@ TEST_F(GeneratedData, EffectsDrawWithTheirBlendModes) {
 TEST_F(GeneratedData, FontWidthsMatchTheGlyphs) {
   struct Font {
     const char* widths;
+    int number;  // the printer's font number
     int texture;
     float cellUnits, advanceUnit;
   };
-  for (const Font& font : {Font{"base/font1.ini", 8, 17, 15}, Font{"base/font2.ini", 0, 60, 27}}) {
-    const std::vector<uint8_t> text = ReadFileBytes(font.widths);
-    std::vector<float> widths;
-    for (size_t start = 0, line = 0; start < text.size(); ++line) {
-      size_t end = start;
-      while (end < text.size() && text[end] != '\n') ++end;
-      if (line % 2 == 1) widths.push_back(std::strtof(std::string(text.begin() + start, text.begin() + end).c_str(), nullptr));
-      start = end + 1;
-    }
-    ASSERT_EQ(widths.size(), 256u) << font.widths;
-    const Pixels atlas = ReadTga(TexturePath(font.texture));
+  for (const Font& font : {Font{"base/font1.ini", 1, 8, 17, 15}, Font{"base/font2.ini", 2, 0, 60, 27}}) {
+    LoadFontWidths(font.widths, font.number);
+    const float* widths = font.number == 1 ? g_Font1Widths : g_Font2Widths;
+    const Pixels atlas = ReadTga(UiTextureFile(font.texture));
     ASSERT_FALSE(atlas.rgba.empty());
     const int cell = atlas.width / 16;
     const float unitsPerPixel = font.cellUnits / cell;
@@ -242,17 +231,17 @@ TEST_F(GeneratedData, FontWidthsMatchTheGlyphs) {
       EXPECT_GT(left, 0) << "ink touches the cell edge: " << char(c);
       EXPECT_LT(right, cell - 1) << "ink touches the cell edge: " << char(c);
     }
-    for (char digit = '1'; digit <= '9'; ++digit) EXPECT_EQ(widths[digit], widths['0']) << font.widths;
+    for (int digit = '1'; digit <= '9'; ++digit) EXPECT_EQ(widths[digit], widths[int('0')]) << font.widths;
   }
 }
 
 TEST_F(GeneratedData, TexturesAreTrueColourPowerOfTwo) {
   for (int n = 0; n < 61; ++n) {
-    const std::vector<uint8_t> b = ReadFileBytes(TexturePath(n));
+    const std::vector<uint8_t> b = ReadFileBytes(UiTextureFile(n));
     ASSERT_GE(b.size(), 18u) << n;
     EXPECT_EQ(b[0], 0) << n;  // no ID field
     EXPECT_EQ(b[2], 2) << n;  // uncompressed true colour
-    const Pixels p = ReadTga(TexturePath(n));
+    const Pixels p = ReadTga(UiTextureFile(n));
     EXPECT_EQ(p.bits, 32) << n;
     EXPECT_EQ(p.width & (p.width - 1), 0) << n;
     EXPECT_EQ(p.height & (p.height - 1), 0) << n;
@@ -263,7 +252,7 @@ TEST_F(GeneratedData, TexturesAreTrueColourPowerOfTwo) {
 // Textures the game tints with its own colour must be white where they show.
 TEST_F(GeneratedData, TintedTexturesAreWhite) {
   for (int n : {0, 8, 9, 16, 27, 30, 49, 55}) {
-    const Pixels p = ReadTga(TexturePath(n));
+    const Pixels p = ReadTga(UiTextureFile(n));
     ASSERT_FALSE(p.rgba.empty()) << n;
     int coloured = 0;
     for (int y = 0; y < p.height; ++y)
@@ -291,7 +280,7 @@ TEST_F(GeneratedData, AtlasCellsSitWhereTheGameReadsThem) {
       {12, 0.5f, 1, 0, 1, true},        {56, 0, 0.5f, 0, 1, true},        {56, 0.5f, 1, 0, 1, true},
   };
   for (const Span& s : spans) {
-    const Pixels p = ReadTga(TexturePath(s.texture));
+    const Pixels p = ReadTga(UiTextureFile(s.texture));
     ASSERT_FALSE(p.rgba.empty());
     int shown = 0;
     for (int y = int(s.v0 * p.height); y < int(s.v1 * p.height); ++y)
@@ -302,7 +291,7 @@ TEST_F(GeneratedData, AtlasCellsSitWhereTheGameReadsThem) {
       EXPECT_EQ(shown, 0) << "texture " << s.texture << " u " << s.u0;
   }
   for (int i = 0; i < 5; ++i) {  // the championship name plates
-    const Pixels p = ReadTga(TexturePath(59));
+    const Pixels p = ReadTga(UiTextureFile(59));
     int shown = 0;
     for (int y = 0; y < p.height; ++y)
       for (int x = int(p.width * i / 6.0f) + 2; x < int(p.width * (i + 1) / 6.0f) - 2; ++x) shown += p.Alpha(x, y) > 8;

@@ -12,7 +12,9 @@
 
 #include "core/Gl.h"
 #include "core/Settings.h"
+#include "core/UiTextures.h"
 #include "platform/Platform.h"
+#include "render/Font.h"
 #include "render/RenderTargets.h"
 #include "render/RendererInit.h"
 #include "render/Shaders.h"
@@ -151,6 +153,10 @@ TEST_P(RendererInitCases, BuildsEveryTargetAndProgram) {
   EXPECT_EQ(g_MsaaColorRb != 0, c.samples > 0);
   EXPECT_NE(g_SunQuery, 0u);
   EXPECT_NE(g_RandomVectorTex, 0u);
+  for (int n = 0; n < k_FirstLateUiTexture; ++n)
+    EXPECT_NE(g_UiTextures[n].id, Texture::k_NoTexture) << "interface texture " << n;
+  EXPECT_NE(g_Font1Lists, 0u);
+  EXPECT_NE(g_Font2Lists, 0u);
 
   ExpectEveryPassTargetComplete();
   if (c.samples > 0) ExpectMultisampleResolve(g_ScreenWidth, g_ScreenHeight);

@@ -2,7 +2,9 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "tools/gen/CarData.h"
 #include "tools/gen/Generate.h"
+#include "tools/gen/WorldData.h"
 
 std::string UiTexturePath(const std::string& base, int n) {
   char name[32];
@@ -36,7 +38,9 @@ int main(int argc, char** argv) {
                       {"object textures", MakeObjectTextures},
                       {"spare textures", MakeSpareTextures},
                       {"sounds", MakeSounds},
-                      {"music", MakeMusic}};
+                      {"music", MakeMusic},
+                      {"cars", GenerateCarData},
+                      {"race world", GenerateWorldData}};
   for (const Job& job : jobs)
     if (!job.make(base)) {
       std::fprintf(stderr, "velocade_gen: writing the %s failed\n", job.name);
