@@ -34,8 +34,8 @@ P3 WallPoint(int side, float along, float y, float inset = 0) {
 
 // A rectangle on a wall, facing into the hall: from `from` to `to` along it, y0 to y1.
 void WallQuad(ObjectMesh& mesh, int side, float from, float to, float y0, float y1, float inset, TileUv uv) {
-  mesh.Quad(WallPoint(side, to, y0, inset), WallPoint(side, from, y0, inset), WallPoint(side, from, y1, inset),
-            WallPoint(side, to, y1, inset), uv);
+  mesh.Quad(WallPoint(side, from, y0, inset), WallPoint(side, to, y0, inset), WallPoint(side, to, y1, inset),
+            WallPoint(side, from, y1, inset), uv);
 }
 
 enum HallMaterial { k_Wall, k_Steel, k_Shutter, k_Props, k_Tyres, k_HallMaterials };
@@ -58,7 +58,7 @@ void Walls(ObjectMesh& mesh) {
     mesh.Box(a, alongZ ? P3{0.4f, 0.4f, 2 * k_H} : P3{2 * k_H, 0.4f, 0.4f}, steel);
   }
   // Two roller doors in the wall ahead of the car, with striped frames.
-  for (float centre : {-8.0f, 8.0f}) {
+  for (float centre : {-4.0f, 4.0f}) {
     mesh.UseGroup("doors", k_Shutter);
     WallQuad(mesh, 0, centre - 3, centre + 3, k_Y0, k_Y0 + 4.2f, 0.02f, {0, 0, 1, 1});
     mesh.UseGroup("props", k_Props);
@@ -69,15 +69,27 @@ void Walls(ObjectMesh& mesh) {
   }
 }
 
-// Posters mounted on the walls.
+// Hazard markings on the floor along the walls, clear of the doors.
+void Markings(ObjectMesh& mesh) {
+  mesh.UseGroup("props", k_Props);
+  const TileUv stripe = SubRect(ObjectTile::BarrierChevrons, 0.05f, 0.45f, 0.95f, 0.7f);
+  for (int side = 1; side < 4; ++side)
+    for (float along = -k_H + 2.6f; along < k_H - 3; along += 3.0f) {
+      const P3 a = WallPoint(side, along, k_Y0 + 0.004f, 2.6f), b = WallPoint(side, along + 3, k_Y0 + 0.004f, 2.6f);
+      const P3 c = WallPoint(side, along + 3, k_Y0 + 0.004f, 2.25f), d = WallPoint(side, along, k_Y0 + 0.004f, 2.25f);
+      mesh.Quad(a, b, c, d, stripe);
+    }
+}
+
+// Posters mounted on the walls between the columns.
 void Posters(ObjectMesh& mesh) {
   mesh.UseGroup("props", k_Props);
   const struct {
     int side;
     float along;
     ObjectTile ad;
-  } posters[] = {{2, 0, ObjectTile::AdOil}, {1, -9, ObjectTile::AdMotors}, {3, 9, ObjectTile::AdTyres},
-                 {1, 9, ObjectTile::TallSignService}, {3, -10, ObjectTile::AdOil}};
+  } posters[] = {{2, -4, ObjectTile::AdOil},     {2, 4, ObjectTile::AdMotors}, {1, -12, ObjectTile::AdTyres},
+                 {1, 12, ObjectTile::TallSignService}, {3, 4, ObjectTile::AdTyres}, {3, 12, ObjectTile::AdMotors}};
   for (const auto& p : posters) {
     const bool wide = p.ad != ObjectTile::TallSignService;
     const float w = wide ? 3.0f : 1.9f, h = wide ? 1.8f : 0.8f, y = k_Y0 + 2.9f;
@@ -136,6 +148,7 @@ Ms3dModelOut Hall() {
   ObjectMesh mesh;
   Walls(mesh);
   Posters(mesh);
+  Markings(mesh);
   Rack(mesh, 1, 0);
   Rack(mesh, 2, 11);
   Rack(mesh, 2, -11);

@@ -79,7 +79,7 @@ bool Tyre(const std::string& folder) {
   return Save(c, folder + "tyre.tga");
 }
 
-// Sealed concrete with saw-cut joints every 4 m and yellow bay lines.
+// Sealed concrete with saw-cut joints every 4 m.
 bool Floor(const std::string& folder) {
   SurfaceCanvas c(1024, 1024);
   c.Fill(Metres(1024, 1024, 4, 4), [](Vec2 p) {
@@ -87,9 +87,7 @@ bool Floor(const std::string& folder) {
     float k = 0.42f + 0.1f * g + 0.05f * fine - 0.08f * SmoothStep(0.65f, 0.8f, spot);
     const float joint = std::min(std::min(p.x, 4 - p.x), std::min(p.y, 4 - p.y));
     if (joint < 0.012f) k *= 0.55f;
-    Rgba colour{k, k * 0.98f, k * 0.95f, 1};
-    if (std::fabs(p.x - 2.0f) < 0.06f) colour = Mix(colour, Rgba{0.85f, 0.66f, 0.08f, 1}, 0.85f - 0.4f * fine);
-    return Surface{colour, 0};
+    return Surface{{k, k * 0.98f, k * 0.95f, 1}, 0};
   });
   return Save(c, folder + "floor.tga");
 }
@@ -106,7 +104,7 @@ bool Turntable(const std::string& folder) {
     const float bar = SdBox(r, {}, {0.28f, 0.07f}, 0.06f);
     const float raised = 1.0f - SmoothStep(-0.03f, 0.02f, bar);
     const float g = Grime(p, 0.3f, 451), brush = TileNoise(p.x * 200, p.y * 4, 4096, 453);
-    const float k = 0.5f + 0.08f * g + 0.06f * brush + 0.12f * raised;
+    const float k = 0.36f + 0.08f * g + 0.05f * brush + 0.14f * raised;
     return Surface{{k, k * 1.01f, k * 1.03f, 1}, 0.0025f * raised};
   });
   Image normals = c.Normals(f);
@@ -134,7 +132,7 @@ bool Mesh(const std::string& folder) {
     const float d = std::min(std::fabs(Fract(p.x / cell) - 0.5f), std::fabs(Fract(p.y / cell) - 0.5f)) * cell;
     const float frame = std::min(std::min(p.x, 1 - p.x), std::min(p.y, 1 - p.y));
     if (frame < 0.025f) return Rgba{0.3f, 0.32f, 0.35f, 1};
-    const float cover = Coverage(cell * 0.5f - d - wire, upp) > 0.5f ? 0.0f : 1.0f;
+    const float cover = Coverage(cell * 0.5f - d - wire, upp) > 0.5f ? 1.0f : 0.0f;
     return Rgba{0.55f, 0.57f, 0.6f, cover};
   });
   return SaveTga(image, folder + "mesh.tga", 4);

@@ -79,7 +79,7 @@ void BoothPart(ObjectMesh& mesh, int part) {
     case 2: faces[0] = Face(door); break;
     case 3: faces[1] = Face(window); break;
     default: {
-      const TileUv fascia = SubRect(ObjectTile::BoothWindow, 0, 0.9f, 1, 1);
+      const TileUv fascia = SubRect(ObjectTile::PostBands, 0, 0.01f, 1, 0.12f);
       faces = Faces(fascia, fascia, Tile(ObjectTile::BoothRoof), white, fascia, fascia);
     }
   }

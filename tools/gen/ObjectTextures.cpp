@@ -29,5 +29,5 @@ bool MakeObjectTextures(const std::string& base) {
   PaintObjectSigns(canvas);
   Image normals(k_ObjectAtlasWidth, k_ObjectAtlasHeight, {0.5f, 0.5f, 1, 1});
   for (int t = 0; t < k_ObjectTileCount; ++t) canvas.NormalsInto(normals, ObjectTileFrame(static_cast<ObjectTile>(t)));
-  return SaveTga(canvas.Colour(), UiTexturePath(base, 21), 3) && SaveTga(normals, UiTexturePath(base, 14), 3);
+  return SaveTga(canvas.Colour(), UiTexturePath(base, 21)) && SaveTga(normals, UiTexturePath(base, 14));
 }
