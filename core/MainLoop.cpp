@@ -14,7 +14,7 @@
 #include "simulation/RaceSounds.h"
 #include "simulation/SimulationTick.h"
 
-float g_SunCameraTune[5] = {50.0f, 1.0f, 1.2f, 3000.0f, 100000.0f};
+std::atomic<float> g_SunCameraTune[5] = {50.0f, 1.0f, 1.2f, 3000.0f, 100000.0f};
 
 namespace {
 
@@ -86,7 +86,10 @@ void TuneSunCamera(float tune[5], float ticks) {
 void PostProcessInput() {
   PauseRaceOnEsc();
   CaptureKeyBinding();
-  TuneSunCamera(g_SunCameraTune, g_FrameTicks.load(std::memory_order_relaxed));
+  float tune[std::size(g_SunCameraTune)];
+  for (size_t i = 0; i < std::size(tune); ++i) tune[i] = g_SunCameraTune[i].load(std::memory_order_relaxed);
+  TuneSunCamera(tune, g_FrameTicks.load(std::memory_order_relaxed));
+  for (size_t i = 0; i < std::size(tune); ++i) g_SunCameraTune[i].store(tune[i], std::memory_order_relaxed);
   if (KeyLatchMayRelease()) g_KeyLatch = 0;
 }
 

@@ -2,9 +2,12 @@
 // input rules that run after every frame. Main thread only.
 #pragma once
 
+#include <atomic>
+
 // The sun shadow camera, tuned live with held keys: [0] look-ahead distance,
 // [1] offset scale, [2] field of view in degrees, [3] near plane, [4] far plane.
-extern float g_SunCameraTune[5];
+// The main thread writes them, the worker's sun camera reads them (relaxed).
+extern std::atomic<float> g_SunCameraTune[5];
 
 // Runs until the game ends (quit event, the quit screen or a failed frame);
 // g_MainLoopDone is set when it returns.

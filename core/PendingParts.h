@@ -3,7 +3,11 @@
 // the real header. Nothing here does real work.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+
+#include "frontend/CarConfig.h"
+#include "physics/neMath.h"
 
 // ==== Sounds and fonts (issue 7) =============================================
 
@@ -24,14 +28,22 @@ struct Sound {
 extern Sound g_Music;
 extern Sound g_SoundAmbient;
 extern Sound g_SoundMenu1;
+extern Sound g_SoundMenu3;
 extern Sound g_SoundMenu4;
 extern Sound g_SoundMenu7;
+extern Sound g_SoundMenu8;
 
 void LoadSoundEffects();     // main thread, start-up: the 47 effects in table order
 void ReleaseSoundEffects();  // main thread, shutdown: the effects in table order, then the music
 
 void DeleteFont1();
 void DeleteFont2();
+
+extern int32_t g_TextColor;      // colour scheme of the next print
+extern float g_TextAlpha;        // 1 at start; the front end sets its fade
+extern float g_TextPreRotation;  // degrees about z before moving to the text position
+void PrintFont1(float x, float y, const char* format, ...) __attribute__((format(printf, 3, 4)));
+void PrintFont2(float x, float y, const char* format, ...) __attribute__((format(printf, 3, 4)));
 
 // ==== Renderer initialisation and render targets (issue 6) ===================
 
@@ -40,6 +52,12 @@ extern int32_t g_MinimapTexWidth, g_MinimapTexHeight;
 extern int32_t g_ShadowMapSize;
 
 bool InitRenderer();
+
+// Rectangle textures of screen size, the glow texture and the screen snapshot.
+extern uint32_t g_FinalSceneTex;
+extern uint32_t g_MotionBlurTex;
+extern uint32_t g_GlowTex;
+extern uint32_t g_ScreenSnapshotTex;
 // Deletes the render textures, framebuffers and renderbuffers (main thread,
 // render context current).
 void DeleteRenderTargets();
@@ -48,9 +66,28 @@ void DeleteRenderTargets();
 // thread, before any loading job); the material texture loaders read it.
 extern int g_MaxAnisotropy;
 
-// ==== View set-up (issue 10) ===================================================
+// ==== Inputs of the world quadtree and the view set-up (issue 10) ============
+// Owned by the race-world loader, the chase camera, the tick's hand-over, the
+// trackside objects, the race frame and the garage camera.
 
-void SetViewportAndProjection(int32_t width, int32_t height);
+class MeshModel;
+extern MeshModel* g_WorldModels[5];
+extern MeshModel* g_ObjectLayoutModel;
+
+extern neV3 g_ChaseEye;
+extern neV3 g_ChaseCentre;
+extern neV3 g_ChaseUp;
+extern float g_SpeedFovFactor;
+extern float g_NitroFade;
+extern float g_RenderSpeedFovFactor;
+extern float g_RenderNitroFade;
+extern neV3 g_RenderCamEye;
+extern neV3 g_RenderCamDir;
+extern int32_t g_TracksideObjectCount;
+
+extern float g_RaceFarPlane;
+extern float g_FarPlane;
+extern float g_GarageCamera[7];
 
 // ==== Heavy vehicle (not yet assigned) ==========================================
 
@@ -61,3 +98,14 @@ class neRigidBodyController;
 struct HeavyVehicle {
   void ApplyForces(neRigidBodyController* controller);
 };
+
+// ==== Paint baking, car loader, garage frame, player awards (later issues) =====
+
+// 100 + slot while the worker waits for the main thread to bake that slot's paint.
+extern std::atomic<int32_t> g_PaintBakeRequest;
+void BakeCarPaint(int32_t slot, const float paint[7][3]);
+extern CarConfig g_CarLoadWork;  // the design the car loader is building
+
+void DrawGarageFrame();
+
+extern float g_RaceAwardPoints[10];  // the player's award points of the race, by award code - 1

@@ -11,15 +11,25 @@
 
 struct Resolution {
   int32_t width, height;
+  // Window pixels to the 800 x 600 interface: fixed, rounded factors rather
+  // than 800 / width and 600 / height, so a mode's far edge may map a unit short.
+  float mouseFactorX, mouseFactorY;
 };
 
-// The display modes by index; the renderer's sizes come from the entry of
-// g_ResolutionIndex.
+// The display modes by index; the renderer's sizes and the front end's mouse
+// mapping come from the entry of g_ResolutionIndex.
 inline constexpr Resolution k_Resolutions[] = {
-    {800, 600},   {1024, 768},  {1280, 768},  {1280, 960},  {1600, 900},
-    {1600, 1000}, {1600, 1200}, {1680, 1050}, {1920, 1080}, {1920, 1200}};
+    {800, 600, 1.0f, 1.0f},       {1024, 768, 0.782f, 0.782f},  {1280, 768, 0.625f, 0.781f},
+    {1280, 960, 0.625f, 0.625f},  {1600, 900, 0.5f, 0.667f},    {1600, 1000, 0.5f, 0.6f},
+    {1600, 1200, 0.5f, 0.5f},     {1680, 1050, 0.476f, 0.571f}, {1920, 1080, 0.416f, 0.555f},
+    {1920, 1200, 0.416f, 0.5f}};
 constexpr int k_ResolutionCount = 10;
 static_assert(std::size(k_Resolutions) == k_ResolutionCount);
+
+// The mode of an index; one outside the table is the first mode.
+inline const Resolution& ResolutionOf(int32_t index) {
+  return k_Resolutions[index >= 0 && index < k_ResolutionCount ? index : 0];
+}
 
 // Key bindings by control, as virtual-key codes (indices of g_KeyDown).
 enum class Control { SteerLeft, SteerRight, Accelerate, BrakeReverse, Nitro };

@@ -6,6 +6,7 @@
 #include "core/Settings.h"
 #include "core/UiTextures.h"
 #include "frontend/ScreenId.h"
+#include "render/View.h"
 
 bool g_RendererInitialised = false;
 

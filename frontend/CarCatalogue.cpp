@@ -108,9 +108,11 @@ bool CarLooksDifferent(const CarConfig& live, const CarConfig& loaded) {
          live.topVinyl != loaded.topVinyl || live.sideVinyl != loaded.sideVinyl;
 }
 
+// Slot 0's loaded design is the worker's to write while a job runs; only the
+// idle state, read with acquire, makes its last write visible here.
 void RequestCarReloadIfChanged() {
-  if (!CarLooksDifferent(g_CarConfig, g_LoadedCarConfig[0])) return;
   if (g_LoadState.load(std::memory_order_acquire) != LoadState::Idle) return;
+  if (!CarLooksDifferent(g_CarConfig, g_LoadedCarConfig[0])) return;
   g_CarRebuildFade = 1.0f;
   g_CarRebuildFreeze = 1;
   g_LoadState.store(LoadState::Pending, std::memory_order_release);

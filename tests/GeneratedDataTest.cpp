@@ -14,6 +14,7 @@
 
 #include "core/CareerFile.h"
 #include "core/DataTables.h"
+#include "core/ImageDecode.h"
 #include "core/Settings.h"
 #include "frontend/CarCatalogue.h"
 #include "frontend/CareerRecord.h"
@@ -33,23 +34,23 @@ float F32At(const std::vector<uint8_t>& b, size_t offset) {
   return v;
 }
 
-// The generated 32-bit TGA's pixels, rows from the bottom as GL takes them.
-// A minimal reader of the generator's own layout until the game's image
-// decoder is in place.
+// A generated texture read with the game's own decoder, rows from the bottom
+// as GL takes them; empty pixels when the decoder refuses the file.
 struct Pixels {
   int width = 0, height = 0, bits = 0;
-  std::vector<uint8_t> bgra;
-  uint8_t Alpha(int x, int y) const { return bgra[(size_t(y) * width + x) * 4 + 3]; }
-  const uint8_t* At(int x, int y) const { return &bgra[(size_t(y) * width + x) * 4]; }
+  std::vector<uint8_t> rgba;
+  uint8_t Alpha(int x, int y) const { return rgba[(size_t(y) * width + x) * 4 + 3]; }
+  const uint8_t* At(int x, int y) const { return &rgba[(size_t(y) * width + x) * 4]; }
 };
 Pixels ReadTga(const std::string& path) {
   const std::vector<uint8_t> b = ReadFileBytes(path);
+  DecodedImage image;
   Pixels p;
-  if (b.size() < 18) return p;
-  p.width = b[12] | (b[13] << 8);
-  p.height = b[14] | (b[15] << 8);
-  p.bits = b[16];
-  if (p.bits == 32 && b.size() == 18 + size_t(p.width) * p.height * 4) p.bgra.assign(b.begin() + 18, b.end());
+  if (!DecodeTga(b.data(), b.size(), image)) return p;
+  p.width = image.width;
+  p.height = image.height;
+  p.bits = image.components * 8;
+  if (image.components == 4) p.rgba = std::move(image.pixels);
   return p;
 }
 
@@ -217,7 +218,7 @@ TEST_F(GeneratedData, FontWidthsMatchTheGlyphs) {
     }
     ASSERT_EQ(widths.size(), 256u) << font.widths;
     const Pixels atlas = ReadTga(TexturePath(font.texture));
-    ASSERT_FALSE(atlas.bgra.empty());
+    ASSERT_FALSE(atlas.rgba.empty());
     const int cell = atlas.width / 16;
     const float unitsPerPixel = font.cellUnits / cell;
     for (int c = 33; c < 127; ++c) {
@@ -235,8 +236,9 @@ TEST_F(GeneratedData, FontWidthsMatchTheGlyphs) {
       const float boxLeft = (font.cellUnits - advance) / 2, slack = 0.12f * font.cellUnits;
       EXPECT_GE(left * unitsPerPixel, boxLeft - slack) << font.widths << " char " << char(c);
       EXPECT_LE((right + 1) * unitsPerPixel, boxLeft + advance + slack) << font.widths << " char " << char(c);
-      if (std::strchr("HMOW0", c))  // broad glyphs fill most of their advance
+      if (std::strchr("HMOW0", c)) {  // broad glyphs fill most of their advance
         EXPECT_GE((right - left + 1) * unitsPerPixel, 0.65f * advance) << font.widths << " char " << char(c);
+      }
       EXPECT_GT(left, 0) << "ink touches the cell edge: " << char(c);
       EXPECT_LT(right, cell - 1) << "ink touches the cell edge: " << char(c);
     }
@@ -254,7 +256,7 @@ TEST_F(GeneratedData, TexturesAreTrueColourPowerOfTwo) {
     EXPECT_EQ(p.bits, 32) << n;
     EXPECT_EQ(p.width & (p.width - 1), 0) << n;
     EXPECT_EQ(p.height & (p.height - 1), 0) << n;
-    EXPECT_FALSE(p.bgra.empty()) << n;
+    EXPECT_FALSE(p.rgba.empty()) << n;
   }
 }
 
@@ -262,7 +264,7 @@ TEST_F(GeneratedData, TexturesAreTrueColourPowerOfTwo) {
 TEST_F(GeneratedData, TintedTexturesAreWhite) {
   for (int n : {0, 8, 9, 16, 27, 30, 49, 55}) {
     const Pixels p = ReadTga(TexturePath(n));
-    ASSERT_FALSE(p.bgra.empty()) << n;
+    ASSERT_FALSE(p.rgba.empty()) << n;
     int coloured = 0;
     for (int y = 0; y < p.height; ++y)
       for (int x = 0; x < p.width; ++x) {
@@ -290,7 +292,7 @@ TEST_F(GeneratedData, AtlasCellsSitWhereTheGameReadsThem) {
   };
   for (const Span& s : spans) {
     const Pixels p = ReadTga(TexturePath(s.texture));
-    ASSERT_FALSE(p.bgra.empty());
+    ASSERT_FALSE(p.rgba.empty());
     int shown = 0;
     for (int y = int(s.v0 * p.height); y < int(s.v1 * p.height); ++y)
       for (int x = int(std::ceil(s.u0 * p.width)); x < int(s.u1 * p.width); ++x) shown += p.Alpha(x, y) > 8;

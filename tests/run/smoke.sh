@@ -8,18 +8,8 @@ set -euo pipefail
 build=$(cd "${1:?build folder}" && pwd)
 [ -n "${DISPLAY:-}" ] || { echo "smoke: no X display" >&2; exit 1; }
 
-home=$(mktemp -d)
-game=""
-cleanup() {
-  if [ -n "$game" ] && kill -0 "$game" 2>/dev/null; then kill -KILL "$game" 2>/dev/null || true; fi
-  rm -rf "$home"
-}
-trap cleanup EXIT
-export HOME="$home" XDG_DOCUMENTS_DIR="$home/Documents" XDG_CONFIG_HOME="$home/.config"
-export ALSOFT_DRIVERS=null
-mkdir -p "$XDG_DOCUMENTS_DIR"
-
 fail() { echo "smoke: $*" >&2; exit 1; }
+source "$(dirname "$0")/support/game.bash"
 
 message_boxes() {
   for caption in ERROR "SHUTDOWN ERROR"; do
@@ -32,24 +22,9 @@ main_thread_ticks() { awk '{print $14 + $15}' "/proc/$game/task/$game/stat" 2>/d
 
 run_once() {
   local signal=$1
-  (cd "$build" && exec ./velocade) &
-  game=$!
-
-  local window=""
-  for _ in $(seq 200); do
-    kill -0 "$game" 2>/dev/null || fail "the game ended before its window opened ($signal run)"
-    window=$(xdotool search --all --pid "$game" --name '^Velocade$' 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  [ -n "$window" ] || fail "no window titled Velocade ($signal run)"
-  # The window exists a moment before it is mapped.
-  local shown=""
-  for _ in $(seq 100); do
-    if xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'; then shown=1; break; fi
-    sleep 0.1
-  done
-  [ -n "$shown" ] || fail "the window is not shown ($signal run)"
+  game_start "$build"
+  game_wait_for_window "the game ended before its window opened ($signal run)" \
+    "no window titled Velocade shown ($signal run)"
 
   # The start-up waits for the worker, then the loop renders without pause.
   local start

@@ -10,23 +10,23 @@
 #include <iterator>
 #include <optional>
 
+#include "core/ImageDecode.h"
 #include "tools/gen/Canvas.h"
 #include "tools/gen/Text.h"
 
 namespace {
-// Uncompressed true-colour TGA as the generator writes it (type 2, bottom row first).
+// A texture through the game's own decoder, turned top row first for the sheet.
 std::optional<Image> ReadTga(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::vector<uint8_t> b(std::istreambuf_iterator<char>(in), {});
-  if (b.size() < 18 || b[2] != 2 || (b[16] != 24 && b[16] != 32)) return std::nullopt;
-  const int w = b[12] | (b[13] << 8), h = b[14] | (b[15] << 8), bpp = b[16] / 8;
-  const size_t offset = 18 + b[0];
-  if (w <= 0 || h <= 0 || b.size() < offset + size_t(w) * h * bpp) return std::nullopt;
+  DecodedImage decoded;
+  if (!DecodeTga(b.data(), b.size(), decoded)) return std::nullopt;
+  const int w = decoded.width, h = decoded.height, bpp = decoded.components;
   Image image(w, h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      const uint8_t* p = &b[offset + (size_t(h - 1 - y) * w + x) * bpp];
-      image.At(x, y) = {p[2] / 255.0f, p[1] / 255.0f, p[0] / 255.0f, bpp == 4 ? p[3] / 255.0f : 1.0f};
+      const uint8_t* p = &decoded.pixels[(size_t(h - 1 - y) * w + x) * bpp];
+      image.At(x, y) = {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, bpp == 4 ? p[3] / 255.0f : 1.0f};
     }
   return image;
 }

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "tools/gen/CarData.h"
 #include "tools/gen/Generate.h"
 
 std::string UiTexturePath(const std::string& base, int n) {
@@ -38,7 +39,8 @@ int main(int argc, char** argv) {
                       {"garage", MakeGarage},
                       {"spare textures", MakeSpareTextures},
                       {"sounds", MakeSounds},
-                      {"music", MakeMusic}};
+                      {"music", MakeMusic},
+                      {"cars", GenerateCarData}};
   for (const Job& job : jobs)
     if (!job.make(base)) {
       std::fprintf(stderr, "velocade_gen: writing the %s failed\n", job.name);

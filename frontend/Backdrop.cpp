@@ -1,0 +1,87 @@
+#include "frontend/Backdrop.h"
+
+#include "core/Gl.h"
+#include "core/PendingParts.h"
+#include "core/Settings.h"
+#include "frontend/ScreenFlow.h"
+#include "frontend/UiDraw.h"
+
+namespace {
+
+constexpr int k_BandTexture = 13;
+constexpr float k_BandTilt = 3.0f;          // degrees
+constexpr float k_BandScroll = 1.1f;        // texture widths per second
+constexpr float k_BandRepeats = 50.0f;      // texture widths either side of the centre
+constexpr float k_GlowOverlayAlpha = 0.75f;
+
+bool ShowsFrozenRace() {
+  ScreenId screen = g_Screen.load();
+  return (screen == ScreenId::Pause || screen == ScreenId::Finish) && g_MotionBlurOn == 1;
+}
+
+void DrawSceneAndGlow(const Resolution& mode) {
+  glColor4f(1, 1, 1, 1);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  uint32_t scene = ShowsFrozenRace() ? g_MotionBlurTex : g_FinalSceneTex;
+  DrawRectangleTextureOverScreen(scene, static_cast<float>(mode.width), static_cast<float>(mode.height));
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE);
+  DrawRectangleTextureOverScreen(g_GlowTex, static_cast<float>(g_GlowTexWidth),
+                                 static_cast<float>(g_GlowTexHeight));
+  glDisable(GL_BLEND);
+}
+
+// While a car is rebuilt the snapshot keeps the last image from before the
+// rebuild, and the overlay fades it out once the rebuild is done.
+void SnapshotAndRebuildOverlay(const Resolution& mode) {
+  if (g_ScreenSnapshotTex == 0) return;
+  glBindTexture(GL_TEXTURE_2D, g_ScreenSnapshotTex);
+  if (!g_CarRebuildFreeze) glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, mode.width, mode.height);
+  if (g_CarRebuildFade <= 0.0f) return;
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glColor4f(1, 1, 1, g_CarRebuildFade);
+  DrawQuad(0, 0, k_InterfaceWidth, k_InterfaceHeight);
+  glDisable(GL_BLEND);
+}
+
+void DrawBand(float y, float bottom, float top, bool mirrored) {
+  float s0 = -k_BandRepeats - k_BandScroll * g_UiClock;
+  float s1 = k_BandRepeats - k_BandScroll * g_UiClock;
+  glPushMatrix();
+  glTranslatef(0, y, 0);
+  glRotatef(k_BandTilt, 0, 0, 1);
+  DrawQuad(-1000, bottom, 1000, top, s0, mirrored ? 1.0f : 0.0f, s1, mirrored ? 0.0f : 1.0f);
+  glPopMatrix();
+}
+
+}  // namespace
+
+void DrawGlowOverlay(float alpha) {
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glColor4f(1, 1, 1, alpha);
+  DrawRectangleTextureOverScreen(g_GlowTex, static_cast<float>(g_GlowTexWidth),
+                                 static_cast<float>(g_GlowTexHeight));
+  glColor4f(1, 1, 1, 1);
+}
+
+void DrawBandPair() {
+  glEnable(GL_TEXTURE_2D);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glColor4f(1, 1, 1, 1);
+  BindUiTexture(k_BandTexture);
+  DrawBand(45, -140, 20, false);
+  DrawBand(540, -20, 140, true);
+}
+
+void ComposeMenuBackdrop() {
+  const Resolution& mode = ResolutionOf(g_ResolutionIndex);
+  DrawSceneAndGlow(mode);
+  SnapshotAndRebuildOverlay(mode);
+  DrawGlowOverlay(k_GlowOverlayAlpha * g_UiDimming);
+  DrawBandPair();
+}

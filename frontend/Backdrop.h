@@ -1,0 +1,13 @@
+// The layers every menu screen stands on: the garage scene image with its
+// glow, the rebuild overlay, the dimming glow and the scrolling band pair.
+// The dialog and result screens draw a glow overlay and the band pair again
+// over their own backdrop. Main thread, inside the interface projection.
+#pragma once
+
+// The background composition of one menu frame, from the scene image to the
+// band pair; it also keeps the screen snapshot the rebuild overlay shows.
+void ComposeMenuBackdrop();
+// The garage glow over the whole space in white at the given alpha.
+void DrawGlowOverlay(float alpha);
+// The two scrolling bands at the top and the bottom of the screen.
+void DrawBandPair();

@@ -1,0 +1,10 @@
+// Which drawing block belongs to which menu screen. Main thread.
+#pragma once
+
+#include "frontend/ScreenId.h"
+
+using ScreenBlock = void (*)();
+
+// The block of a screen; null for the race and the title, which have frames
+// of their own, and for values that name no screen.
+ScreenBlock ScreenBlockFor(ScreenId screen);

@@ -1,0 +1,168 @@
+#include "frontend/ScreenFlow.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/CareerFile.h"
+#include "core/PendingParts.h"
+#include "core/Settings.h"
+#include "core/Worker.h"
+#include "frontend/CareerRules.h"
+
+float g_ScreenFade = 0.0f;
+float g_ScreenArrivalClock = 0.0f;
+float g_UiClock = 0.0f;
+std::atomic<float> g_IntroClock{0.0f};
+float g_TitleBlinkClock = 0.0f;
+float g_SpinnerAlpha = 0.0f;
+float g_UiAlpha = 0.0f;
+float g_UiTransition = 1.0f;
+float g_UiDimming = 1.0f;
+int32_t g_ListCursor = 0;
+int32_t g_NextListCursor = 0;
+float g_ListRotation = 0.0f;
+int32_t g_MenuRow = 0;
+int32_t g_MenuCol = 0;
+uint8_t g_ArrivalSoundPending = 0;
+uint8_t g_WidgetHover[k_WidgetIdCount] = {};
+float g_WidgetAnim[k_WidgetIdCount] = {};
+int32_t g_MouseX = 0, g_MouseY = 0;
+float g_CarRebuildFade = 0.0f;
+uint8_t g_CarRebuildFreeze = 0;
+
+namespace {
+
+constexpr float k_FadePerTick = 0.015f;  // a whole fade-out or fade-in takes about 0.67 s
+constexpr float k_SecondsPerTick = 0.01f;
+constexpr float k_SettledFade = 0.95f;
+constexpr float k_SpinnerAlphaPerTick = 0.02f;
+constexpr int k_KeyEnter = 0x0D;
+constexpr int32_t k_PaintBakeFirstSlot = 100;
+constexpr int32_t k_PaintBakeSlotCount = 4;
+// The easing curves use these rounded values, so the ends sit a hair off 0 and 1.
+constexpr float k_Pi = 3.1415f;
+constexpr float k_HalfPi = 1.5707f;
+
+bool LoaderIdle() { return g_LoadState.load(std::memory_order_acquire) == LoadState::Idle; }
+
+void PlayEffect(Sound& sound) {
+  if (g_SoundOn) sound.Play();
+}
+
+// The race-series grid opens on the highest open race of the selected series;
+// a damaged career file may hold any series or progress, so both are kept on
+// the grid.
+void OpenRaceSeriesGrid() {
+  g_MenuRow = std::clamp(g_Career.series, 0, k_SeriesCount - 1);
+  g_MenuCol = std::clamp(g_Career.seriesProgress[g_MenuRow] - 1, 0, k_SeriesRaceCount - 1);
+}
+
+void SetUpArrivingScreen(ScreenId screen) {
+  switch (screen) {
+    case ScreenId::Championship: g_MenuRow = 0; break;
+    case ScreenId::RaceSeries: OpenRaceSeriesGrid(); break;
+    case ScreenId::Loading: PlayEffect(g_SoundMenu8); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void ResetWidgetHover() {
+  std::fill(std::begin(g_WidgetHover), std::end(g_WidgetHover), 0);
+  g_GarageCameraDrag = 0;
+}
+
+bool AdvanceScreenFade(float ticks) {
+  ScreenId screen = g_Screen.load();
+  ScreenId next = g_NextScreen.load();
+  if (screen == next) {
+    g_ScreenFade = std::min(g_ScreenFade + k_FadePerTick * ticks, 1.0f);
+    g_ScreenArrivalClock += k_SecondsPerTick * ticks;
+    return false;
+  }
+  g_ScreenFade -= k_FadePerTick * ticks;
+  g_ArrivalSoundPending = 0;
+  if (g_ScreenFade > 0.0f) return false;
+
+  if (screen == ScreenId::ResultsAwards && next == ScreenId::Garage)
+    SettleRaceAwardPoints(g_Career, g_RaceAwardPoints);
+  g_ScreenFade = 0.0f;
+  g_ScreenArrivalClock = 0.0f;
+  g_Screen = next;
+  g_ListCursor = g_NextListCursor;
+  g_ListRotation = 0.0f;
+  ResetWidgetHover();
+  if (next != ScreenId::Race) g_ArrivalSoundPending = 1;
+  SetUpArrivingScreen(next);
+  return true;
+}
+
+bool TakeArrivalSound() {
+  if (!g_ArrivalSoundPending || g_Screen.load() != g_NextScreen.load()) return false;
+  g_ArrivalSoundPending = 0;
+  return true;
+}
+
+UiEasing EasingForFade(float fade) {
+  float alpha = std::sin(k_Pi * std::min(fade, 0.5f));
+  float dimming = 1.0f - std::sin(k_Pi * std::max(fade, 0.5f) - k_HalfPi);
+  return {alpha, 1.0f - alpha, dimming};
+}
+
+void UpdateUiEasing() {
+  UiEasing easing = EasingForFade(g_ScreenFade);
+  g_UiAlpha = easing.alpha;
+  g_UiTransition = easing.transition;
+  g_UiDimming = easing.dimming;
+}
+
+void PollPaintBake(PaintBakeFn bake) {
+  for (int32_t slot = 0; slot < k_PaintBakeSlotCount; ++slot) {
+    if (g_PaintBakeRequest.load(std::memory_order_acquire) != k_PaintBakeFirstSlot + slot) continue;
+    bake(slot, g_CarLoadWork.paint);
+    g_PaintBakeRequest.store(0, std::memory_order_release);
+  }
+}
+
+bool TakeTitleEnter() {
+  if (!LoaderIdle() || !IsKeyDown(k_KeyEnter) || !TakeKeyLatch()) return false;
+  g_NextScreen = ScreenId::MainMenu;
+  g_Screen = ScreenId::MainMenu;
+  g_ScreenFade = 0.0f;
+  ResetWidgetHover();
+  PlayEffect(g_SoundMenu3);
+  g_ArrivalSoundPending = 1;
+  return true;
+}
+
+float EaseSpinnerAlpha(float alpha, bool rising, float ticks) {
+  float step = k_SpinnerAlphaPerTick * ticks;
+  return std::clamp(rising ? alpha + step : alpha - step, 0.0f, 1.0f);
+}
+
+void DecayCarRebuildFade(float ticks) {
+  if (g_CarRebuildFade <= 0.0f || !LoaderIdle()) return;
+  g_CarRebuildFade -= k_SecondsPerTick * ticks;
+  if (g_CarRebuildFade > 0.0f) return;
+  g_CarRebuildFade = 0.0f;
+  g_CarRebuildFreeze = 0;
+}
+
+InterfacePoint MapCursorToInterface(CursorPoint cursor, int32_t resolutionIndex) {
+  const Resolution& mode = ResolutionOf(resolutionIndex);
+  return {static_cast<int32_t>(static_cast<float>(cursor.x) * mode.mouseFactorX),
+          static_cast<int32_t>(static_cast<float>(cursor.y) * mode.mouseFactorY)};
+}
+
+bool ScreenSettled() {
+  return g_ScreenFade >= k_SettledFade && g_Screen.load() == g_NextScreen.load();
+}
+
+bool ScreenTakesActions() { return ScreenSettled() && LoaderIdle() && !g_CarRebuildFreeze; }
+
+bool TakeKeyLatch() {
+  if (g_KeyLatch) return false;
+  g_KeyLatch = 1;
+  return true;
+}

@@ -1,0 +1,105 @@
+// Whole front-end frames in a GL context: each screen's frame hands the GL
+// state back as the race and the next frame expect it, and the frame's end
+// maps the mouse (never on the title).
+#include <gtest/gtest.h>
+
+#include "core/FrameTimer.h"
+#include "core/Gl.h"
+#include "core/Input.h"
+#include "core/PendingParts.h"
+#include "core/Settings.h"
+#include "core/Worker.h"
+#include "frontend/FrontEnd.h"
+#include "platform/Platform.h"
+
+namespace {
+
+class FrontEndFrameGl : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(PlatformCreateTestGlContext(800, 600)); }
+  static void TearDownTestSuite() { PlatformDestroyTestGlContext(); }
+  void SetUp() override {
+    glGetError();
+    g_FrameTicks.store(1.0f);
+    g_SoundOn = 0;
+    g_ResolutionIndex = 1;
+    g_CursorPos = {1023, 0};
+    g_MouseX = g_MouseY = -1;
+    g_KeyLatch = 0;
+    g_LoadState.store(LoadState::Idle);
+  }
+  void TearDown() override {
+    g_ResolutionIndex = 0;
+    g_CarRebuildFade = 0.0f;
+    g_CarRebuildFreeze = 0;
+  }
+};
+
+struct GlState {
+  GLint projectionDepth, modelviewDepth, matrixMode;
+  GLboolean depthTest, blend;
+  GLfloat modelview[16];
+};
+
+GlState ReadGlState() {
+  GlState s{};
+  glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &s.projectionDepth);
+  glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &s.modelviewDepth);
+  glGetIntegerv(GL_MATRIX_MODE, &s.matrixMode);
+  s.depthTest = glIsEnabled(GL_DEPTH_TEST);
+  s.blend = glIsEnabled(GL_BLEND);
+  glGetFloatv(GL_MODELVIEW_MATRIX, s.modelview);
+  return s;
+}
+
+TEST_F(FrontEndFrameGl, EveryScreenHandsTheGlStateBack) {
+  struct Case {
+    const char* name;
+    ScreenId screen;
+    float introClock;
+    float rebuildFade;
+    bool mapsMouse;
+  };
+  const Case cases[] = {
+      {"splash", ScreenId::Title, 3.0f, 0.0f, false},
+      {"title", ScreenId::Title, 12.0f, 0.0f, false},
+      {"main menu", ScreenId::MainMenu, 12.0f, 0.0f, true},
+      {"garage during a rebuild", ScreenId::Garage, 12.0f, 0.5f, true},
+      {"pause", ScreenId::Pause, 12.0f, 0.0f, true},
+      {"loading", ScreenId::Loading, 12.0f, 0.0f, true},
+  };
+  for (const Case& c : cases) {
+    g_Screen = g_NextScreen = c.screen;
+    g_IntroClock.store(c.introClock);
+    g_CarRebuildFade = c.rebuildFade;
+    g_CarRebuildFreeze = c.rebuildFade > 0.0f;
+    g_MouseX = -1;
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    GlState before = ReadGlState();
+    FrontEndFrame();
+    GlState after = ReadGlState();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << c.name;
+    EXPECT_EQ(after.projectionDepth, before.projectionDepth) << c.name;
+    EXPECT_EQ(after.modelviewDepth, before.modelviewDepth) << c.name;
+    EXPECT_EQ(after.matrixMode, GL_MODELVIEW) << c.name;
+    EXPECT_TRUE(after.depthTest) << c.name;
+    EXPECT_FALSE(after.blend) << c.name;
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(after.modelview[i], i % 5 == 0 ? 1.0f : 0.0f) << c.name;
+    EXPECT_EQ(g_MouseX, c.mapsMouse ? 799 : -1) << c.name;
+  }
+}
+
+TEST_F(FrontEndFrameGl, TitleServesThePaintBakeAndTakesEnter) {
+  g_Screen = g_NextScreen = ScreenId::Title;
+  g_IntroClock.store(12.0f);
+  g_PaintBakeRequest.store(102);
+  g_KeyDown[0x0D].store(1);
+  FrontEndFrame();
+  g_KeyDown[0x0D].store(0);
+  EXPECT_EQ(g_PaintBakeRequest.load(), 0);
+  EXPECT_EQ(g_Screen.load(), ScreenId::MainMenu);
+  EXPECT_GT(g_IntroClock.load(), 12.0f);
+}
+
+}  // namespace

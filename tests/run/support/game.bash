@@ -1,0 +1,35 @@
+# Shared by the scripts that run the real game: a fresh home with an empty
+# documents folder (removed at exit, with any game still running killed),
+# the silent sound driver, and the wait for the game's window.
+# The script defines fail() before it sources this file.
+
+game_home=$(mktemp -d)
+game=""
+game_cleanup() {
+  if [ -n "$game" ] && kill -0 "$game" 2>/dev/null; then kill -KILL "$game" 2>/dev/null || true; fi
+  rm -rf "$game_home"
+}
+trap game_cleanup EXIT
+export HOME="$game_home" XDG_DOCUMENTS_DIR="$game_home/Documents" XDG_CONFIG_HOME="$game_home/.config"
+export ALSOFT_DRIVERS=null
+mkdir -p "$XDG_DOCUMENTS_DIR"
+
+# Starts the game of build folder $1 in it, its id in $game.
+game_start() {
+  (cd "$1" && exec ./velocade) &
+  game=$!
+}
+
+# The id of the game's window once it is shown (it is made hidden and shown
+# once its contexts exist) in $game_window; fails with $1 when the game ends
+# first, with $2 when no window shows within 30 s.
+game_wait_for_window() {
+  game_window=""
+  for _ in $(seq 300); do
+    kill -0 "$game" 2>/dev/null || fail "$1"
+    game_window=$(xdotool search --all --pid "$game" --name '^Velocade$' 2>/dev/null | head -n 1 || true)
+    [ -n "$game_window" ] && xwininfo -id "$game_window" | grep -q 'Map State: IsViewable' && return
+    sleep 0.1
+  done
+  fail "$2"
+}

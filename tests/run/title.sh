@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# The real game's first screens under the X display of the test run: the
+# intro splash, then the title screen, and Enter leading on to the main menu.
+# Screenshots are judged by regions (bright, orange, not flat, changed), never
+# pixel by pixel. When the game shows no interface textures (the splash comes
+# out flat) only the untextured title and the switch are checked, and the
+# script says so.
+set -euo pipefail
+build=$(cd "${1:?build folder}" && pwd)
+[ -n "${DISPLAY:-}" ] || { echo "title: no X display" >&2; exit 1; }
+for tool in import convert compare xdotool; do
+  command -v "$tool" > /dev/null || { echo "title: $tool is missing" >&2; exit 1; }
+done
+
+fail() {
+  echo "title: $*" >&2
+  for shot in "$work"/*.png; do [ -e "$shot" ] && cp "$shot" "$build/title-fail-$(basename "$shot")"; done
+  exit 1
+}
+source "$(dirname "$0")/support/game.bash"
+work="$game_home/shots"
+mkdir -p "$work"
+alive() { kill -0 "$game" 2>/dev/null || fail "the game ended by itself"; }
+
+# Screen regions as WxH+X+Y, Y from the top of the 800 x 600 screen.
+logo=300x150+250+145
+band=800x90+0+485
+sky=300x60+450+300     # backdrop beside the logo, clear of the welcome text
+prompt=170x50+330+545  # "ENTER"
+top_strip=800x70+0+0
+
+# Other tests' windows may open on the same display: the game's is raised first.
+shot() {
+  xdotool windowraise "$window" 2>/dev/null || true
+  import -window root "$work/$1.png" 2>/dev/null || fail "no screenshot"
+}
+# Mean and standard deviation of the grey levels of a region, 0..1.
+grey() { convert "$work/$1.png" -crop "$2" +repage -colorspace gray -format '%[fx:mean] %[fx:standard_deviation]\n' info:; }
+mean_rgb() { convert "$work/$1.png" -crop "$2" +repage -format '%[fx:mean.r] %[fx:mean.g] %[fx:mean.b]\n' info:; }
+# Pixels of a region in the prompt's light blue.
+blue_pixels() {
+  convert "$work/$1.png" -crop "$prompt" +repage -fuzz 12% -fill black +opaque 'rgb(56,227,255)' \
+    -fill white -opaque 'rgb(56,227,255)' -colorspace gray -format '%[fx:round(mean*w*h)]' info:
+}
+# Root-mean-square difference of two screenshots, 0..1.
+difference() { compare -metric RMSE "$work/$1.png" "$work/$2.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/'; }
+is() { awk "BEGIN { exit !($*) }"; }
+
+game_start "$build"
+game_wait_for_window "the game ended before its window opened" "no window titled Velocade shown"
+window=$game_window
+opened=$SECONDS
+
+# The splash fades in after the start-up; its brightest frame tells whether
+# the interface textures are drawn at all.
+brightest=0
+for _ in $(seq 40); do
+  alive
+  shot now
+  read -r mean spread < <(grey now 800x600+0+0)
+  if is "$mean > $brightest"; then brightest=$mean; splash_spread=$spread; cp "$work/now.png" "$work/splash.png"; fi
+  is "$brightest > 0.05 && $mean < $brightest / 2" && break  # fading out again
+  sleep 0.25
+done
+is "$brightest > 0.05" || fail "the intro splash never showed"
+textured=0
+is "$splash_spread > 0.04" && textured=1
+
+# The title: an orange screen when textured, else the plain white quads.
+title=0
+for _ in $(seq 120); do
+  alive
+  shot title
+  if [ "$textured" = 1 ]; then
+    read -r r g b < <(mean_rgb title "$sky")
+    is "$r > 0.6 && $g > 0.4 && $b < 0.3" && { title=1; break; }
+  else
+    read -r mean spread < <(grey title 800x600+0+0)
+    is "$mean > 0.9 && $SECONDS - $opened > 14" && { title=1; break; }
+  fi
+  sleep 0.25
+done
+[ "$title" = 1 ] || fail "the title screen never came up after the splash"
+sleep 2  # fully faded in
+shot title
+
+if [ "$textured" = 1 ]; then
+  read -r _ spread < <(grey title "$logo")
+  is "$spread > 0.08" || fail "the logo region of the title is flat ($spread)"
+  read -r _ spread < <(grey title "$band")
+  is "$spread > 0.08" || fail "the band region of the title is flat ($spread)"
+  # The prompt comes once the initial load is done and blinks: its text
+  # is sometimes all there and sometimes mostly gone.
+  most=0 least=1000000
+  for _ in $(seq 120); do
+    alive
+    shot prompt
+    n=$(blue_pixels prompt)
+    [ "$n" -gt "$most" ] && most=$n
+    [ "$n" -lt "$least" ] && least=$n
+    [ "$most" -gt 600 ] && [ "$least" -lt $((most / 2)) ] && break
+    sleep 0.1
+  done
+  [ "$most" -gt 600 ] || fail "no prompt on the title screen (at most $most prompt pixels)"
+  [ "$least" -lt $((most / 2)) ] || fail "the prompt does not blink ($least to $most prompt pixels)"
+fi
+
+# Enter is taken once the loader is idle; until then the title stays.
+switched=0
+for _ in $(seq 40); do
+  alive
+  xdotool windowraise "$window" windowfocus "$window" 2>/dev/null || true
+  xdotool keydown Return
+  sleep 0.2
+  xdotool keyup Return
+  sleep 1
+  shot menu
+  is "$(difference title menu) > 0.15" && { switched=1; break; }
+done
+[ "$switched" = 1 ] || fail "Enter never left the title screen"
+sleep 1.5
+alive
+shot menu
+is "$(difference title menu) > 0.15" || fail "the title came back after Enter"
+read -r _ spread < <(grey menu "$top_strip")
+is "$spread > 0.05" || fail "no band at the top of the main menu ($spread)"
+if [ "$textured" = 1 ]; then
+  read -r r g b < <(mean_rgb menu "$sky")
+  is "!($r > 0.6 && $g > 0.4 && $b < 0.3)" || fail "the main menu still shows the title backdrop"
+fi
+
+kill -TERM "$game"
+for _ in $(seq 100); do
+  kill -0 "$game" 2>/dev/null || break
+  [ "$(awk '{print $3}' "/proc/$game/stat" 2>/dev/null)" = Z ] && break
+  sleep 0.1
+done
+wait "$game" || fail "the game did not end cleanly"
+game=""
+if [ "$textured" = 1 ]; then
+  echo "title: splash, title with logo, band and blinking prompt, Enter to the main menu"
+else
+  echo "title: no interface textures drawn; checked the splash, the untextured title and Enter to the main menu"
+fi
