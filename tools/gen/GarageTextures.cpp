@@ -116,7 +116,7 @@ bool Ring(const std::string& folder) {
   const Frame f = Metres(256, 64, 2, 0.5f);
   c.Fill(f, [](Vec2 p) {
     const float brush = TileNoise(p.x * 300, p.y * 2, 4096, 461);
-    const float k = 0.78f + 0.1f * brush + 0.1f * std::sin(p.y * 20);
+    const float k = 0.58f + 0.1f * brush + 0.08f * std::sin(p.y * 20);
     const float bolt = SdCircle({Fract(p.x / 0.5f) * 0.5f, p.y}, {0.25f, 0.25f}, 0.02f);
     return Surface{{k, k, k * 1.02f, 1}, bolt < 0 ? 0.002f : 0.0f};
   });
