@@ -3,11 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-P3 Normalised(P3 a) {
-  const float length = std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z);
-  return length > 0 ? a * (1.0f / length) : a;
-}
-
 void ObjectMesh::UseGroup(const std::string& name, int material) {
   for (size_t i = 0; i < groups_.size(); ++i)
     if (groups_[i].first == name) {
@@ -25,7 +20,7 @@ void ObjectMesh::Triangle(const std::array<P3, 3>& p, const std::array<P3, 3>& n
 }
 
 void ObjectMesh::Quad(P3 a, P3 b, P3 c, P3 d, const std::array<std::array<float, 2>, 4>& uv) {
-  const P3 n = Normalised(Cross(b - a, d - a));
+  const P3 n = Normalized(Cross(b - a, d - a));
   Triangle({a, b, c}, {n, n, n}, {uv[0], uv[1], uv[2]});
   Triangle({a, c, d}, {n, n, n}, {uv[0], uv[2], uv[3]});
 }

@@ -9,16 +9,11 @@
 #include <vector>
 
 #include "tools/datawrite/Ms3dWriter.h"
+#include "tools/gen/CarMesh.h"
 #include "tools/gen/ObjectAtlas.h"
 
-struct P3 {
-  float x = 0, y = 0, z = 0;
-};
-inline P3 operator+(P3 a, P3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-inline P3 operator-(P3 a, P3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-inline P3 operator*(P3 a, float s) { return {a.x * s, a.y * s, a.z * s}; }
-inline P3 Cross(P3 a, P3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-P3 Normalised(P3 a);
+// Positions share the car models' vector type.
+using P3 = CarVec;
 
 // One face of a box: the texture rectangle it shows, read upright from
 // outside; turned a quarter turn when `turned` (for faces lying on their side).
