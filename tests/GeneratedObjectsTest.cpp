@@ -57,6 +57,21 @@ const char* const k_GarageFiles[] = {"garage.sbm", "special.sbm", "ground.sbm", 
 
 }  // namespace
 
+// The pole signs are one body of two boxes; every other type is one body per part.
+TEST(GeneratedObjects, BoxRowsCloseOneBodyPerDrawnPart) {
+  for (int type = 0; type < k_ObjectTypeCount; ++type) {
+    int bodies = 0, files = 0;
+    for (int part = 0; part < k_ObjectPartCounts[type]; ++part) {
+      bodies += k_ObjectPartBoxes[type][part].endsBody;
+      files += ObjectPartFile(type, part).empty() ? 0 : 1;
+    }
+    EXPECT_EQ(bodies, files) << type;
+    if (k_ObjectPartCounts[type] > 0) {
+      EXPECT_EQ(k_ObjectPartBoxes[type][k_ObjectPartCounts[type] - 1].endsBody, 1) << type;
+    }
+  }
+}
+
 // Each drawn part spans the boxes of its body (the two boxes of a pole and
 // its plate for the one-body signs) within a few centimetres.
 TEST(GeneratedObjects, PartsFillTheirCollisionBoxes) {

@@ -17,7 +17,7 @@ bool Save(SurfaceCanvas& canvas, const std::string& path, int channels = 3) {
   return SaveTga(canvas.Colour(), path, channels);
 }
 
-// 4 m of wall, full height: block plinth, a red band, ribbed cladding above.
+// 4 m of wall, full height: block plinth, a red band, ribbed cladding with a high window.
 bool Wall(const std::string& folder) {
   SurfaceCanvas c(512, 1024);
   const float h = k_GarageWallHeight;
@@ -30,6 +30,13 @@ bool Wall(const std::string& folder) {
       return Surface{{k, k * 0.99f, k * 0.96f, 1}, 0};
     }
     if (p.y < 1.5f) return Surface{Scale({0.7f, 0.1f, 0.08f, 1}, 0.9f + 0.15f * g), 0};
+    // A strip of high windows, one per bay.
+    const float window = SdBox(p, {2, 3.9f}, {1.3f, 0.45f});
+    if (window < 0.06f) {
+      if (window > 0 || std::fabs(p.x - 2) < 0.03f) return Surface{{0.3f, 0.32f, 0.35f, 1}, 0};
+      const float sheen = SmoothStep(0.0f, 0.9f, p.y - 3.45f) * 0.25f + 0.15f * (Fract((p.x + p.y) * 0.8f) < 0.2f);
+      return Surface{{0.16f + sheen, 0.24f + sheen, 0.32f + sheen, 1}, 0};
+    }
     const float rib = 0.5f + 0.5f * std::cos(p.x * 2 * 3.14159265f / 0.25f);
     const float k = (0.62f + 0.08f * g + 0.04f * fine) * (0.86f + 0.14f * rib);
     const float streak = SmoothStep(0.6f, 0.9f, TileNoise(p.x * 12, p.y * 0.6f, 4096, 405)) * 0.12f;

@@ -22,7 +22,7 @@ void Signpost(ObjectMesh& mesh, int type) {
   const ObjectPartBox& plate = k_ObjectPartBoxes[type][1];
   const TileUv steel = Tile(ObjectTile::Galvanised), back = Tile(ObjectTile::SignBack);
   BoxFaces poleFaces = AllFaces(steel);
-  poleFaces[3] = Hidden();  // in the ground
+  poleFaces[2] = poleFaces[3] = Hidden();  // under the plate, in the ground
   mesh.Box(ToP3(pole.boxOffset), ToP3(pole.boxSize), poleFaces);
   const ObjectTile faces[] = {ObjectTile::ChevronLeft, ObjectTile::ChevronRight, ObjectTile::SignWarning};
   mesh.Box(ToP3(plate.boxOffset), ToP3(plate.boxSize),
@@ -35,7 +35,7 @@ void TallSign(ObjectMesh& mesh, int type) {
   const ObjectPartBox& pole = k_ObjectPartBoxes[type][0];
   const ObjectPartBox& sign = k_ObjectPartBoxes[type][1];
   BoxFaces poleFaces = AllFaces(Tile(ObjectTile::Galvanised));
-  poleFaces[3] = Hidden();
+  poleFaces[2] = poleFaces[3] = Hidden();
   mesh.Box(ToP3(pole.boxOffset), ToP3(pole.boxSize), poleFaces);
   const TileUv face = Tile(type == 10 ? ObjectTile::TallSignFuel : ObjectTile::TallSignService);
   const TileUv edge = Tile(ObjectTile::SignBack);
