@@ -4,6 +4,7 @@
 
 #include "tools/gen/CarData.h"
 #include "tools/gen/Generate.h"
+#include "tools/gen/WorldData.h"
 
 std::string UiTexturePath(const std::string& base, int n) {
   char name[32];
@@ -40,7 +41,8 @@ int main(int argc, char** argv) {
                       {"spare textures", MakeSpareTextures},
                       {"sounds", MakeSounds},
                       {"music", MakeMusic},
-                      {"cars", GenerateCarData}};
+                      {"cars", GenerateCarData},
+                      {"race world", GenerateWorldData}};
   for (const Job& job : jobs)
     if (!job.make(base)) {
       std::fprintf(stderr, "velocade_gen: writing the %s failed\n", job.name);

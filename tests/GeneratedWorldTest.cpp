@@ -1,0 +1,259 @@
+// The generated race world read back by the game's own readers, and the rules
+// the game relies on checked over the whole set: courses that the lap logic,
+// the opponents and the minimap can use, layouts whose objects stand on the
+// terrain in exactly one cell, and a quadtree file that matches the meshes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/DataTables.h"
+#include "core/MeshModel.h"
+#include "core/Ms3dModel.h"
+#include "render/Quadtree.h"
+#include "render/QuadtreeFile.h"
+#include "tests/support/TestFiles.h"
+
+namespace {
+
+const char* const k_WorldModelFiles[k_WorldModelCount] = {"main_road", "main_map", "main_transparency", "add_map",
+                                                          "add_transparency"};
+
+std::string ModelPath(const std::string& name) { return "base/world/models/" + name + ".sbm"; }
+
+bool ReadModel(const std::string& path, MeshData& out) {
+  std::vector<uint8_t> bytes = ReadFileBytes(path);
+  return !bytes.empty() && DecodeMs3d(bytes.data(), bytes.size(), out);
+}
+
+// Horizontal look-up of a mesh's level-ish triangles, bucketed by quadtree cell.
+class SurfaceProbe {
+ public:
+  explicit SurfaceProbe(const MeshData& mesh) : mesh_(mesh), buckets_(k_MaxWorldCells) {
+    for (int32_t i = 0; i < mesh.numTriangles; ++i) {
+      float lo[2] = {1e9f, 1e9f}, hi[2] = {-1e9f, -1e9f};
+      for (int k = 0; k < 3; ++k) {
+        const float* p = Corner(i, k);
+        lo[0] = std::min(lo[0], p[0]), hi[0] = std::max(hi[0], p[0]);
+        lo[1] = std::min(lo[1], p[2]), hi[1] = std::max(hi[1], p[2]);
+      }
+      for (int c = Column(lo[0]); c <= Column(hi[0]); ++c)
+        for (int r = Column(lo[1]); r <= Column(hi[1]); ++r) buckets_[c * k_WorldCellsPerSide + r].push_back(i);
+    }
+  }
+
+  // The height of the first triangle under (x, z); false when none is.
+  bool HeightAt(float x, float z, float& height) const {
+    for (int32_t i : buckets_[Column(x) * k_WorldCellsPerSide + Column(z)]) {
+      const float *a = Corner(i, 0), *b = Corner(i, 1), *c = Corner(i, 2);
+      double det = (b[0] - a[0]) * (c[2] - a[2]) - (c[0] - a[0]) * (b[2] - a[2]);
+      if (std::fabs(det) < 1e-9) continue;  // upright: no height to give
+      double u = ((x - a[0]) * (c[2] - a[2]) - (c[0] - a[0]) * (z - a[2])) / det;
+      double v = ((b[0] - a[0]) * (z - a[2]) - (x - a[0]) * (b[2] - a[2])) / det;
+      if (u < -1e-5 || v < -1e-5 || u + v > 1 + 1e-5) continue;
+      height = static_cast<float>(a[1] + u * (b[1] - a[1]) + v * (c[1] - a[1]));
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  const float* Corner(int32_t triangle, int k) const {
+    return mesh_.vertices[mesh_.triangles[triangle].vertexIndices[k]].position;
+  }
+  static int Column(float c) {
+    return std::clamp(static_cast<int>(std::floor((c + k_WorldHalfSize) / k_CellSize)), 0, k_WorldCellsPerSide - 1);
+  }
+  const MeshData& mesh_;
+  std::vector<std::vector<int32_t>> buckets_;
+};
+
+bool IsCheckpoint(WaypointType type) {
+  return type == WaypointType::Checkpoint || type == WaypointType::CheckpointArrowRight ||
+         type == WaypointType::CheckpointArrowLeft;
+}
+
+float FlatDistance(const neV3& a, const neV3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+// The whole generated world, read once for all tests.
+struct GeneratedWorld {
+  MeshData terrain, road;
+  MeshData layers[k_WorldModelCount];
+  bool read = true;
+  GeneratedWorld() {
+    read = ReadModel(ModelPath("physic"), terrain);
+    for (int m = 0; m < k_WorldModelCount; ++m) read = ReadModel(ModelPath(k_WorldModelFiles[m]), layers[m]) && read;
+  }
+};
+
+const GeneratedWorld& World() {
+  static const GeneratedWorld world;
+  return world;
+}
+
+}  // namespace
+
+TEST(GeneratedWorld, ModelsReadBackWithTheirTextures) {
+  const GeneratedWorld& world = World();
+  ASSERT_TRUE(world.read);
+  EXPECT_GT(world.terrain.numTriangles, 0);
+  for (int m = 0; m < k_WorldModelCount; ++m) {
+    const MeshData& model = world.layers[m];
+    EXPECT_GT(model.numTriangles, 0) << k_WorldModelFiles[m];
+    for (int32_t i = 0; i < model.numMaterials; ++i) {
+      EXPECT_GT(model.materials[i].transparency, 0.5f) << k_WorldModelFiles[m];
+      // The near layers draw with the main layers' textures, material by material.
+      const MeshData& textured = world.layers[m >= 3 ? m - 2 : m];
+      ASSERT_LT(i, textured.numMaterials) << k_WorldModelFiles[m];
+      std::string texture = "base/world/textures/" + textured.materials[i].textureFile;
+      EXPECT_FALSE(ReadFileBytes(texture).empty()) << texture;
+    }
+  }
+  EXPECT_EQ(world.layers[3].numMaterials, world.layers[1].numMaterials);
+  EXPECT_EQ(world.layers[4].numMaterials, world.layers[2].numMaterials);
+}
+
+TEST(GeneratedWorld, TerrainFacesUpEverywhere) {
+  const MeshData& terrain = World().terrain;
+  for (int32_t i = 0; i < terrain.numTriangles; ++i) {
+    const float* p[3];
+    for (int k = 0; k < 3; ++k) p[k] = terrain.vertices[terrain.triangles[i].vertexIndices[k]].position;
+    // Counter-clockwise seen from above: the face normal points up.
+    double ny = (p[1][2] - p[0][2]) * (p[2][0] - p[0][0]) - (p[1][0] - p[0][0]) * (p[2][2] - p[0][2]);
+    ASSERT_GT(ny, 0.0) << "triangle " << i;
+  }
+}
+
+TEST(GeneratedWorld, QuadtreeFileMatchesTheMeshesAndHoldsTheWorld) {
+  const GeneratedWorld& world = World();
+  ASSERT_TRUE(world.read);
+  std::vector<uint8_t> file;
+  ASSERT_TRUE(ReadQuadtreeFileBytes(k_QuadtreeFilePath, file));
+  int32_t groups[k_WorldModelCount];
+  for (int m = 0; m < k_WorldModelCount; ++m) groups[m] = world.layers[m].numGroups;
+  // The reader refuses a file whose list counts differ from the models' group counts.
+  ASSERT_TRUE(BuildWorldQuadtreeFrom(file, groups, {}));
+  EXPECT_EQ(g_LastCellIndex, k_MaxWorldCells - 1);
+  int64_t triangles = 0;
+  for (int32_t c = 0; c < g_WorldCellCount; ++c) {
+    const WorldCell& cell = g_WorldCells[c];
+    for (int m = 0; m < k_WorldModelCount; ++m)
+      for (int32_t g = 0; g < cell.meshCount[m]; ++g)
+        for (int32_t t = 0; t < cell.mesh[m][g].count; ++t) {
+          const CellTriangle& tri = cell.mesh[m][g].triangles[t];
+          ++triangles;
+          for (int k = 0; k < 3; ++k) {
+            ASSERT_GE(tri.position[k][1], -20.0f);
+            ASSERT_LE(tri.position[k][1], 250.0f);
+            ASSERT_LE(std::fabs(tri.position[k][0] - cell.centre[0]), cell.halfSize + 1e-3f);
+            ASSERT_LE(std::fabs(tri.position[k][2] - cell.centre[2]), cell.halfSize + 1e-3f);
+          }
+        }
+  }
+  int64_t meshTriangles = 0;
+  for (const MeshData& layer : world.layers) meshTriangles += layer.numTriangles;
+  EXPECT_GE(triangles, meshTriangles);  // cutting on the cell grid only adds pieces
+
+  // Every trackside object of every layout lands in exactly one cell: none
+  // stands on a cell border.
+  for (int track = 1; track <= k_TrackCount; ++track) {
+    MeshData layout;
+    ASSERT_TRUE(ReadModel(ModelPath("objects" + std::to_string(track)), layout));
+    std::vector<ObjectFoot> feet = LayoutObjectFeet(layout, layout.numTriangles);
+    BinTracksideObjects(feet, g_WorldCells, g_WorldCellCount);
+    std::vector<int> listed(feet.size(), 0);
+    for (int32_t c = 0; c < g_WorldCellCount; ++c)
+      for (int32_t i = 0; i < g_WorldCells[c].objectCount; ++i) ++listed[g_WorldCells[c].objects[i]];
+    for (size_t r = 0; r < listed.size(); ++r) EXPECT_EQ(listed[r], 1) << "track " << track << ", object " << r;
+  }
+  DestroyWorldQuadtree();
+}
+
+TEST(GeneratedWorld, EveryCourseFollowsTheRoadsAndTheLapRules) {
+  const GeneratedWorld& world = World();
+  ASSERT_TRUE(world.read);
+  SurfaceProbe terrain(world.terrain), road(world.layers[0]);
+  std::set<std::vector<int>> shapes;
+  for (int track = 1; track <= k_TrackCount; ++track) {
+    SCOPED_TRACE("track " + std::to_string(track));
+    ASSERT_TRUE(LoadRaceWaypoints(track));
+    const int count = g_LastWaypoint + 1;
+    ASSERT_LE(count, k_MaxWaypoints);
+    EXPECT_TRUE(IsCheckpoint(g_Waypoints[0].type));
+    int checkpoints = 0;
+    float length = 0;
+    std::vector<int> shape;
+    for (int i = 0; i < count; ++i) {
+      const Waypoint& w = g_Waypoints[i];
+      const neV3& p = w.position;
+      checkpoints += IsCheckpoint(w.type) ? 1 : 0;
+      int type = static_cast<int>(w.type);
+      EXPECT_TRUE(type >= 0 && type <= 5) << "waypoint " << i;
+      // The closing step counts too: the course is a loop.
+      float step = FlatDistance(p, g_Waypoints[(i + 1) % count].position);
+      EXPECT_LT(step, 25.0f) << "waypoint " << i;
+      length += step;
+      EXPECT_TRUE(p.x > -608 && p.x < 774 && p.z > -614 && p.z < 769) << "waypoint " << i;
+      float ground = 0, surface = 0;
+      ASSERT_TRUE(terrain.HeightAt(p.x, p.z, ground)) << "waypoint " << i;
+      EXPECT_NEAR(p.y - ground, 0.8f, 1e-3f) << "waypoint " << i;
+      // On the drawn road, which is 14 wide about its centre line.
+      EXPECT_TRUE(road.HeightAt(p.x, p.z, surface)) << "waypoint " << i;
+      shape.push_back(static_cast<int>(std::lround(p.x)));
+      shape.push_back(static_cast<int>(std::lround(p.z)));
+    }
+    EXPECT_GE(checkpoints, 2);
+    EXPECT_GE(length, 790.0f);
+    EXPECT_LE(length, 2500.0f);
+    EXPECT_TRUE(shapes.insert(shape).second) << "the same loop as an earlier track";
+
+    // The start grid: level and on the road from 14 behind the line to 9 past it, 9 wide.
+    const neV3& s = g_Waypoints[0].position;
+    float dx = g_Waypoints[1].position.x - s.x, dz = g_Waypoints[1].position.z - s.z;
+    float l = std::hypot(dx, dz);
+    dx /= l, dz /= l;
+    float startGround = 0;
+    ASSERT_TRUE(terrain.HeightAt(s.x, s.z, startGround));
+    for (float along = -14; along <= 9; along += 1)
+      for (float across = -4.5f; across <= 4.5f; across += 1.5f) {
+        float x = s.x + dx * along - dz * across, z = s.z + dz * along + dx * across, h = 0, r = 0;
+        ASSERT_TRUE(terrain.HeightAt(x, z, h));
+        EXPECT_NEAR(h, startGround, 1e-3f) << along << ", " << across;
+        EXPECT_TRUE(road.HeightAt(x, z, r)) << along << ", " << across;
+      }
+  }
+}
+
+TEST(GeneratedWorld, LayoutObjectsStandOnTheTerrainOffTheStartGrid) {
+  const GeneratedWorld& world = World();
+  ASSERT_TRUE(world.read);
+  SurfaceProbe terrain(world.terrain);
+  std::set<int> typesUsed;
+  for (int track = 1; track <= k_TrackCount; ++track) {
+    SCOPED_TRACE("track " + std::to_string(track));
+    MeshData layout;
+    ASSERT_TRUE(ReadModel(ModelPath("objects" + std::to_string(track)), layout));
+    ASSERT_TRUE(LoadRaceWaypoints(track));
+    EXPECT_GT(layout.numTriangles, 0);
+    EXPECT_LE(layout.numTriangles, 1000);
+    EXPECT_LE(layout.numGroups, 30);
+    for (int32_t g = 0; g < layout.numGroups; ++g)
+      for (int32_t n = 0; n < layout.groups[g].numTriangles; ++n) {
+        typesUsed.insert(g);
+        const MeshTriangle& tri = layout.triangles[layout.groups[g].triangleIndices[n]];
+        const float* foot = layout.vertices[tri.vertexIndices[0]].position;
+        const float* next = layout.vertices[tri.vertexIndices[1]].position;
+        float ground = 0;
+        ASSERT_TRUE(terrain.HeightAt(foot[0], foot[2], ground));
+        EXPECT_NEAR(foot[1], ground, 1e-3f);
+        EXPECT_FLOAT_EQ(next[1], foot[1]);  // the first edge is level: it gives the object's heading
+        neV3 at(foot[0], foot[1], foot[2]);
+        // The grid: two files 3 either side of the line, from 10 behind to 5 past it.
+        EXPECT_GT(FlatDistance(at, g_Waypoints[0].position), 16.0f) << "on the start grid";
+      }
+  }
+  for (int type = 0; type < 24; ++type) EXPECT_TRUE(typesUsed.count(type)) << "type " << type << " never used";
+}
