@@ -4,8 +4,8 @@
 
 #include "core/FrameTimer.h"
 #include "core/Input.h"
-#include "core/PendingParts.h"
 #include "core/Settings.h"
+#include "core/SoundTable.h"
 #include "core/Window.h"
 #include "core/Worker.h"
 #include "frontend/FrontEnd.h"

@@ -2,36 +2,6 @@
 
 #include "core/Gl.h"
 
-// ==== Sounds and fonts (issue 7) =============================================
-
-Sound g_Music{};
-Sound g_SoundAmbient{};
-Sound g_SoundMenu1{};
-Sound g_SoundMenu3{};
-Sound g_SoundMenu4{};
-Sound g_SoundMenu7{};
-Sound g_SoundMenu8{};
-
-void Sound::Load(const char*, bool) {}
-void Sound::SetPositionVelocity(float, float, float, float, float, float) {}
-void Sound::Play() {}
-void Sound::Stop() {}
-void Sound::Pause() {}
-void Sound::Release() {}
-void Sound::SetGain(float) {}
-
-void LoadSoundEffects() {}
-void ReleaseSoundEffects() {}
-
-void DeleteFont1() {}
-void DeleteFont2() {}
-
-int32_t g_TextColor = 0;
-float g_TextAlpha = 1.0f;
-float g_TextPreRotation = 0.0f;
-void PrintFont1(float, float, const char*, ...) {}
-void PrintFont2(float, float, const char*, ...) {}
-
 // ==== Renderer initialisation and render targets (issue 6) ===================
 
 int32_t g_GlowTexWidth = 0, g_GlowTexHeight = 0;

@@ -9,42 +9,6 @@
 #include "frontend/CarConfig.h"
 #include "physics/neMath.h"
 
-// ==== Sounds and fonts (issue 7) =============================================
-
-struct Sound {
-  uint32_t sourceId;
-  void* pcm;
-  int32_t format, frequency, size;
-  uint32_t source, buffer;
-  void Load(const char* wavPath, bool loop);
-  void SetPositionVelocity(float px, float py, float pz, float vx, float vy, float vz);
-  void Play();
-  void Stop();
-  void Pause();
-  void Release();
-  void SetGain(float gain);
-};
-
-extern Sound g_Music;
-extern Sound g_SoundAmbient;
-extern Sound g_SoundMenu1;
-extern Sound g_SoundMenu3;
-extern Sound g_SoundMenu4;
-extern Sound g_SoundMenu7;
-extern Sound g_SoundMenu8;
-
-void LoadSoundEffects();     // main thread, start-up: the 47 effects in table order
-void ReleaseSoundEffects();  // main thread, shutdown: the effects in table order, then the music
-
-void DeleteFont1();
-void DeleteFont2();
-
-extern int32_t g_TextColor;      // colour scheme of the next print
-extern float g_TextAlpha;        // 1 at start; the front end sets its fade
-extern float g_TextPreRotation;  // degrees about z before moving to the text position
-void PrintFont1(float x, float y, const char* format, ...) __attribute__((format(printf, 3, 4)));
-void PrintFont2(float x, float y, const char* format, ...) __attribute__((format(printf, 3, 4)));
-
 // ==== Renderer initialisation and render targets (issue 6) ===================
 
 extern int32_t g_GlowTexWidth, g_GlowTexHeight;

@@ -9,8 +9,10 @@
 #include "core/DataTables.h"
 #include "core/PendingParts.h"
 #include "core/Settings.h"
+#include "core/SoundTable.h"
 #include "core/Window.h"
 #include "core/Worker.h"
+#include "platform/AudioReverb.h"
 #include "platform/Platform.h"
 #include "simulation/SimulationTick.h"
 
@@ -19,45 +21,25 @@ namespace {
 constexpr uint32_t k_WorkerSettleMs = 2000;
 constexpr const char* k_StatsPage = "/stats/velocade.html";
 
-// The audio environment's listener properties and the call that sets them.
-struct EaxGuid {
-  uint32_t data1;
-  uint16_t data2, data3;
-  uint8_t data4[8];
-};
-constexpr EaxGuid k_EaxListenerProperties = {
-    0x0306A6A8, 0xB224, 0x11D2, {0x99, 0xE5, 0x00, 0x00, 0xE8, 0xD8, 0xC7, 0x22}};
-using EaxSetFn = ALenum (*)(const EaxGuid*, ALuint property, ALuint source, ALvoid* value,
-                            ALuint size);
-EaxSetFn g_EaxSet = nullptr;
+// The listener room's property setter, null while the room is absent.
+AudioReverbSetFn g_EaxSet = nullptr;
 
-enum EaxListenerProperty : ALuint {
-  k_EaxDecayTime = 5,
-  k_EaxDecayHfRatio = 6,
-  k_EaxReflections = 7,
-  k_EaxEnvironment = 11,
-  k_EaxAirAbsorptionHf = 14,
-};
-
-// A large hall; the decay time is in seconds.
+// The room preset 22 with its reflections, decay and air absorption; the
+// decay time is in seconds.
 void SetUpReverb() {
   if (!g_EaxOn) return;
-  if (!alIsExtensionPresent("EAX2.0")) {
-    g_EaxOn = 0;  // so the settings saved at exit say reverberation off
-    return;
-  }
-  g_EaxSet = reinterpret_cast<EaxSetFn>(alGetProcAddress("EAXSet"));
+  g_EaxSet = AudioReverbSetter();
   if (!g_EaxSet) {
-    g_EaxOn = 0;
+    g_EaxOn = 0;  // so the settings saved at exit say reverberation off
     return;
   }
   int32_t environment = 22, reflections = 450;
   float decayTime = 2.5f, decayHfRatio = 1.0f, airAbsorptionHf = -2.0f;
-  g_EaxSet(&k_EaxListenerProperties, k_EaxEnvironment, 0, &environment, 4);
-  g_EaxSet(&k_EaxListenerProperties, k_EaxReflections, 0, &reflections, 4);
-  g_EaxSet(&k_EaxListenerProperties, k_EaxDecayTime, 0, &decayTime, 4);
-  g_EaxSet(&k_EaxListenerProperties, k_EaxDecayHfRatio, 0, &decayHfRatio, 4);
-  g_EaxSet(&k_EaxListenerProperties, k_EaxAirAbsorptionHf, 0, &airAbsorptionHf, 4);
+  g_EaxSet(uint32_t(ReverbProperty::Environment), &environment, 4);
+  g_EaxSet(uint32_t(ReverbProperty::Reflections), &reflections, 4);
+  g_EaxSet(uint32_t(ReverbProperty::DecayTime), &decayTime, 4);
+  g_EaxSet(uint32_t(ReverbProperty::DecayHfRatio), &decayHfRatio, 4);
+  g_EaxSet(uint32_t(ReverbProperty::AirAbsorptionHf), &airAbsorptionHf, 4);
 }
 
 void LoadSettingsAndCareer() {
@@ -96,7 +78,7 @@ void StartWorkerAndRenderer() {
 // The worker is joined first: nothing it uses is released while it runs.
 void ShutDown() {
   JoinWorkerThread();
-  ReleaseSoundEffects();
+  ReleaseAllSounds();
   CloseSoundDevice();
   SaveSettings();
   SaveCareer();

@@ -4,8 +4,10 @@
 #include "core/Input.h"
 #include "core/PendingParts.h"
 #include "core/Settings.h"
+#include "core/SoundTable.h"
 #include "core/UiTextures.h"
 #include "frontend/ScreenId.h"
+#include "render/Font.h"
 #include "render/View.h"
 
 bool g_RendererInitialised = false;

@@ -9,8 +9,8 @@
 #include "core/ObjectModels.h"
 #include "core/CareerFile.h"
 #include "core/DataTables.h"
-#include "core/PendingParts.h"
 #include "core/Settings.h"
+#include "core/SoundTable.h"
 #include "core/UiTextures.h"
 #include "frontend/CarCatalogue.h"
 #include "frontend/CareerRecord.h"
@@ -52,7 +52,7 @@ MeshModel* LoadWheelModel(MeshModel* old, const char* path) {
 }
 
 void InitialLoad() {
-  g_Music.Load("base/music/menu.wav", true);
+  LoadMusic(k_MenuMusicPath);
   if (g_MusicOn) g_Music.Play();
   LoadUiTexturesLate();
   LoadObjectModels();

@@ -3,12 +3,14 @@
 #include "core/FrameTimer.h"
 #include "core/Gl.h"
 #include "core/PendingParts.h"
+#include "core/SoundTable.h"
 #include "core/Worker.h"
 #include "frontend/Backdrop.h"
 #include "frontend/CarCatalogue.h"
 #include "frontend/ScreenBlocks.h"
 #include "frontend/TitleScreen.h"
 #include "frontend/UiDraw.h"
+#include "render/Font.h"
 
 uint8_t g_WaitingForKey = 0;
 uint8_t g_QuitRequested = 0;

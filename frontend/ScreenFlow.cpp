@@ -5,6 +5,7 @@
 
 #include "core/CareerFile.h"
 #include "core/PendingParts.h"
+#include "core/SoundTable.h"
 #include "core/Settings.h"
 #include "core/Worker.h"
 #include "frontend/CareerRules.h"

@@ -8,6 +8,7 @@
 #include "core/Worker.h"
 #include "frontend/ScreenFlow.h"
 #include "frontend/UiDraw.h"
+#include "render/Font.h"
 #include "frontend/Widgets.h"
 
 namespace {

@@ -59,12 +59,6 @@ struct neM3 {
   // Turns about x by angles.x, then about y by angles.y, then about z by
   // angles.z (radians, right-handed).
   void RotateXYZ(const neV3& angles);
-  neM3 Transposed() const {
-    neM3 r;
-    for (int c = 0; c < 3; ++c)
-      for (int row = 0; row < 3; ++row) r.M[c][row] = M[row][c];
-    return r;
-  }
 };
 
 // A rigid transform: rotation, then position.

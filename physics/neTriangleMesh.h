@@ -1,5 +1,6 @@
 // The terrain handed to neSimulator::SetTerrainMesh, which copies it: the
-// caller may free both arrays right after the call. Plain data.
+// caller may free both arrays right after the call. Plain data, filled by
+// whichever thread then hands it to the simulator (the worker).
 #pragma once
 
 #include <cstdint>

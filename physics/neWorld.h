@@ -1,5 +1,6 @@
 // Inside of the physics layer: the Bullet objects behind neSimulator and
 // neRigidBody. Only physics/ includes this header (it brings in Bullet).
+// Worker thread only, like the simulator that owns it; nothing here locks.
 #pragma once
 
 #include <btBulletCollisionCommon.h>

@@ -77,6 +77,10 @@ bool PlatformDeleteRenderContext();
 void PlatformDeleteLoaderContext();
 // Loads the GL entry points for the current context; false when GLEW fails.
 bool PlatformLoadGlEntryPoints();
+// What went wrong in the last of the calls above that failed on the main
+// thread ("render context current: ..."), for test failures and bug reports:
+// the game's own messages stay as the player knows them. Main thread.
+const std::string& PlatformLastFailure();
 // Vertical synchronisation off; a driver that refuses is ignored.
 void PlatformDisableSwapInterval();
 void PlatformSwapBuffers();

@@ -2,6 +2,8 @@
 #include <GL/glew.h>
 #include <SDL2/SDL.h>
 
+#include <string>
+
 #include "platform/Platform.h"
 #include "platform/PlatformInternal.h"
 
@@ -13,6 +15,13 @@ SDL_GLContext g_LoaderContext = nullptr;
 bool g_WindowFocused = true;
 bool g_WindowMinimised = false;
 bool g_ReportedActive = true;  // the game starts as if active
+std::string g_LastFailure;
+
+bool Failed(const char* step, const char* reason) {
+  g_LastFailure = std::string(step) + ": " + reason;
+  return false;
+}
+bool FailedInSdl(const char* step) { return Failed(step, SDL_GetError()); }
 
 // Focus and minimise arrive as separate events; the game sees one activation
 // state and hears only of its changes.
@@ -76,7 +85,8 @@ bool PlatformInitVideo() {
   // Leaving the window gives the desktop its own mode back and coming back
   // takes the game's mode again, as a full-screen game should.
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "1");
-  return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
+  return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0 ||
+         FailedInSdl("video");
 }
 
 void PlatformQuitVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }
@@ -97,7 +107,7 @@ bool PlatformCreateWindow(const char* title, int width, int height) {
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN |
                  (exact ? SDL_WINDOW_FULLSCREEN : SDL_WINDOW_FULLSCREEN_DESKTOP);
   g_Window = SDL_CreateWindow(title, 0, 0, width, height, flags);
-  if (!g_Window) return false;
+  if (!g_Window) return FailedInSdl("window");
   if (exact) SDL_SetWindowDisplayMode(g_Window, &mode);
   SDL_ShowCursor(SDL_DISABLE);
   g_WindowFocused = true;
@@ -128,22 +138,23 @@ bool PlatformCreateRenderContext() {
   if (!g_Window) return false;
   SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
   g_RenderContext = SDL_GL_CreateContext(g_Window);
-  return g_RenderContext != nullptr;
+  return g_RenderContext != nullptr || FailedInSdl("render context");
 }
 
 bool PlatformCreateLoaderContext() {
   if (!g_Window || !g_RenderContext) return false;
-  if (SDL_GL_MakeCurrent(g_Window, g_RenderContext) != 0) return false;
+  if (SDL_GL_MakeCurrent(g_Window, g_RenderContext) != 0) return FailedInSdl("render context current");
   SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
   g_LoaderContext = SDL_GL_CreateContext(g_Window);
   SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
-  return g_LoaderContext != nullptr;
+  return g_LoaderContext != nullptr || FailedInSdl("loader context");
 }
 
 bool PlatformRenderContextExists() { return g_RenderContext != nullptr; }
 
 bool PlatformMakeRenderContextCurrent() {
-  return g_Window && g_RenderContext && SDL_GL_MakeCurrent(g_Window, g_RenderContext) == 0;
+  if (!g_Window || !g_RenderContext) return Failed("render context current", "no window or context");
+  return SDL_GL_MakeCurrent(g_Window, g_RenderContext) == 0 || FailedInSdl("render context current");
 }
 
 bool PlatformMakeLoaderContextCurrent() {
@@ -166,10 +177,14 @@ void PlatformDeleteLoaderContext() {
 
 bool PlatformLoadGlEntryPoints() {
   glewExperimental = GL_TRUE;
-  if (glewInit() != GLEW_OK) return false;
+  GLenum status = glewInit();
+  if (status != GLEW_OK)
+    return Failed("GL entry points", reinterpret_cast<const char*>(glewGetErrorString(status)));
   glGetError();  // glewInit may leave an error behind on some drivers
   return true;
 }
+
+const std::string& PlatformLastFailure() { return g_LastFailure; }
 
 void PlatformDisableSwapInterval() { SDL_GL_SetSwapInterval(0); }
 

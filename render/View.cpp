@@ -74,10 +74,6 @@ float RaceFieldOfView(float baseDegrees, float speedFactor, float nitroFade) {
   return baseDegrees + 10.0f * speedFactor * (1.0f + 2.0f * nitroFade);
 }
 
-Resolution ScreenModeOf(int32_t resolutionIndex) {
-  return k_Resolutions[std::clamp(resolutionIndex, 0, k_ResolutionCount - 1)];
-}
-
 void SunCameraFrom(const neV3& eye, const neV3& lookAt, float distance, float sideOffset, float height,
                    float eyeOut[3], float targetOut[3]) {
   neV3 d = lookAt - eye;
@@ -161,7 +157,7 @@ void SetupViewAndFrustum(int32_t mode, int32_t face, float planes[6][4]) {
   Vector3 up(0.0f, 1.0f, 0.0f);
   switch (mode) {
     case k_CameraRace: {
-      Resolution screen = ScreenModeOf(g_ResolutionIndex);
+      const Resolution& screen = ResolutionOf(g_ResolutionIndex);
       projection.SetPerspective(RaceFieldOfView(k_RaceCameraFov, g_SpeedFovFactor, g_NitroFade),
                                 static_cast<float>(screen.width) / static_cast<float>(screen.height), 1.0f,
                                 g_RaceFarPlane);

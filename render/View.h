@@ -56,8 +56,6 @@ Matrix4 MultiplyMatrices(const Matrix4& a, const Matrix4& b);  // a x b: b acts 
 void ExtractFrustumPlanes(const Matrix4& projection, const Matrix4& view, float planes[6][4]);
 // The race field of view widens with speed, and three times as fast with nitro.
 float RaceFieldOfView(float baseDegrees, float speedFactor, float nitroFade);
-// The screen mode of a settings index; an index outside the table gives the nearest mode.
-Resolution ScreenModeOf(int32_t resolutionIndex);
 // The sun camera looks at a point `distance` ahead of the eye, flat, from
 // far up and to the side; `offset` scales how far.
 void SunCameraFrom(const neV3& eye, const neV3& lookAt, float distance, float sideOffset, float height,

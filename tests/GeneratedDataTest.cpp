@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include "core/DataTables.h"
 #include "core/ImageDecode.h"
 #include "core/Settings.h"
+#include "core/UiTextures.h"
 #include "frontend/CarCatalogue.h"
 #include "frontend/CareerRecord.h"
 #include "tests/support/UserFolderFixture.h"
@@ -52,12 +52,6 @@ Pixels ReadTga(const std::string& path) {
   p.bits = image.components * 8;
   if (image.components == 4) p.rgba = std::move(image.pixels);
   return p;
-}
-
-std::string TexturePath(int n) {
-  char name[40];
-  std::snprintf(name, sizeof name, "base/textures/tex%02d.tga", n);
-  return name;
 }
 
 // The build runs the generator into base/ of the build folder; the game's
@@ -103,7 +97,7 @@ const SoundFile k_SoundFiles[] = {
 TEST_F(GeneratedData, EveryFileTheGameOpensIsThere) {
   std::vector<std::string> files = {"menu.inf", "career.inf", "cars.ini", "optica.ini", "font1.ini", "font2.ini",
                                     "effects/firepipe.eff", "effects/smokepipe.eff", "effects/dust.eff"};
-  for (int n = 0; n < 61; ++n) files.push_back(TexturePath(n).substr(5));
+  for (int n = 0; n < 61; ++n) files.push_back(UiTextureFile(n).substr(5));
   for (const SoundFile& s : k_SoundFiles) files.push_back(std::string(s.name) + ".wav");
   for (const std::string& f : files) EXPECT_FALSE(ReadFileBytes("base/" + f).empty()) << f;
 }
@@ -217,7 +211,7 @@ TEST_F(GeneratedData, FontWidthsMatchTheGlyphs) {
       start = end + 1;
     }
     ASSERT_EQ(widths.size(), 256u) << font.widths;
-    const Pixels atlas = ReadTga(TexturePath(font.texture));
+    const Pixels atlas = ReadTga(UiTextureFile(font.texture));
     ASSERT_FALSE(atlas.rgba.empty());
     const int cell = atlas.width / 16;
     const float unitsPerPixel = font.cellUnits / cell;
@@ -248,11 +242,11 @@ TEST_F(GeneratedData, FontWidthsMatchTheGlyphs) {
 
 TEST_F(GeneratedData, TexturesAreTrueColourPowerOfTwo) {
   for (int n = 0; n < 61; ++n) {
-    const std::vector<uint8_t> b = ReadFileBytes(TexturePath(n));
+    const std::vector<uint8_t> b = ReadFileBytes(UiTextureFile(n));
     ASSERT_GE(b.size(), 18u) << n;
     EXPECT_EQ(b[0], 0) << n;  // no ID field
     EXPECT_EQ(b[2], 2) << n;  // uncompressed true colour
-    const Pixels p = ReadTga(TexturePath(n));
+    const Pixels p = ReadTga(UiTextureFile(n));
     EXPECT_EQ(p.bits, 32) << n;
     EXPECT_EQ(p.width & (p.width - 1), 0) << n;
     EXPECT_EQ(p.height & (p.height - 1), 0) << n;
@@ -263,7 +257,7 @@ TEST_F(GeneratedData, TexturesAreTrueColourPowerOfTwo) {
 // Textures the game tints with its own colour must be white where they show.
 TEST_F(GeneratedData, TintedTexturesAreWhite) {
   for (int n : {0, 8, 9, 16, 27, 30, 49, 55}) {
-    const Pixels p = ReadTga(TexturePath(n));
+    const Pixels p = ReadTga(UiTextureFile(n));
     ASSERT_FALSE(p.rgba.empty()) << n;
     int coloured = 0;
     for (int y = 0; y < p.height; ++y)
@@ -291,7 +285,7 @@ TEST_F(GeneratedData, AtlasCellsSitWhereTheGameReadsThem) {
       {12, 0.5f, 1, 0, 1, true},        {56, 0, 0.5f, 0, 1, true},        {56, 0.5f, 1, 0, 1, true},
   };
   for (const Span& s : spans) {
-    const Pixels p = ReadTga(TexturePath(s.texture));
+    const Pixels p = ReadTga(UiTextureFile(s.texture));
     ASSERT_FALSE(p.rgba.empty());
     int shown = 0;
     for (int y = int(s.v0 * p.height); y < int(s.v1 * p.height); ++y)
@@ -302,7 +296,7 @@ TEST_F(GeneratedData, AtlasCellsSitWhereTheGameReadsThem) {
       EXPECT_EQ(shown, 0) << "texture " << s.texture << " u " << s.u0;
   }
   for (int i = 0; i < 5; ++i) {  // the championship name plates
-    const Pixels p = ReadTga(TexturePath(59));
+    const Pixels p = ReadTga(UiTextureFile(59));
     int shown = 0;
     for (int y = 0; y < p.height; ++y)
       for (int x = int(p.width * i / 6.0f) + 2; x < int(p.width * (i + 1) / 6.0f) - 2; ++x) shown += p.Alpha(x, y) > 8;

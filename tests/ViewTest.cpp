@@ -76,13 +76,15 @@ TEST(View, RaceCameraFieldOfViewAndAspect) {
   EXPECT_FLOAT_EQ(RaceFieldOfView(60, 1, 1), 90.0f);
 }
 
-TEST(View, ScreenModeIndexIsClamped) {
+// The race camera's aspect comes from the settings index; one outside the
+// table falls back to the first mode rather than reading past it.
+TEST(View, ScreenModeIndexOutsideTheTableIsTheFirstMode) {
   struct Case {
     int32_t index, width, height;
   };
-  for (Case c : {Case{-1, 800, 600}, Case{1, 1024, 768}, Case{9, 1920, 1200}, Case{10, 1920, 1200}}) {
-    EXPECT_EQ(ScreenModeOf(c.index).width, c.width) << c.index;
-    EXPECT_EQ(ScreenModeOf(c.index).height, c.height) << c.index;
+  for (Case c : {Case{-1, 800, 600}, Case{1, 1024, 768}, Case{9, 1920, 1200}, Case{10, 800, 600}}) {
+    EXPECT_EQ(ResolutionOf(c.index).width, c.width) << c.index;
+    EXPECT_EQ(ResolutionOf(c.index).height, c.height) << c.index;
   }
 }
 

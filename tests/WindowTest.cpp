@@ -14,7 +14,7 @@ namespace {
 
 std::vector<std::string> g_Messages;
 void RecordMessage(const std::string& text, const std::string& caption, PlatformIcon) {
-  g_Messages.push_back(caption + ": " + text);
+  g_Messages.push_back(caption + ": " + text + " (" + PlatformLastFailure() + ")");
 }
 
 TEST(MainWindow, TwoContextsShareTexturesAndReleaseSilently) {

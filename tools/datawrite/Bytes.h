@@ -1,4 +1,6 @@
 // Little-endian byte building and file writing shared by the format writers.
+// Every writer here is a plain function of its arguments with no shared
+// state, so any thread may call them (tests, the generator, the tools).
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,8 @@
 // Drawing surface of the generator: a floating-point RGBA image with rows
 // stored top first, and frames that map its pixels to a design space whose y
 // axis points up (the way the game's texture coordinates and the 800 x 600
-// interface space count).
+// interface space count). Plain values: a canvas belongs to the one thread
+// of the generator that draws it.
 #pragma once
 
 #include <algorithm>

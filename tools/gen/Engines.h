@@ -1,7 +1,8 @@
 // Engine loops: a train of firing pulses, each a decaying resonance of the
 // exhaust plus a burst of combustion noise. The loop holds a whole number of
 // firings and of cylinder cycles, so it repeats without a seam, and every
-// pulse that runs over the end continues at the start.
+// pulse that runs over the end continues at the start. Pure functions; the
+// generator calls them from its one thread.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 // The generator's jobs. Each writes its files under the base folder given and
 // returns false when a file cannot be written. All output is deterministic.
+// The generator runs on one thread, so its helpers keep no locks.
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
 // Signed distance functions (negative inside) and the helpers that turn them
-// into anti-aliased coverage, plus smooth value noise for textures.
+// into anti-aliased coverage, plus smooth value noise for textures. Pure
+// functions; the generator calls them from its one thread.
 #pragma once
 
 #include <cstdint>

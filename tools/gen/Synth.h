@@ -1,5 +1,6 @@
 // Sound synthesis helpers of the generator: oscillators, filters, noise,
-// envelopes and the conversion to 16-bit PCM files.
+// envelopes and the conversion to 16-bit PCM files. No shared state; the
+// generator calls them from its one thread.
 #pragma once
 
 #include <cmath>

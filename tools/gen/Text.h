@@ -1,5 +1,6 @@
 // Text drawn from the DejaVu TrueType fonts (stb_truetype) into coverage
-// masks that the texture makers colour and composite.
+// masks that the texture makers colour and composite. Each face is read on
+// first use and kept without a lock: the generator's one thread only.
 #pragma once
 
 #include <string>

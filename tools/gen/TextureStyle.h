@@ -1,5 +1,6 @@
 // The interface's look, shared by all texture makers: dark steel panels with
-// a light-blue rim, orange accents, soft glows and outlined text.
+// a light-blue rim, orange accents, soft glows and outlined text. The
+// generator's one thread only (the text drawing keeps its fonts unguarded).
 #pragma once
 
 #include <functional>

@@ -1,0 +1,61 @@
+// Glyph cells, glyph placement, colour schemes and the print formatting.
+#include <cstdio>
+
+#include "render/Font.h"
+
+GlyphCell GlyphCellOf(unsigned char c) {
+  GlyphCell cell;
+  cell.column = c % 16;
+  cell.row = c / 16;
+  cell.u0 = cell.column / 16.0f;
+  cell.u1 = cell.u0 + 0.0625f;
+  cell.vTop = 1.0f - cell.row / 16.0f;
+  cell.vBottom = cell.vTop - 0.0625f;
+  return cell;
+}
+
+std::vector<GlyphBox> PlaceGlyphs(const FontShape& shape, const float widths[256], float x,
+                                  float y, std::string_view text) {
+  std::vector<GlyphBox> boxes;
+  boxes.reserve(text.size());
+  float pen = x;
+  float baseline = y + shape.baselineLift;
+  for (char ch : text) {
+    float advance = shape.advancePerWidth * widths[static_cast<unsigned char>(ch)];
+    float left = pen + advance / 2.0f;
+    boxes.push_back({left + shape.left, baseline + shape.bottom, left + shape.right,
+                     baseline + shape.top});
+    pen += advance;
+  }
+  return boxes;
+}
+
+bool TextSchemeColor(int32_t font, int32_t scheme, float rgb[3]) {
+  static constexpr float k_Font1Schemes[4][3] = {
+      {0.85f, 0.85f, 0.85f}, {0.0f, 0.0f, 0.0f}, {1.0f, 0.75f, 0.0f}, {0.22f, 0.89f, 1.0f}};
+  static constexpr float k_Font2Schemes[3][3] = {
+      {1.0f, 0.75f, 0.0f}, {0.22f, 0.89f, 1.0f}, {0.95f, 0.95f, 0.95f}};
+  const float* colour = nullptr;
+  if (font == 1 && scheme >= 0 && scheme < 4) colour = k_Font1Schemes[scheme];
+  if (font == 2 && scheme >= 0 && scheme < 3) colour = k_Font2Schemes[scheme];
+  if (!colour) return false;
+  for (int i = 0; i < 3; ++i) rgb[i] = colour[i];
+  return true;
+}
+
+void FormatPrintTextV(PrintText& out, const char* format, va_list args) {
+  int written = std::vsnprintf(out.text, sizeof out.text, format, args);
+  if (written < 0) {
+    out.text[0] = '\0';
+    written = 0;
+  }
+  out.length = written < static_cast<int>(sizeof out.text) ? static_cast<size_t>(written)
+                                                          : sizeof out.text - 1;
+}
+
+void FormatPrintText(PrintText& out, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  FormatPrintTextV(out, format, args);
+  va_end(args);
+}
