@@ -11,12 +11,10 @@ namespace {
 constexpr float k_Y0 = k_GarageFloorY, k_H = k_GarageHalfSize, k_Top = k_GarageFloorY + k_GarageWallHeight;
 constexpr float k_Pi = 3.14159265f;
 
+// A material drawn plain: the bump material's colours without a normal map or shine.
 Ms3dMaterialOut Plain(const std::string& name, const std::string& texture) {
-  Ms3dMaterialOut m;
-  m.name = name;
-  m.texture = texture;
-  m.ambient = {0.4f, 0.4f, 0.4f, 1};
-  m.diffuse = {0.8f, 0.8f, 0.8f, 1};
+  Ms3dMaterialOut m = BumpMaterial(name, texture, "", 0);
+  m.specular = {0, 0, 0, 1};
   return m;
 }
 
@@ -195,14 +193,8 @@ Ms3dModelOut Turntable() {
   mesh.UseGroup("ring", 1);
   mesh.Lathe({0, k_Y0, 0}, {{r + 0.15f, 0}, {r + 0.12f, 0.012f}, {r + 0.02f, 0.012f}, {r, 0.004f}}, 64, {0, 0, 16, 1},
              {}, false, false);
-  Ms3dMaterialOut plate = Plain("plate", "turntable.tga"), ring = Plain("ring", "ring.tga");
-  plate.alphaMap = "turntable_n.tga";
-  ring.alphaMap = "ring_n.tga";
-  for (Ms3dMaterialOut* m : {&plate, &ring}) {
-    m->specular = {0.8f, 0.8f, 0.8f, 1};
-    m->shininess = 60;
-  }
-  return mesh.Finish({plate, ring});
+  return mesh.Finish({BumpMaterial("plate", "turntable.tga", "turntable_n.tga", 60),
+                      BumpMaterial("ring", "ring.tga", "ring_n.tga", 60)});
 }
 
 // Mesh cages and the lattice trusses along the wall tops.
