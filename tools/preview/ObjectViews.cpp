@@ -1,13 +1,30 @@
 // Preview of the trackside objects: every type with parts, each assembled
-// from its part models at their bodies' rest offsets, on a ground plate.
+// from its part models at their bodies' rest offsets, on a ground plate; and
+// the objects of a layout standing where a race places them.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "core/ObjectModels.h"
 #include "simulation/ObjectPartBoxes.h"
-#include "tools/preview/Preview.h"
+#include "tools/preview/ObjectViews.h"
 
 namespace {
+
+// The part models of every type, read once.
+const std::vector<std::vector<PreviewModel>>& PartModels(const PreviewContext& context) {
+  static std::vector<std::vector<PreviewModel>> models;
+  if (models.empty())
+    for (int type = 0; type < k_ObjectTypeCount; ++type) {
+      models.emplace_back();
+      for (int part = 0; part < k_ObjectPartCounts[type]; ++part) {
+        const std::string file = ObjectPartFile(type, part);
+        models.back().push_back(file.empty() ? PreviewModel{} : LoadPreviewModel(context.base + file.substr(4)));
+      }
+    }
+  return models;
+}
 
 constexpr int k_Columns = 6, k_Rows = 4, k_ShotW = 340, k_ShotH = 272;
 
@@ -30,10 +47,8 @@ bool ObjectsView(const PreviewContext& context) {
     BeginPreviewShot(x, y, k_ShotW, k_ShotH, eye, target, 40.0f);
     DrawPreviewGround(0.0f, size * 1.5f);
     for (int part = 0; part < k_ObjectPartCounts[type]; ++part) {
-      const std::string file = ObjectPartFile(type, part);
-      if (file.empty()) continue;
-      const PreviewModel model = LoadPreviewModel(context.base + file.substr(4));
-      if (!model.loaded) return false;
+      const PreviewModel& model = PartModels(context)[type][part];
+      if (!model.loaded && !ObjectPartFile(type, part).empty()) return false;
       const neV3& at = k_ObjectPartBoxes[type][part].bodyOffset;
       glPushMatrix();
       glTranslatef(at.x, at.y, at.z);
@@ -47,3 +62,26 @@ bool ObjectsView(const PreviewContext& context) {
 }  // namespace
 
 PREVIEW_VIEW("objects", ObjectsView);
+
+void DrawPreviewTracksideObjects(const PreviewContext& context, const PreviewModel& layout) {
+  const auto& models = PartModels(context);
+  for (size_t type = 0; type < layout.groups.size() && type < models.size(); ++type)
+    for (const PreviewTriangle& t : layout.groups[type].triangles) {
+      // The rest pose: the object's x along the first edge, turned about the vertical.
+      float ax = t.position[1][0] - t.position[0][0], az = t.position[1][2] - t.position[0][2];
+      const float length = std::hypot(ax, az);
+      if (length <= 0) continue;
+      ax /= length;
+      az /= length;
+      for (int part = 0; part < k_ObjectPartCounts[type]; ++part) {
+        const neV3& at = k_ObjectPartBoxes[type][part].bodyOffset;
+        const GLfloat m[16] = {ax, 0, az, 0, 0, 1, 0, 0, -az, 0, ax, 0,
+                               t.position[0][0] + ax * at.x - az * at.z, t.position[0][1] + at.y,
+                               t.position[0][2] + az * at.x + ax * at.z, 1};
+        glPushMatrix();
+        glMultMatrixf(m);
+        DrawPreviewModel(models[type][part]);
+        glPopMatrix();
+      }
+    }
+}
