@@ -67,7 +67,10 @@ void Crates(SurfaceCanvas& c) {
   // Frame boards round the edge and one brace across, standing proud of the planks.
   const auto board = [&](const Frame& f, const Sdf& shape, uint32_t seed) {
     c.Shape(f, shape, {0, 0, 0, 0}, 0.02f);
-    c.Tint(f, [&](Vec2 p) { return shape(p) < 0 ? 1.12f - 0.1f * Grime(p, 0.3f, seed) : 1.0f; });
+    c.Tint(f, [&](Vec2 p) {
+      const float d = shape(p);
+      return d < 0 ? (1.3f - 0.15f * Grime(p, 0.3f, seed)) * (d > -0.012f ? 0.8f : 1.0f) : 1.0f;
+    });
     c.Shape(f, [&](Vec2 p) { return std::fabs(shape(p) + 0.004f) - 0.006f; }, {0.25f, 0.17f, 0.09f, 0.8f}, 0.012f);
   };
   const auto rim = [](float w, float h, float t) {
@@ -75,6 +78,9 @@ void Crates(SurfaceCanvas& c) {
   };
   board(cube, rim(1.4f, 1.4f, 0.14f), 33);
   board(cube, [](Vec2 p) { return SdSegment(p, {0.14f, 0.14f}, {1.26f, 1.26f}, 0.07f); }, 35);
+  for (float x : {0.07f, 1.33f})
+    for (float y : {0.07f, 1.33f})
+      c.Shape(cube, [=](Vec2 p) { return SdCircle(p, {x, y}, 0.012f); }, {0.2f, 0.2f, 0.22f, 1}, 0.024f);
   c.Text(cube, "FRAGILE", {0.42f, 0.3f}, 0.1f, 0.5f, FontFace::CondensedBold, {0.12f, 0.1f, 0.08f, 0.75f}, 0.006f);
   c.Text(cube, "VLC 07", {0.98f, 1.06f}, 0.09f, 0.5f, FontFace::CondensedBold, {0.12f, 0.1f, 0.08f, 0.7f}, 0.006f);
 
