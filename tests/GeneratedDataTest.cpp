@@ -18,6 +18,7 @@
 #include "core/UiTextures.h"
 #include "frontend/CarCatalogue.h"
 #include "frontend/CareerRecord.h"
+#include "render/Font.h"
 #include "tests/support/UserFolderFixture.h"
 
 namespace {
@@ -198,19 +199,13 @@ TEST_F(GeneratedData, EffectsDrawWithTheirBlendModes) {
 TEST_F(GeneratedData, FontWidthsMatchTheGlyphs) {
   struct Font {
     const char* widths;
+    int number;  // the printer's font number
     int texture;
     float cellUnits, advanceUnit;
   };
-  for (const Font& font : {Font{"base/font1.ini", 8, 17, 15}, Font{"base/font2.ini", 0, 60, 27}}) {
-    const std::vector<uint8_t> text = ReadFileBytes(font.widths);
-    std::vector<float> widths;
-    for (size_t start = 0, line = 0; start < text.size(); ++line) {
-      size_t end = start;
-      while (end < text.size() && text[end] != '\n') ++end;
-      if (line % 2 == 1) widths.push_back(std::strtof(std::string(text.begin() + start, text.begin() + end).c_str(), nullptr));
-      start = end + 1;
-    }
-    ASSERT_EQ(widths.size(), 256u) << font.widths;
+  for (const Font& font : {Font{"base/font1.ini", 1, 8, 17, 15}, Font{"base/font2.ini", 2, 0, 60, 27}}) {
+    LoadFontWidths(font.widths, font.number);
+    const float* widths = font.number == 1 ? g_Font1Widths : g_Font2Widths;
     const Pixels atlas = ReadTga(UiTextureFile(font.texture));
     ASSERT_FALSE(atlas.rgba.empty());
     const int cell = atlas.width / 16;
@@ -236,7 +231,7 @@ TEST_F(GeneratedData, FontWidthsMatchTheGlyphs) {
       EXPECT_GT(left, 0) << "ink touches the cell edge: " << char(c);
       EXPECT_LT(right, cell - 1) << "ink touches the cell edge: " << char(c);
     }
-    for (char digit = '1'; digit <= '9'; ++digit) EXPECT_EQ(widths[digit], widths['0']) << font.widths;
+    for (int digit = '1'; digit <= '9'; ++digit) EXPECT_EQ(widths[digit], widths[int('0')]) << font.widths;
   }
 }
 

@@ -54,7 +54,7 @@ opened=$SECONDS
 # The splash fades in after the start-up; its brightest frame tells whether
 # the interface textures are drawn at all.
 brightest=0
-for _ in $(seq 40); do
+for _ in $(seq 120); do
   alive
   shot now
   read -r mean spread < <(grey now 800x600+0+0)

@@ -46,6 +46,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "\n");
     return 2;
   }
+  for (int i = 3; i < argc; ++i) {
+    bool known = false;
+    for (const PreviewViewEntry& v : PreviewViews()) known = known || std::strcmp(argv[i], v.name) == 0;
+    if (!known) {
+      std::fprintf(stderr, "velocade_preview: no view named %s\n", argv[i]);
+      return 2;
+    }
+  }
   const PreviewContext context{argv[1], argv[2]};
   std::error_code error;
   std::filesystem::create_directories(context.output, error);
