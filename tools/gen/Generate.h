@@ -13,6 +13,8 @@ bool MakeAtlasTextures(const std::string& base);   // cogs and emblems, banners,
 bool MakeHudTextures(const std::string& base);   // heads-up display
 bool MakeEffectTextures(const std::string& base);  // sprites, shadows, skid marks, clouds, driver
 bool MakeObjectTextures(const std::string& base);  // shared trackside object colour and normal maps
+bool MakeObjectModels(const std::string& base);    // objects/object{T}part{P}.sbm
+bool MakeGarage(const std::string& base);          // garage/*.sbm and their textures
 bool MakeSpareTextures(const std::string& base);   // small stand-ins for the entries nothing draws
 bool MakeSounds(const std::string& base);        // sound/*.wav
 bool MakeMusic(const std::string& base);         // music/*.wav

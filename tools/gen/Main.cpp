@@ -36,6 +36,8 @@ int main(int argc, char** argv) {
                       {"HUD textures", MakeHudTextures},
                       {"effect textures", MakeEffectTextures},
                       {"object textures", MakeObjectTextures},
+                      {"object models", MakeObjectModels},
+                      {"garage", MakeGarage},
                       {"spare textures", MakeSpareTextures},
                       {"sounds", MakeSounds},
                       {"music", MakeMusic},

@@ -1,29 +1,67 @@
 // The shared material atlas of the trackside objects: interface texture 21
-// holds the colours and texture 14 the matching tangent-space normal map, in
-// a 4 x 4 grid of tiles. Object models take their texture coordinates from
-// TileRect; each tile repeats within itself, so a face may use any part of it.
+// holds the colours and texture 14 the matching tangent-space normal map.
+// The atlas is a 16 x 8 grid of 128-pixel cells; each tile spans a block of
+// cells shaped like the faces it covers (a billboard's picture is wide, a
+// drum's wrap wider than tall). Object models take their texture
+// coordinates from TileRect and SubRect.
 #pragma once
 
 #include <array>
 
 enum class ObjectTile {
-  Concrete, RedWhiteStripes, HazardStripes, RustyMetal,
-  ContainerBlue, ContainerRed, WoodPlanks, OrangePlastic,
-  TyreRubber, GalvanisedSteel, GreenPaint, WhitePlastic,
-  SignChevrons, Brick, Cardboard, LampGlass,
+  AdTyres, AdOil, AdMotors, TallSignFuel, TallSignService,
+  BarrierStripes, BarrierChevrons, DrumBlue, DrumRed, DrumYellow,
+  ChevronLeft, ChevronRight, SignWarning, CrateFace, Cardboard, TallCrateSide,
+  BoothWindow, BoothDoor, BoothRoof, DrumLid, Galvanised, PostBands, RackBlue,
+  SignBack, WhitePaint, Timber, RackOrange, RackDeck,
 };
-inline constexpr int k_ObjectTileCount = 16;
-inline constexpr int k_ObjectAtlasColumns = 4;
+inline constexpr int k_ObjectTileCount = 28;
+inline constexpr int k_ObjectAtlasWidth = 2048, k_ObjectAtlasHeight = 1024, k_ObjectAtlasCell = 128;
+
+struct TileCells {
+  int column, row, columns, rows;  // in cells, rows counted from the top of the image
+};
+
+inline constexpr std::array<TileCells, k_ObjectTileCount> k_ObjectTileCells = {{
+    {0, 0, 4, 2}, {4, 0, 4, 2}, {8, 0, 4, 2}, {12, 0, 4, 2}, {0, 2, 4, 2},
+    {4, 2, 4, 2}, {8, 2, 4, 2}, {12, 2, 4, 2}, {0, 4, 4, 2}, {4, 4, 4, 2},
+    {8, 4, 2, 2}, {10, 4, 2, 2}, {12, 4, 2, 2}, {14, 4, 2, 2}, {0, 6, 2, 2}, {2, 6, 1, 2},
+    {3, 6, 2, 2}, {5, 6, 2, 2}, {7, 6, 1, 1}, {7, 7, 1, 1}, {8, 6, 1, 2}, {9, 6, 1, 2}, {10, 6, 1, 2},
+    {11, 6, 1, 1}, {11, 7, 1, 1}, {12, 6, 4, 1}, {12, 7, 2, 1}, {14, 7, 2, 1},
+}};
+
+// No two tiles share a cell, and every tile lies inside the atlas.
+consteval bool TilesApart() {
+  bool used[8][16] = {};
+  for (const TileCells& t : k_ObjectTileCells)
+    for (int r = t.row; r < t.row + t.rows; ++r)
+      for (int c = t.column; c < t.column + t.columns; ++c) {
+        if (r >= k_ObjectAtlasHeight / k_ObjectAtlasCell || c >= k_ObjectAtlasWidth / k_ObjectAtlasCell || used[r][c])
+          return false;
+        used[r][c] = true;
+      }
+  return true;
+}
+static_assert(TilesApart());
 
 struct TileUv {
   float u0, v0, u1, v1;  // texture coordinates as sent to GL (v counts from the image bottom)
 };
 
-// The tile's rectangle, shrunk by a small margin so filtering never reaches
+// The tile's rectangle, shrunk by a few pixels so filtering never reaches
 // into the neighbouring tile.
 inline TileUv TileRect(ObjectTile tile) {
-  const int n = static_cast<int>(tile);
-  const float size = 1.0f / k_ObjectAtlasColumns, margin = size / 64.0f;
-  const float u0 = (n % k_ObjectAtlasColumns) * size, top = 1.0f - (n / k_ObjectAtlasColumns) * size;
-  return {u0 + margin, top - size + margin, u0 + size - margin, top - margin};
+  const TileCells& t = k_ObjectTileCells[static_cast<int>(tile)];
+  constexpr float margin = 3.0f, w = k_ObjectAtlasWidth, h = k_ObjectAtlasHeight, cell = k_ObjectAtlasCell;
+  const float top = h - t.row * cell, bottom = top - t.rows * cell;
+  return {(t.column * cell + margin) / w, (bottom + margin) / h, ((t.column + t.columns) * cell - margin) / w,
+          (top - margin) / h};
+}
+
+// Part of a tile: fractions 0..1 of its width (from the left) and height
+// (from the bottom).
+inline TileUv SubRect(ObjectTile tile, float left, float bottom, float right, float top) {
+  const TileUv r = TileRect(tile);
+  const float w = r.u1 - r.u0, h = r.v1 - r.v0;
+  return {r.u0 + w * left, r.v0 + h * bottom, r.u0 + w * right, r.v0 + h * top};
 }

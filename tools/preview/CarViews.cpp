@@ -7,14 +7,9 @@
 
 #include "frontend/CarCatalogue.h"
 #include "tools/gen/CarShape.h"
-#include "tools/preview/CarPaint.h"
+#include "tools/preview/CarViews.h"
 
 namespace {
-
-struct CarChoice {
-  int family = 0, kit = 0, spoiler = 0, frame = 0, hood = 0, optics = 0, rims = 0;
-  PreviewPaint paint{};
-};
 
 const PreviewModel& Model(const std::string& path) {
   static std::map<std::string, PreviewModel> cache;
@@ -22,6 +17,8 @@ const PreviewModel& Model(const std::string& path) {
   if (found == cache.end()) found = cache.emplace(path, LoadPreviewModel(path)).first;
   return found->second;
 }
+
+}  // namespace
 
 PreviewPaint DefaultPaint(int family) {
   static constexpr float k_Body[6][3] = {{0.75f, 0.08f, 0.06f}, {0.1f, 0.25f, 0.6f}, {0.95f, 0.6f, 0.05f},
@@ -81,6 +78,8 @@ void DrawCar(const PreviewContext& context, const CarChoice& car) {
   glPopMatrix();
   for (GLuint t : {paint.body, paint.hood, paint.kit}) glDeleteTextures(1, &t);
 }
+
+namespace {
 
 struct Shot {
   float eye[3], target[3], fov;

@@ -1,7 +1,7 @@
 // The race world for review: "world_top" draws the whole site from above with
 // the thirty courses over it, each in its own colour and a dot at its start
-// line; "world_course1" three low views along course 1, where the course's
-// trackside objects show as orange markers at their feet. Models, textures
+// line; "world_course1" three low views along course 1 with the course's
+// trackside objects standing at their rest poses. Models, textures
 // and courses are read from the generated files with the game's own readers.
 #include <cmath>
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/DataTables.h"
+#include "tools/preview/ObjectViews.h"
 #include "tools/preview/Preview.h"
 
 namespace {
@@ -111,21 +112,6 @@ bool WorldTop(const PreviewContext& context) {
 }
 PREVIEW_VIEW("world_top", WorldTop);
 
-void Marker(const float* foot) {
-  const float s = 0.5f, h = 1.6f;
-  const float corners[4][2] = {{-s, -s}, {s, -s}, {s, s}, {-s, s}};
-  glBegin(GL_QUADS);
-  for (int i = 0; i < 4; ++i) {
-    const float* a = corners[i];
-    const float* b = corners[(i + 1) % 4];
-    glVertex3f(foot[0] + a[0], foot[1], foot[2] + a[1]);
-    glVertex3f(foot[0] + b[0], foot[1], foot[2] + b[1]);
-    glVertex3f(foot[0] + b[0], foot[1] + h, foot[2] + b[1]);
-    glVertex3f(foot[0] + a[0], foot[1] + h, foot[2] + a[1]);
-  }
-  glEnd();
-}
-
 bool WorldCourse1(const PreviewContext& context) {
   World world = LoadWorld(context.base);
   PreviewModel layout = LoadPreviewModel(context.base + "/world/models/objects1.sbm");
@@ -146,12 +132,7 @@ bool WorldCourse1(const PreviewContext& context) {
     glFogfv(GL_FOG_COLOR, fog);
     glEnable(GL_FOG);
     DrawWorld(world);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_TEXTURE_2D);
-    glColor3f(1.0f, 0.5f, 0.1f);
-    for (const PreviewGroup& group : layout.groups)
-      for (const PreviewTriangle& t : group.triangles) Marker(t.position[0]);
-    glColor3f(1, 1, 1);
+    DrawPreviewTracksideObjects(context, layout);
     glDisable(GL_FOG);
     ok = SavePreviewPng(context.output + "/world_course1_" + std::to_string(view + 1) + ".png", 800, 600) && ok;
   }
