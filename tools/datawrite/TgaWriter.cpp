@@ -7,7 +7,7 @@ std::vector<uint8_t> EncodeTga(int width, int height, int channels, const std::v
   out.U8(0);  // no ID field
   out.U8(0);  // no colour map
   out.U8(2);  // uncompressed true colour
-  for (int i = 0; i < 5; ++i) out.U8(0);  // colour map specification
+  for (int i = 0; i < 5; ++i) out.U8(0);  // no colour map: its five fields stay zero
   out.U16(0);                             // x origin
   out.U16(0);                             // y origin
   out.U16(static_cast<uint16_t>(width));
