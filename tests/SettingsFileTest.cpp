@@ -84,7 +84,7 @@ TEST_F(SettingsFile, LoadedValuesAreFlagsOrInRange) {
       {1, -1, 0},
       {1, 9, 9},
       {3, 3, 1},       // reflection quality
-      {8, 3, 1},       // heavy vehicles
+      {8, 3, 0},       // heavy vehicles past the range: none
       {8, 2, 2},
       {13, 4, 1},      // shadow detail
       {14, 5, 0},      // anti-aliasing samples
