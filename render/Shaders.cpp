@@ -1,12 +1,14 @@
 #include "render/Shaders.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/Platform.h"
-#include "render/Font.h"
 #include "render/RenderTargets.h"
 #include "render/RendererInit.h"
+#include "render/ShaderSource.h"
 #include "render/View.h"
 
 ShaderProgram g_LightProgram;
@@ -126,12 +128,13 @@ bool ObjectStatus(GLhandleARB object, GLenum status) {
   return value != 0;
 }
 
-// Creates, compiles and attaches one shader; false when its file is missing.
+// Creates, compiles and attaches one shader; false when its file or an
+// include of it is missing.
 bool AttachShader(GLhandleARB program, GLenum type, const std::string& path, GLhandleARB& shader) {
-  const std::unique_ptr<char[]> text = LoadTextFile(path.c_str());
+  const std::optional<std::string> text = LoadShaderSource(path);
   if (!text) return false;
   shader = glCreateShaderObjectARB(type);
-  const GLcharARB* source = text.get();
+  const GLcharARB* source = text->c_str();
   glShaderSourceARB(shader, 1, &source, nullptr);
   glCompileShaderARB(shader);
   glAttachObjectARB(program, shader);

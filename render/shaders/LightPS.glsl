@@ -33,22 +33,7 @@ vec3 SafeNormalize(vec3 v, vec3 fallback) {
   return len > 1e-6 ? v / len : fallback;
 }
 
-// Four taps around the point, turned by the pixel's random vector, so the
-// shadow edge dithers instead of stepping.
-float SunLight() {
-  if (shadowCoord.w <= 0.0) return 1.0;
-  vec3 p = shadowCoord.xyz / shadowCoord.w;
-  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  vec2 screen = clipPos.xy / clipPos.w * 0.5 + 0.5;
-  vec2 turn = normalize(texture2D(decal5, screen * DistortShadowTexel.xy).xy * 2.0 - 1.0 + 1e-4);
-  mat2 rotation = mat2(turn.x, turn.y, -turn.y, turn.x);
-  float lit = 0.0;
-  lit += shadow2D(decal4, vec3(p.xy + rotation * vec2(-1.5, -0.5) * DistortShadowTexel.zw, p.z)).r;
-  lit += shadow2D(decal4, vec3(p.xy + rotation * vec2(0.5, -1.5) * DistortShadowTexel.zw, p.z)).r;
-  lit += shadow2D(decal4, vec3(p.xy + rotation * vec2(1.5, 0.5) * DistortShadowTexel.zw, p.z)).r;
-  lit += shadow2D(decal4, vec3(p.xy + rotation * vec2(-0.5, 1.5) * DistortShadowTexel.zw, p.z)).r;
-  return lit * 0.25;
-}
+#pragma include "SunShadow.glsl"
 
 // The normal map bends the vertex normal inside the tangent frame. A texel
 // that cannot be a tangent-space normal (no normal map bound) or a frame
@@ -67,7 +52,7 @@ void main() {
   vec3 l = SafeNormalize(toLight, vec3(0.0, 1.0, 0.0));
   vec3 v = SafeNormalize(toEye, n);
 
-  float sun = SunLight();
+  float sun = SunShadow(decal4, decal5, shadowCoord, clipPos, DistortShadowTexel);
   float diffuse = max(dot(n, l), 0.0) * sun;
   float exponent = shininess > 0.0 ? shininess : k_DefaultExponent;
   float specular = diffuse > 0.0 ? pow(max(dot(n, normalize(l + v)), 0.0), exponent) * sun : 0.0;

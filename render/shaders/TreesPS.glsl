@@ -18,20 +18,7 @@ varying float eyeDistance;
 varying vec4 shadowCoord;
 varying vec4 clipPos;
 
-float SunLight() {
-  if (shadowCoord.w <= 0.0) return 1.0;
-  vec3 p = shadowCoord.xyz / shadowCoord.w;
-  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  vec2 screen = clipPos.xy / clipPos.w * 0.5 + 0.5;
-  vec2 turn = normalize(texture2D(decal3, screen * DistortShadowTexel.xy).xy * 2.0 - 1.0 + 1e-4);
-  mat2 rotation = mat2(turn.x, turn.y, -turn.y, turn.x);
-  float lit = 0.0;
-  lit += shadow2D(decal2, vec3(p.xy + rotation * vec2(-1.5, -0.5) * DistortShadowTexel.zw, p.z)).r;
-  lit += shadow2D(decal2, vec3(p.xy + rotation * vec2(0.5, -1.5) * DistortShadowTexel.zw, p.z)).r;
-  lit += shadow2D(decal2, vec3(p.xy + rotation * vec2(1.5, 0.5) * DistortShadowTexel.zw, p.z)).r;
-  lit += shadow2D(decal2, vec3(p.xy + rotation * vec2(-0.5, 1.5) * DistortShadowTexel.zw, p.z)).r;
-  return lit * 0.25;
-}
+#pragma include "SunShadow.glsl"
 
 // 1 up to T0, 0 from T1 on; no fade while the pair is unset or reversed.
 float DistanceFade() {
@@ -45,7 +32,7 @@ void main() {
   float len = length(objectNormal);
   vec3 n = len > 1e-6 ? objectNormal / len : vec3(0.0, 1.0, 0.0);
   vec3 l = normalize(toLight + vec3(0.0, 1e-6, 0.0));
-  float diffuse = abs(dot(n, l)) * SunLight();
+  float diffuse = abs(dot(n, l)) * SunShadow(decal2, decal3, shadowCoord, clipPos, DistortShadowTexel);
   vec3 colour = texel.rgb * (matAmbient + matDiffuse * diffuse) + texel.rgb * emissive;
   gl_FragColor = vec4(colour, DistanceFade());
 }
