@@ -160,7 +160,7 @@ Ms3dModelOut Hall() {
   Tyres(mesh, {-6, k_Y0, 17.8f}, 5);
   Tyres(mesh, {-4.6f, k_Y0, 17.9f}, 3);
   return mesh.Finish({Plain("wall", "wall.tga"), Plain("steel", "steel.tga"), Plain("shutter", "shutter.tga"),
-                      Plain("props", "props.tga"), Plain("tyres", "tyre.tga")});
+                      Plain("props", k_ObjectAtlasTexture), Plain("tyres", "tyre.tga")});
 }
 
 // The floor round the turntable, out to the walls, in rings of quads.
@@ -224,9 +224,6 @@ bool MakeGarage(const std::string& base) {
   const GarageModels models = BuildGarageModels();
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  // The props share the trackside objects' atlas.
-  std::filesystem::copy_file(UiTexturePath(base, 21), folder + "props.tga", std::filesystem::copy_options::overwrite_existing,
-                             error);
   return !error && WriteMs3d(folder + "garage.sbm", models.hall) && WriteMs3d(folder + "special.sbm", models.turntable) &&
          WriteMs3d(folder + "ground.sbm", models.floor) && WriteMs3d(folder + "transparency.sbm", models.transparency) &&
          WriteGarageTextures(folder);

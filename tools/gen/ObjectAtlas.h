@@ -16,6 +16,10 @@ enum class ObjectTile {
   SignBack, WhitePaint, Timber, RackOrange, RackDeck,
 };
 inline constexpr int k_ObjectTileCount = 28;
+// The atlas as a material names it from a model folder one level under the
+// base folder (objects/, garage/), so every model shares the one image.
+inline constexpr const char* k_ObjectAtlasTexture = "../textures/tex21.tga";
+inline constexpr const char* k_ObjectAtlasNormalMap = "../textures/tex14.tga";
 inline constexpr int k_ObjectAtlasWidth = 2048, k_ObjectAtlasHeight = 1024, k_ObjectAtlasCell = 128;
 
 struct TileCells {

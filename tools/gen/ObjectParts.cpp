@@ -197,8 +197,8 @@ Ms3dModelOut ObjectPartModel(int type, int part) {
   BuildPart(mesh, type, part);
   Ms3dMaterialOut material;
   material.name = "trackside";
-  material.texture = "../textures/tex21.tga";
-  material.alphaMap = "../textures/tex14.tga";
+  material.texture = k_ObjectAtlasTexture;
+  material.alphaMap = k_ObjectAtlasNormalMap;
   material.specular = {0.35f, 0.35f, 0.35f, 1};
   material.shininess = 24;
   return mesh.Finish({material});
