@@ -1,5 +1,6 @@
 // Uncompressed 24-bit Windows bitmaps: BITMAPFILEHEADER, BITMAPINFOHEADER,
-// rows bottom first, each padded to a multiple of four bytes.
+// rows bottom first, each padded to a multiple of four bytes. Plain functions
+// without shared state: any thread may call them.
 #pragma once
 
 #include <cstdint>

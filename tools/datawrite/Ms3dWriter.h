@@ -1,5 +1,6 @@
 // MilkShape 3D model files (.sbm) as the game's reader takes them: header,
 // vertices, triangles, groups and materials, nothing after the materials.
+// Plain data and functions without shared state: any thread may call them.
 #pragma once
 
 #include <array>

@@ -2,7 +2,8 @@
 // is cut on the 93.75 cell grid so that each piece lies in exactly one cell,
 // and the cells are written in the tree's own leaf order with the centres the
 // tree computes. Positions and normals stay in world space; t is written as
-// the game's model reader keeps it (1 - t of the model file).
+// the game's model reader keeps it (1 - t of the model file). No shared
+// state: any thread may call it.
 #pragma once
 
 #include <array>

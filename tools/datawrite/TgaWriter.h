@@ -1,5 +1,6 @@
 // Uncompressed true-colour TGA files as the game reads them: type 2, no ID
-// field, origin 0, rows bottom first, pixels stored B, G, R(, A).
+// field, origin 0, rows bottom first, pixels stored B, G, R(, A). Plain
+// functions without shared state: any thread may call them.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
-// 16-bit PCM RIFF WAV files with the canonical 44-byte header.
+// 16-bit PCM RIFF WAV files with the canonical 44-byte header. Plain
+// functions without shared state: any thread may call them.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 // before the family's body shift (x forward, y up, z to the right), one side;
 // the game mirrors z for the other. The optics models are built around these
 // points, on the body's surface, so the flares glow where the lamps are.
+// Constant data: any thread may read it.
 #pragma once
 
 #include <array>

@@ -3,7 +3,8 @@
 // The atlas is a 16 x 8 grid of 128-pixel cells; each tile spans a block of
 // cells shaped like the faces it covers (a billboard's picture is wide, a
 // drum's wrap wider than tall). Object models take their texture
-// coordinates from TileRect and SubRect.
+// coordinates from TileRect and SubRect. Constant data and plain functions:
+// any thread may use them.
 #pragma once
 
 #include <array>

@@ -1,6 +1,7 @@
 // Painted body, hood and kit textures for the preview, composed on the CPU the
 // way the game's paint compositor composes them: seven zone colours through
-// their masks, the vinyls, then the model's own texture on top.
+// their masks, the vinyls, then the model's own texture on top. The preview's
+// one thread, with its GL context.
 #pragma once
 
 #include <string>

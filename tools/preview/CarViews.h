@@ -1,4 +1,5 @@
-// The car as the garage shows it, for the views that put it in a scene.
+// The car as the garage shows it, for the views that put it in a scene. The
+// preview's one thread, with its GL context.
 #pragma once
 
 #include "tools/preview/CarPaint.h"

@@ -1,4 +1,5 @@
-// The trackside objects for views of the world.
+// The trackside objects for views of the world. The preview's one thread,
+// with its GL context.
 #pragma once
 
 #include "tools/preview/Preview.h"
