@@ -10,14 +10,14 @@ namespace {
 
 int CellBand(int column) { return column < k_SectionHalf ? column : k_SectionColumns - 1 - column; }
 
-CarVec CellNormal(const SurfaceGrid& grid, int r, int c) {
+GenVec CellNormal(const SurfaceGrid& grid, int r, int c) {
   const int n = grid.Next(c);
   return Normalized(Cross(grid.At(r + 1, n) - grid.At(r, c), grid.At(r, n) - grid.At(r + 1, c)));
 }
 
 // The texture mapping of a body lattice cell by where it lies.
 MeshUv BodyCellUv(const CarProfile& profile, const BodyUvFrame& frame, const SurfaceGrid& grid,
-                  int r, int c, CarVec p) {
+                  int r, int c, GenVec p) {
   const int band = CellBand(c);
   if (band < k_FirstSideCell) return BodyDarkUv(frame, p, CellNormal(grid, r, c));
   if (band >= k_FirstTopCell) {
@@ -30,22 +30,22 @@ MeshUv BodyCellUv(const CarProfile& profile, const BodyUvFrame& frame, const Sur
 
 // Closes an end ring with a fan around its centre pushed a little outward.
 void AddEndCap(MeshBuilder& mesh, const SurfaceGrid& grid, int row, bool front, const BodyUvFrame& frame) {
-  CarVec centre{};
+  GenVec centre{};
   for (int c = 0; c < grid.columns; ++c) centre = centre + grid.At(row, c);
   centre = centre * (1.0f / float(grid.columns));
-  const CarVec outward{front ? 1.0f : -1.0f, 0.0f, 0.0f};
-  const CarVec apex = centre + outward * 0.04f;
+  const GenVec outward{front ? 1.0f : -1.0f, 0.0f, 0.0f};
+  const GenVec apex = centre + outward * 0.04f;
   const uint16_t apexVertex = mesh.AddVertex(apex);
   std::vector<uint16_t> ring(grid.columns);
   for (int c = 0; c < grid.columns; ++c) ring[c] = mesh.AddVertex(grid.At(row, c));
   for (int c = 0; c < grid.columns; ++c) {
     const int n = grid.Next(c);
-    CarVec a = grid.At(row, c), b = grid.At(row, n);
+    GenVec a = grid.At(row, c), b = grid.At(row, n);
     uint16_t va = ring[c], vb = ring[n];
     if (Dot(Cross(a - apex, b - apex), outward) < 0.0f) std::swap(a, b), std::swap(va, vb);
     // The rim leans back into the body so the face reads as rounded.
-    const CarVec na = Normalized(outward * 2.0f + Normalized(a - centre));
-    const CarVec nb = Normalized(outward * 2.0f + Normalized(b - centre));
+    const GenVec na = Normalized(outward * 2.0f + Normalized(a - centre));
+    const GenVec nb = Normalized(outward * 2.0f + Normalized(b - centre));
     mesh.AddTriangle({apexVertex, va, vb}, {outward, na, nb},
                      {BodyCapUv(frame, apex, front), BodyCapUv(frame, a, front), BodyCapUv(frame, b, front)});
   }
@@ -79,7 +79,7 @@ void AddWheelWells(MeshBuilder& mesh, const CarProfile& profile, const BodyUvFra
 // Seats, floor and dashboard of a closed or open cabin.
 void AddCabin(MeshBuilder& mesh, const CarProfile& profile, const BodyUvFrame& frame) {
   const CarShape& s = profile.Shape();
-  const CarVec seat = DriverSeat(profile);
+  const GenVec seat = DriverSeat(profile);
   const float floorY = s.bottom + 0.16f;
   const float cabinFront = s.wsBase - 0.1f, cabinRear = std::max(s.rwBase, s.roofRear - 0.6f);
   const float w = s.halfWidth * 0.9f;
@@ -103,11 +103,11 @@ void AddMirrors(MeshBuilder& mesh, const CarProfile& profile, const BodyUvFrame&
   const float w = profile.HalfWidth(x) * 0.93f;
   for (int side = -1; side <= 1; side += 2) {
     const float z0 = float(side) * w, z1 = float(side) * (w + 0.34f);
-    const CarVec low{x - 0.2f, y - 0.09f, std::min(z0, z1)}, high{x + 0.02f, y + 0.09f, std::max(z0, z1)};
+    const GenVec low{x - 0.2f, y - 0.09f, std::min(z0, z1)}, high{x + 0.02f, y + 0.09f, std::max(z0, z1)};
     AddBox(mesh, low, high, BodySideUv(frame, low, side > 0), BodySideUv(frame, high, side > 0));
     const float s0 = float(side) * (w - 0.05f), s1 = float(side) * (w + 0.1f);
-    const CarVec stalkLow{x - 0.1f, y - 0.17f, std::min(s0, s1)};
-    const CarVec stalkHigh{x - 0.02f, y - 0.08f, std::max(s0, s1)};
+    const GenVec stalkLow{x - 0.1f, y - 0.17f, std::min(s0, s1)};
+    const GenVec stalkHigh{x - 0.02f, y - 0.08f, std::max(s0, s1)};
     AddBox(mesh, stalkLow, stalkHigh, BodySideUv(frame, stalkLow, side > 0),
            BodySideUv(frame, stalkHigh, side > 0));
   }
@@ -123,7 +123,7 @@ SurfaceGrid InnerLattice(const BodyLattice& lattice, float depth) {
 
 }  // namespace
 
-CarVec DriverSeat(const CarProfile& profile) {
+GenVec DriverSeat(const CarProfile& profile) {
   const CarShape& s = profile.Shape();
   const float x = s.openTop ? s.wsTop - 0.75f : 0.5f * (s.wsTop + s.roofRear) - 0.1f;
   return {std::min(x, s.wsTop - 0.55f), s.bottom + 0.42f, -0.58f};
@@ -178,7 +178,7 @@ Ms3dModelOut BuildCarGlass(const CarProfile& profile, const BodyLattice& lattice
 namespace {
 
 // Raised shapes of the hoods: a dome along the middle, zero at the hood's edges.
-float HoodDome(const CarProfile& profile, int hood, CarVec p) {
+float HoodDome(const CarProfile& profile, int hood, GenVec p) {
   static constexpr float k_Dome[k_HoodFiles] = {0.0f, 0.07f, 0.09f, 0.04f, 0.06f, 0.0f};
   const float along = Clamp01((p.x - profile.HoodRear()) / (profile.HoodFront() - profile.HoodRear()));
   const float lengthwise = std::sqrt(std::max(std::sin(std::numbers::pi_v<float> * along), 0.0f)) * (1.0f - 0.5f * along);
@@ -193,8 +193,8 @@ Ms3dModelOut BuildHood(const CarProfile& profile, const BodyLattice& lattice, in
   MeshBuilder mesh;
   mesh.BeginGroup("hood", mesh.AddMaterial(BumpMaterial("hood", HoodTextureName(hood), k_BodyNormalMap, 60.0f)));
   SurfaceGrid grid = lattice.grid;
-  for (CarVec& p : grid.points) p.y += HoodDome(profile, hood, p);
-  const std::vector<CarVec> normals = grid.Normals();
+  for (GenVec& p : grid.points) p.y += HoodDome(profile, hood, p);
+  const std::vector<GenVec> normals = grid.Normals();
   AddGridCells(
       mesh, grid, normals,
       [&](int r, int c) { return ClassifyBodyCell(profile, lattice, r, c) == BodyCell::Hood; },
@@ -203,7 +203,7 @@ Ms3dModelOut BuildHood(const CarProfile& profile, const BodyLattice& lattice, in
   // Scoops: a block standing on the dome with a dark intake at its front.
   const float length = profile.HoodFront() - profile.HoodRear();
   auto surfaceY = [&](float x) {
-    const CarVec p{x, profile.DeckCentre(x), 0.0f};
+    const GenVec p{x, profile.DeckCentre(x), 0.0f};
     return p.y + HoodDome(profile, hood, p);
   };
   const MeshUv intakeLow{10.0f / k_HoodPaintSize, 200.0f / k_HoodPaintSize};
@@ -211,7 +211,7 @@ Ms3dModelOut BuildHood(const CarProfile& profile, const BodyLattice& lattice, in
   auto scoop = [&](float x0, float x1, float zc, float halfW, float height) {
     const float yTop = std::max(surfaceY(x0), surfaceY(x1)) + height;
     const float yFoot = std::min(surfaceY(x0), surfaceY(x1)) - 0.03f;
-    const CarVec low{x0, yFoot, zc - halfW}, high{x1, yTop, zc + halfW};
+    const GenVec low{x0, yFoot, zc - halfW}, high{x1, yTop, zc + halfW};
     AddBox(mesh, low, high, HoodUv(frame, low), HoodUv(frame, high));
     AddBox(mesh, {x1, yTop - height * 0.85f, zc - halfW * 0.85f}, {x1 + 0.015f, yTop - 0.02f, zc + halfW * 0.85f},
            intakeLow, intakeHigh);

@@ -34,7 +34,7 @@ void AddSkirts(MeshBuilder& mesh, const CarProfile& profile, const KitDesign& d)
       const float hw = profile.HalfWidth(x), yb = profile.Shape().bottom;
       const float taper = 1.0f - 0.6f * std::pow(std::fabs(2.0f * float(i) / float(steps) - 1.0f), 6.0f);
       const float out = d.skirtOut * taper;
-      const CarVec section[loop] = {{x, yb - d.skirtDrop, 0.86f * hw},
+      const GenVec section[loop] = {{x, yb - d.skirtDrop, 0.86f * hw},
                                     {x, yb - d.skirtDrop, hw + 0.7f * out},
                                     {x, yb + 0.45f * d.skirtHeight, hw + out},
                                     {x, yb + d.skirtHeight, hw + 0.4f * out},
@@ -45,12 +45,12 @@ void AddSkirts(MeshBuilder& mesh, const CarProfile& profile, const KitDesign& d)
     }
     const KitRegion region = side > 0 ? KitRegion::RightSkirt : KitRegion::LeftSkirt;
     AddClosedLoft(
-        mesh, grid, [&](int i) { return CarVec{grid.At(i, 0).x, profile.Shape().bottom + 0.08f, float(side) * 0.9f * profile.HalfWidth(grid.At(i, 0).x)}; },
+        mesh, grid, [&](int i) { return GenVec{grid.At(i, 0).x, profile.Shape().bottom + 0.08f, float(side) * 0.9f * profile.HalfWidth(grid.At(i, 0).x)}; },
         [&](const GridCorner& k) { return KitUv(region, float(k.row) / float(steps), float(k.column) / float(loop)); });
     for (int end = 0; end <= steps; end += steps) {
-      std::vector<CarVec> ring(grid.points.begin() + end * loop, grid.points.begin() + (end + 1) * loop);
+      std::vector<GenVec> ring(grid.points.begin() + end * loop, grid.points.begin() + (end + 1) * loop);
       AddCap(mesh, ring, {end == 0 ? -1.0f : 1.0f, 0.0f, 0.0f},
-             [&](CarVec p) {
+             [&](GenVec p) {
                return KitUv(region, (end == 0 ? 0.0f : 0.85f) + 0.15f * Clamp01((std::fabs(p.z) - 1.2f) * 1.5f),
                             Clamp01((p.y - profile.Shape().bottom + 0.1f) * 2.0f));
              });
@@ -73,7 +73,7 @@ void AddLip(MeshBuilder& mesh, const CarProfile& profile, const KitDesign& d, fl
     const float z = LerpF(-halfSpan, halfSpan, a);
     const float back = 0.28f * std::pow(std::fabs(z / halfSpan), 4.0f);
     const float tip = endX + direction * (out - back);
-    const CarVec section[loop] = {{endX - direction * 0.45f, yb + 0.02f, z},
+    const GenVec section[loop] = {{endX - direction * 0.45f, yb + 0.02f, z},
                                   {endX - direction * (0.02f + back), yb + 0.12f, z},
                                   {tip, yb - d.lipDrop + 0.05f, z},
                                   {tip - direction * 0.03f, yb - d.lipDrop, z},
@@ -81,11 +81,11 @@ void AddLip(MeshBuilder& mesh, const CarProfile& profile, const KitDesign& d, fl
     for (int c = 0; c < loop; ++c) grid.At(i, c) = section[c];
   }
   AddClosedLoft(
-      mesh, grid, [&](int i) { return CarVec{endX - direction * 0.2f, yb + 0.02f, grid.At(i, 0).z}; },
+      mesh, grid, [&](int i) { return GenVec{endX - direction * 0.2f, yb + 0.02f, grid.At(i, 0).z}; },
       [&](const GridCorner& k) { return KitUv(region, float(k.row) / float(steps), float(k.column) / float(loop)); });
   for (int end = 0; end <= steps; end += steps) {
-    std::vector<CarVec> ring(grid.points.begin() + end * loop, grid.points.begin() + (end + 1) * loop);
-    AddCap(mesh, ring, {0.0f, 0.0f, end == 0 ? -1.0f : 1.0f}, [&](CarVec p) {
+    std::vector<GenVec> ring(grid.points.begin() + end * loop, grid.points.begin() + (end + 1) * loop);
+    AddCap(mesh, ring, {0.0f, 0.0f, end == 0 ? -1.0f : 1.0f}, [&](GenVec p) {
       return KitUv(region, (end == 0 ? 0.0f : 0.85f) + 0.15f * Clamp01((p.y - yb + 0.2f) * 2.0f),
                    Clamp01(0.5f + direction * (p.x - endX)));
     });

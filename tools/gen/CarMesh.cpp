@@ -27,28 +27,28 @@ void MeshBuilder::BeginGroup(const std::string& name, int material) {
   model_.groups.push_back(group);
 }
 
-uint16_t MeshBuilder::AddVertex(CarVec position) {
+uint16_t MeshBuilder::AddVertex(GenVec position) {
   model_.vertices.push_back({{position.x, position.y, position.z}, -1});
   return uint16_t(model_.vertices.size() - 1);
 }
 
-CarVec MeshBuilder::Position(uint16_t vertex) const {
+GenVec MeshBuilder::Position(uint16_t vertex) const {
   const auto& p = model_.vertices[vertex].position;
   return {p[0], p[1], p[2]};
 }
 
-void MeshBuilder::AddTriangle(const uint16_t (&vertex)[3], const CarVec (&normal)[3],
+void MeshBuilder::AddTriangle(const uint16_t (&vertex)[3], const GenVec (&normal)[3],
                               const MeshUv (&uv)[3]) {
-  const CarVec a = Position(vertex[0]), b = Position(vertex[1]), c = Position(vertex[2]);
+  const GenVec a = Position(vertex[0]), b = Position(vertex[1]), c = Position(vertex[2]);
   if (Length(Cross(b - a, c - a)) < 1e-9f) return;
   if (model_.groups.empty()) BeginGroup("mesh", -1);
   // A corner whose smooth normal cancelled out (a point where the surface folds
   // back on itself) takes the face's.
-  const CarVec face = Normalized(Cross(b - a, c - a));
+  const GenVec face = Normalized(Cross(b - a, c - a));
   Ms3dTriangleOut triangle;
   for (int k = 0; k < 3; ++k) {
     triangle.vertexIndices[k] = vertex[k];
-    const CarVec n = Length(normal[k]) > 0.5f ? normal[k] : face;
+    const GenVec n = Length(normal[k]) > 0.5f ? normal[k] : face;
     triangle.normals[k] = {n.x, n.y, n.z};
     triangle.s[k] = uv[k].s;
     triangle.t[k] = 1.0f - uv[k].t;  // the file holds t from the top row
@@ -58,9 +58,9 @@ void MeshBuilder::AddTriangle(const uint16_t (&vertex)[3], const CarVec (&normal
   model_.triangles.push_back(triangle);
 }
 
-void MeshBuilder::AddFlatTriangle(CarVec a, CarVec b, CarVec c, MeshUv ua, MeshUv ub,
+void MeshBuilder::AddFlatTriangle(GenVec a, GenVec b, GenVec c, MeshUv ua, MeshUv ub,
                                   MeshUv uc) {
-  const CarVec n = Normalized(Cross(b - a, c - a));
+  const GenVec n = Normalized(Cross(b - a, c - a));
   const uint16_t v[3] = {AddVertex(a), AddVertex(b), AddVertex(c)};
   AddTriangle(v, {n, n, n}, {ua, ub, uc});
 }
@@ -69,23 +69,23 @@ SurfaceGrid::SurfaceGrid(int rowCount, int columnCount, bool closed)
     : rows(rowCount), columns(columnCount), closedColumns(closed),
       points(size_t(rowCount) * columnCount) {}
 
-std::vector<CarVec> SurfaceGrid::Normals(bool flip) const {
-  std::vector<CarVec> sum(points.size());
+std::vector<GenVec> SurfaceGrid::Normals(bool flip) const {
+  std::vector<GenVec> sum(points.size());
   for (int r = 0; r + 1 < rows; ++r)
     for (int c = 0; c < CellColumns(); ++c) {
       const int n = Next(c);
-      const CarVec p00 = At(r, c), p10 = At(r + 1, c), p11 = At(r + 1, n), p01 = At(r, n);
+      const GenVec p00 = At(r, c), p10 = At(r + 1, c), p11 = At(r + 1, n), p01 = At(r, n);
       // Both diagonals: the cell's area-weighted normal even when one edge collapses.
-      const CarVec face = Cross(p11 - p00, p01 - p10);
+      const GenVec face = Cross(p11 - p00, p01 - p10);
       for (const auto& [rr, cc] : {std::pair{r, c}, {r + 1, c}, {r + 1, n}, {r, n}})
         sum[size_t(rr) * columns + cc] = sum[size_t(rr) * columns + cc] + face;
     }
-  for (CarVec& v : sum) v = Normalized(flip ? v * -1.0f : v);
+  for (GenVec& v : sum) v = Normalized(flip ? v * -1.0f : v);
   return sum;
 }
 
-void AddGridCells(MeshBuilder& mesh, const SurfaceGrid& grid, const std::vector<CarVec>& normals,
-                  const CellFilter& keep, const CellUv& uv, bool inward, CarVec offset) {
+void AddGridCells(MeshBuilder& mesh, const SurfaceGrid& grid, const std::vector<GenVec>& normals,
+                  const CellFilter& keep, const CellUv& uv, bool inward, GenVec offset) {
   std::vector<int> vertexOf(grid.points.size(), -1);
   auto vertex = [&](int r, int c) {
     int& v = vertexOf[size_t(r) * grid.columns + c];
@@ -99,7 +99,7 @@ void AddGridCells(MeshBuilder& mesh, const SurfaceGrid& grid, const std::vector<
       const std::pair<int, int> corner[4] = {{r, c}, {r + 1, c}, {r + 1, n}, {r, n}};
       const int unwrapped[4] = {c, c, c + 1, c + 1};
       uint16_t v[4];
-      CarVec nv[4];
+      GenVec nv[4];
       MeshUv t[4];
       for (int k = 0; k < 4; ++k) {
         const auto [rr, cc] = corner[k];
@@ -119,7 +119,7 @@ void AddGridCells(MeshBuilder& mesh, const SurfaceGrid& grid, const std::vector<
 }
 
 void AddClosedLoft(MeshBuilder& mesh, const SurfaceGrid& grid, const RowPoint& inside, const CellUv& uv) {
-  const std::vector<CarVec> normals = grid.Normals();
+  const std::vector<GenVec> normals = grid.Normals();
   float votes = 0.0f;
   for (int r = 0; r < grid.rows; ++r)
     for (int c = 0; c < grid.columns; ++c)
@@ -127,14 +127,14 @@ void AddClosedLoft(MeshBuilder& mesh, const SurfaceGrid& grid, const RowPoint& i
   AddGridCells(mesh, grid, normals, [](int, int) { return true; }, uv, votes < 0.0f);
 }
 
-void AddCap(MeshBuilder& mesh, const std::vector<CarVec>& ring, CarVec outward,
-            const std::function<MeshUv(CarVec)>& uv) {
-  CarVec centre{};
-  for (const CarVec& p : ring) centre = centre + p;
+void AddCap(MeshBuilder& mesh, const std::vector<GenVec>& ring, GenVec outward,
+            const std::function<MeshUv(GenVec)>& uv) {
+  GenVec centre{};
+  for (const GenVec& p : ring) centre = centre + p;
   centre = centre * (1.0f / float(ring.size()));
-  const CarVec n = Normalized(outward);
+  const GenVec n = Normalized(outward);
   for (size_t i = 0; i < ring.size(); ++i) {
-    CarVec a = ring[i], b = ring[(i + 1) % ring.size()];
+    GenVec a = ring[i], b = ring[(i + 1) % ring.size()];
     if (Dot(Cross(a - centre, b - centre), n) < 0.0f) std::swap(a, b);
     const uint16_t v[3] = {mesh.AddVertex(centre), mesh.AddVertex(a), mesh.AddVertex(b)};
     mesh.AddTriangle(v, {n, n, n}, {uv(centre), uv(a), uv(b)});
@@ -144,27 +144,27 @@ void AddCap(MeshBuilder& mesh, const std::vector<CarVec>& ring, CarVec outward,
 namespace {
 
 // Two unit vectors perpendicular to the axis and to each other.
-void Perpendiculars(CarVec axis, CarVec& u, CarVec& w) {
-  const CarVec helper = std::fabs(axis.y) < 0.9f ? CarVec{0, 1, 0} : CarVec{1, 0, 0};
+void Perpendiculars(GenVec axis, GenVec& u, GenVec& w) {
+  const GenVec helper = std::fabs(axis.y) < 0.9f ? GenVec{0, 1, 0} : GenVec{1, 0, 0};
   u = Normalized(Cross(axis, helper));
   w = Cross(axis, u);
 }
 
 }  // namespace
 
-void AddTube(MeshBuilder& mesh, CarVec a, CarVec b, float radius, int sides, MeshUv uvMin,
+void AddTube(MeshBuilder& mesh, GenVec a, GenVec b, float radius, int sides, MeshUv uvMin,
              MeshUv uvMax) {
-  const CarVec axis = Normalized(b - a);
-  CarVec u, w;
+  const GenVec axis = Normalized(b - a);
+  GenVec u, w;
   Perpendiculars(axis, u, w);
   SurfaceGrid grid(2, sides, true);
   for (int c = 0; c < sides; ++c) {
     const float angle = 2.0f * std::numbers::pi_v<float> * float(c) / float(sides);
-    const CarVec ring = (u * std::cos(angle) + w * std::sin(angle)) * radius;
+    const GenVec ring = (u * std::cos(angle) + w * std::sin(angle)) * radius;
     grid.At(0, c) = a + ring;
     grid.At(1, c) = b + ring;
   }
-  std::vector<CarVec> normals(grid.points.size());
+  std::vector<GenVec> normals(grid.points.size());
   // The cells wind inward around the axis; laid inward they turn outward again.
   for (int c = 0; c < sides; ++c) normals[c] = normals[sides + c] = Normalized(a - grid.At(0, c));
   AddGridCells(
@@ -176,9 +176,9 @@ void AddTube(MeshBuilder& mesh, CarVec a, CarVec b, float radius, int sides, Mes
       },
       true);
   for (int end = 0; end < 2; ++end) {
-    const CarVec centre = end == 0 ? a : b;
+    const GenVec centre = end == 0 ? a : b;
     for (int c = 0; c < sides; ++c) {
-      const CarVec p = grid.At(end, c), q = grid.At(end, (c + 1) % sides);
+      const GenVec p = grid.At(end, c), q = grid.At(end, (c + 1) % sides);
       const float a0 = 2.0f * std::numbers::pi_v<float> * float(c) / float(sides);
       const float a1 = 2.0f * std::numbers::pi_v<float> * float(c + 1) / float(sides);
       const MeshUv mid{0.5f * (uvMin.s + uvMax.s), 0.5f * (uvMin.t + uvMax.t)};
@@ -194,18 +194,18 @@ void AddTube(MeshBuilder& mesh, CarVec a, CarVec b, float radius, int sides, Mes
 }
 
 void AddLathe(MeshBuilder& mesh, const std::vector<std::pair<float, float>>& profile, int segments,
-              const LatheUv& uv, CarVec centre) {
+              const LatheUv& uv, GenVec centre) {
   SurfaceGrid grid(int(profile.size()), segments, true);
   std::vector<float> angles(segments);
   for (int c = 0; c < segments; ++c) {
     angles[c] = 2.0f * std::numbers::pi_v<float> * float(c) / float(segments);
     for (size_t r = 0; r < profile.size(); ++r)
-      grid.At(int(r), c) = centre + CarVec{profile[r].first * std::cos(angles[c]),
+      grid.At(int(r), c) = centre + GenVec{profile[r].first * std::cos(angles[c]),
                                            profile[r].first * std::sin(angles[c]), profile[r].second};
   }
   // A profile that runs toward +z on the outside winds its cells inward; laid
   // inward they face out.
-  const std::vector<CarVec> normals = grid.Normals();
+  const std::vector<GenVec> normals = grid.Normals();
   AddGridCells(
       mesh, grid, normals, [](int, int) { return true; },
       [&](const GridCorner& k) {
@@ -214,8 +214,8 @@ void AddLathe(MeshBuilder& mesh, const std::vector<std::pair<float, float>>& pro
       true);
 }
 
-void AddBox(MeshBuilder& mesh, CarVec low, CarVec high, MeshUv uvMin, MeshUv uvMax) {
-  const CarVec c[8] = {{low.x, low.y, low.z},   {high.x, low.y, low.z},  {high.x, high.y, low.z},
+void AddBox(MeshBuilder& mesh, GenVec low, GenVec high, MeshUv uvMin, MeshUv uvMax) {
+  const GenVec c[8] = {{low.x, low.y, low.z},   {high.x, low.y, low.z},  {high.x, high.y, low.z},
                        {low.x, high.y, low.z},  {low.x, low.y, high.z},  {high.x, low.y, high.z},
                        {high.x, high.y, high.z}, {low.x, high.y, high.z}};
   const int faces[6][4] = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 4, 7, 3},

@@ -1,42 +1,16 @@
-// Building blocks of the generated car and wheel models: a small vector type,
-// a builder that collects triangles into groups and materials and hands out a
-// MilkShape model, grids of surface points with smooth normals, and the tubes
-// and lathe shapes the parts are made of. Generator thread only.
+// Building blocks of the generated car and wheel models: a builder that
+// collects triangles into groups and materials and hands out a MilkShape
+// model, grids of surface points with smooth normals, and the tubes and lathe
+// shapes the parts are made of. Generator thread only.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "tools/datawrite/Ms3dWriter.h"
-
-struct CarVec {
-  float x = 0.0f, y = 0.0f, z = 0.0f;
-};
-
-inline CarVec operator+(CarVec a, CarVec b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-inline CarVec operator-(CarVec a, CarVec b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-inline CarVec operator*(CarVec a, float k) { return {a.x * k, a.y * k, a.z * k}; }
-inline float Dot(CarVec a, CarVec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-inline CarVec Cross(CarVec a, CarVec b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-inline float Length(CarVec a) { return std::sqrt(Dot(a, a)); }
-// A zero vector stays zero.
-inline CarVec Normalized(CarVec a) {
-  const float length = Length(a);
-  return length > 1e-12f ? a * (1.0f / length) : CarVec{};
-}
-inline CarVec Lerp(CarVec a, CarVec b, float t) { return a + (b - a) * t; }
-inline CarVec MirrorZ(CarVec a) { return {a.x, a.y, -a.z}; }
-inline float LerpF(float a, float b, float t) { return a + (b - a) * t; }
-inline float Clamp01(float t) { return t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t); }
-inline float SmoothStep(float t) {
-  t = Clamp01(t);
-  return t * t * (3.0f - 2.0f * t);
-}
+#include "tools/gen/GenVec.h"
 
 // Texture coordinates as GL samples them: t = 0 is the bottom row of the image.
 struct MeshUv {
@@ -52,13 +26,13 @@ class MeshBuilder {
   int AddMaterial(const Ms3dMaterialOut& material);
   // Later triangles go to a new group drawn with the material.
   void BeginGroup(const std::string& name, int material);
-  uint16_t AddVertex(CarVec position);
+  uint16_t AddVertex(GenVec position);
   // Corners counter-clockwise seen from outside; normals per corner. A
   // triangle without area is left out.
-  void AddTriangle(const uint16_t (&vertex)[3], const CarVec (&normal)[3], const MeshUv (&uv)[3]);
+  void AddTriangle(const uint16_t (&vertex)[3], const GenVec (&normal)[3], const MeshUv (&uv)[3]);
   // A triangle of fresh vertices with one face normal.
-  void AddFlatTriangle(CarVec a, CarVec b, CarVec c, MeshUv ua, MeshUv ub, MeshUv uc);
-  CarVec Position(uint16_t vertex) const;
+  void AddFlatTriangle(GenVec a, GenVec b, GenVec c, MeshUv ua, MeshUv ub, MeshUv uc);
+  GenVec Position(uint16_t vertex) const;
   size_t TriangleCount() const { return model_.triangles.size(); }
   Ms3dModelOut Take() { return std::move(model_); }
 
@@ -73,15 +47,15 @@ class MeshBuilder {
 struct SurfaceGrid {
   int rows = 0, columns = 0;
   bool closedColumns = false;
-  std::vector<CarVec> points;
+  std::vector<GenVec> points;
 
   SurfaceGrid(int rowCount, int columnCount, bool closed);
-  CarVec& At(int row, int column) { return points[size_t(row) * columns + column]; }
-  CarVec At(int row, int column) const { return points[size_t(row) * columns + column]; }
+  GenVec& At(int row, int column) { return points[size_t(row) * columns + column]; }
+  GenVec At(int row, int column) const { return points[size_t(row) * columns + column]; }
   int CellColumns() const { return closedColumns ? columns : columns - 1; }
   int Next(int column) const { return (column + 1) % columns; }
   // Smooth normals; flip turns them for a lattice that winds the other way.
-  std::vector<CarVec> Normals(bool flip = false) const;
+  std::vector<GenVec> Normals(bool flip = false) const;
 };
 
 using CellFilter = std::function<bool(int row, int column)>;
@@ -90,38 +64,38 @@ using CellFilter = std::function<bool(int row, int column)>;
 // so texture coordinates around it can run on), and its position.
 struct GridCorner {
   int cellRow, cellColumn, row, column;
-  CarVec position;
+  GenVec position;
 };
 using CellUv = std::function<MeshUv(const GridCorner& corner)>;
 
 // Adds the cells the filter keeps as two triangles each. Cells wind from row r
 // to r + 1 and column c to c + 1 counter-clockwise seen from the side the
 // normals face; inward turns both the winding and the normals.
-void AddGridCells(MeshBuilder& mesh, const SurfaceGrid& grid, const std::vector<CarVec>& normals,
+void AddGridCells(MeshBuilder& mesh, const SurfaceGrid& grid, const std::vector<GenVec>& normals,
                   const CellFilter& keep, const CellUv& uv, bool inward = false,
-                  CarVec offset = {});
+                  GenVec offset = {});
 
 // Adds every cell of a lattice that wraps around a solid, wound so that its
 // faces look away from `inside` (a point within the solid at each row).
-using RowPoint = std::function<CarVec(int row)>;
+using RowPoint = std::function<GenVec(int row)>;
 void AddClosedLoft(MeshBuilder& mesh, const SurfaceGrid& grid, const RowPoint& inside, const CellUv& uv);
 
 // Closes a ring of points with a fan around its centre, facing `outward`.
-void AddCap(MeshBuilder& mesh, const std::vector<CarVec>& ring, CarVec outward,
-            const std::function<MeshUv(CarVec)>& uv);
+void AddCap(MeshBuilder& mesh, const std::vector<GenVec>& ring, GenVec outward,
+            const std::function<MeshUv(GenVec)>& uv);
 
 // A round tube from a to b with closed ends; uv runs along the tube in s and
 // around it in t inside the given rectangle.
-void AddTube(MeshBuilder& mesh, CarVec a, CarVec b, float radius, int sides, MeshUv uvMin,
+void AddTube(MeshBuilder& mesh, GenVec a, GenVec b, float radius, int sides, MeshUv uvMin,
              MeshUv uvMax);
 
 // A solid of revolution about the z axis: profile points (radius, z), running
 // toward +z where the surface faces away from the axis and toward the axis
 // where it faces +z, turned in `segments` steps; the uv function gets the
 // profile index, the angle and the point relative to the centre.
-using LatheUv = std::function<MeshUv(int profileIndex, float angle, CarVec position)>;
+using LatheUv = std::function<MeshUv(int profileIndex, float angle, GenVec position)>;
 void AddLathe(MeshBuilder& mesh, const std::vector<std::pair<float, float>>& profile, int segments,
-              const LatheUv& uv, CarVec centre = {});
+              const LatheUv& uv, GenVec centre = {});
 
 // A box with flat faces, every face mapped onto the whole uv rectangle.
-void AddBox(MeshBuilder& mesh, CarVec low, CarVec high, MeshUv uvMin, MeshUv uvMax);
+void AddBox(MeshBuilder& mesh, GenVec low, GenVec high, MeshUv uvMin, MeshUv uvMax);

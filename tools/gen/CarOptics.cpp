@@ -48,10 +48,10 @@ struct LampPlace {
 };
 
 // A point on the body straight behind (y, z) as seen from the lamp's side.
-CarVec OnBody(const CarProfile& profile, const Ms3dModelOut& body, float facing, float y, float z) {
+GenVec OnBody(const CarProfile& profile, const Ms3dModelOut& body, float facing, float y, float z) {
   const CarShape& s = profile.Shape();
-  const CarVec origin{facing > 0 ? s.front + 1.0f : s.rear - 1.0f, y, z};
-  CarVec hit;
+  const GenVec origin{facing > 0 ? s.front + 1.0f : s.rear - 1.0f, y, z};
+  GenVec hit;
   if (RayHitModel(body, origin, {-facing, 0.0f, 0.0f}, hit)) return hit;
   return {facing > 0 ? s.front : s.rear, y, z};
 }
@@ -75,13 +75,13 @@ void AddLampPatch(MeshBuilder& mesh, const CarProfile& profile, const Ms3dModelO
       float dz, dy;
       OutlinePoint(lamp.shape, a, rings[r], dz, dy);
       const float z = mirror * (centreZ + dz);
-      CarVec p = OnBody(profile, body, outward, lamp.y + dy, z);
+      GenVec p = OnBody(profile, body, outward, lamp.y + dy, z);
       p.x += outward * (lift + bulge * (1.0f - rings[r] * rings[r]));
       grid.At(r, c) = p;
     }
-  const std::vector<CarVec> normals = grid.Normals();
+  const std::vector<GenVec> normals = grid.Normals();
   float votes = 0.0f;
-  for (const CarVec& n : normals) votes += n.x * outward;
+  for (const GenVec& n : normals) votes += n.x * outward;
   AddGridCells(
       mesh, grid, normals, [](int, int) { return true; },
       [&](const GridCorner& k) {

@@ -42,4 +42,4 @@ Ms3dModelOut BuildOptics(const CarProfile& profile, const Ms3dModelOut& body, in
 Ms3dModelOut BuildOpticsGlass(const CarProfile& profile, const Ms3dModelOut& body, int optics);
 
 // Where the driver sits: hip point of the seat on the -z side.
-CarVec DriverSeat(const CarProfile& profile);
+GenVec DriverSeat(const CarProfile& profile);

@@ -144,7 +144,7 @@ float CarProfile::CabinTop(float x) const {
 
 float CarProfile::TopCentre(float x) const { return std::max(DeckCentre(x), CabinTop(x)); }
 
-std::array<CarVec, k_SectionHalf + 1> CarProfile::Section(float x) const {
+std::array<GenVec, k_SectionHalf + 1> CarProfile::Section(float x) const {
   const CarShape& s = shape_;
   const float w = HalfWidth(x), yb = Bottom(x), belt = Belt(x), deck = DeckCentre(x);
   const float cabin = CabinTop(x);
@@ -156,7 +156,7 @@ std::array<CarVec, k_SectionHalf + 1> CarProfile::Section(float x) const {
   const float yEdge = LerpF(belt, top - k_RoofCrown, k);
   const float span = std::max(belt - 0.07f - yb, 0.02f);
 
-  std::array<CarVec, k_SectionHalf + 1> p;
+  std::array<GenVec, k_SectionHalf + 1> p;
   p[0] = {x, yb, 0.0f};
   p[1] = {x, yb, 0.55f * w};
   p[2] = {x, yb + 0.01f, 0.88f * w};
@@ -220,7 +220,7 @@ BodyLattice CarProfile::Lattice() const {
   for (int r = 0; r < lattice.grid.rows; ++r) {
     const auto half = Section(kept[r]);
     for (int c = 0; c < k_SectionColumns; ++c) {
-      const CarVec p = half[SectionIndex(c)];
+      const GenVec p = half[SectionIndex(c)];
       lattice.grid.At(r, c) = RightSide(c) || c == k_SectionHalf ? p : MirrorZ(p);
     }
   }
@@ -243,23 +243,23 @@ BodyCell ClassifyBodyCell(const CarProfile& profile, const BodyLattice& lattice,
   return BodyCell::Body;
 }
 
-bool RayHitModel(const Ms3dModelOut& model, CarVec origin, CarVec direction, CarVec& hit) {
+bool RayHitModel(const Ms3dModelOut& model, GenVec origin, GenVec direction, GenVec& hit) {
   float best = 1e30f;
   for (const Ms3dTriangleOut& t : model.triangles) {
-    CarVec p[3];
+    GenVec p[3];
     for (int k = 0; k < 3; ++k) {
       const auto& v = model.vertices[t.vertexIndices[k]].position;
       p[k] = {v[0], v[1], v[2]};
     }
-    const CarVec e1 = p[1] - p[0], e2 = p[2] - p[0];
-    const CarVec h = Cross(direction, e2);
+    const GenVec e1 = p[1] - p[0], e2 = p[2] - p[0];
+    const GenVec h = Cross(direction, e2);
     const float a = Dot(e1, h);
     if (std::fabs(a) < 1e-9f) continue;
     const float f = 1.0f / a;
-    const CarVec sv = origin - p[0];
+    const GenVec sv = origin - p[0];
     const float u = f * Dot(sv, h);
     if (u < 0.0f || u > 1.0f) continue;
-    const CarVec q = Cross(sv, e1);
+    const GenVec q = Cross(sv, e1);
     const float v = f * Dot(direction, q);
     if (v < 0.0f || u + v > 1.0f) continue;
     const float distance = f * Dot(e2, q);

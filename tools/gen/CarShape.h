@@ -67,7 +67,7 @@ inline constexpr int k_FirstSideCell = 2, k_FirstGlasshouseCell = 8, k_FirstTopC
 struct BodyLattice {
   std::vector<float> stations;  // x of each lattice row, rear first
   SurfaceGrid grid{0, 0, true};
-  std::vector<CarVec> normals;
+  std::vector<GenVec> normals;
   float StationMid(int row) const { return 0.5f * (stations[row] + stations[row + 1]); }
 };
 
@@ -88,7 +88,7 @@ class CarProfile {
   float HoodRear() const { return shape_.wsBase + 0.06f; }
   float Arch(float x, float& centreX) const;  // arch radius when x is over a wheel, else 0
   // The half-section (17 points, underside centre to top centre) at x.
-  std::array<CarVec, k_SectionHalf + 1> Section(float x) const;
+  std::array<GenVec, k_SectionHalf + 1> Section(float x) const;
   BodyLattice Lattice() const;
 
  private:
@@ -103,4 +103,4 @@ enum class BodyCell { Body, Glass, Hood, Open };
 BodyCell ClassifyBodyCell(const CarProfile& profile, const BodyLattice& lattice, int row, int column);
 
 // Nearest hit of the ray with the triangles of a model; false when none.
-bool RayHitModel(const Ms3dModelOut& model, CarVec origin, CarVec direction, CarVec& hit);
+bool RayHitModel(const Ms3dModelOut& model, GenVec origin, GenVec direction, GenVec& hit);

@@ -55,12 +55,12 @@ void AddAirfoil(MeshBuilder& mesh, float leadX, float y, float chord, float angl
     }
   }
   AddClosedLoft(
-      mesh, grid, [&](int i) { return CarVec{leadX - 0.4f * chord, y + 0.4f * chord * tilt, grid.At(i, 0).z}; },
+      mesh, grid, [&](int i) { return GenVec{leadX - 0.4f * chord, y + 0.4f * chord * tilt, grid.At(i, 0).z}; },
       [&](const GridCorner& k) { return MeshUv{float(k.column) / float(around), 0.5f + 0.5f * float(k.row) / float(span)}; });
   for (int end = 0; end <= span; end += span) {
-    std::vector<CarVec> ring(grid.points.begin() + end * around, grid.points.begin() + (end + 1) * around);
+    std::vector<GenVec> ring(grid.points.begin() + end * around, grid.points.begin() + (end + 1) * around);
     AddCap(mesh, ring, {0.0f, 0.0f, end == 0 ? -1.0f : 1.0f},
-           [&](CarVec p) { return MeshUv{Clamp01((leadX - p.x) / chord), 0.3f + 0.2f * Clamp01((p.y - y) / chord + 0.5f)}; });
+           [&](GenVec p) { return MeshUv{Clamp01((leadX - p.x) / chord), 0.3f + 0.2f * Clamp01((p.y - y) / chord + 0.5f)}; });
   }
 }
 
@@ -80,12 +80,12 @@ void AddDucktail(MeshBuilder& mesh, const CarProfile& profile) {
     grid.At(i, 3) = {x0, y0, z};
   }
   AddClosedLoft(
-      mesh, grid, [&](int i) { return CarVec{x0 + 0.1f, profile.DeckCentre(x0) - 0.05f, grid.At(i, 0).z}; },
+      mesh, grid, [&](int i) { return GenVec{x0 + 0.1f, profile.DeckCentre(x0) - 0.05f, grid.At(i, 0).z}; },
       [&](const GridCorner& k) { return MeshUv{float(k.column) / float(loop), 0.5f + 0.5f * float(k.row) / float(steps)}; });
   for (int end = 0; end <= steps; end += steps) {
-    std::vector<CarVec> ring(grid.points.begin() + end * loop, grid.points.begin() + (end + 1) * loop);
+    std::vector<GenVec> ring(grid.points.begin() + end * loop, grid.points.begin() + (end + 1) * loop);
     AddCap(mesh, ring, {0.0f, 0.0f, end == 0 ? -1.0f : 1.0f},
-           [&](CarVec p) { return MeshUv{Clamp01((p.x - x0) / 0.6f), 0.3f + Clamp01(p.y - profile.DeckCentre(x0) + 0.1f) * 0.2f}; });
+           [&](GenVec p) { return MeshUv{Clamp01((p.x - x0) / 0.6f), 0.3f + Clamp01(p.y - profile.DeckCentre(x0) + 0.1f) * 0.2f}; });
   }
 }
 
@@ -128,7 +128,7 @@ Ms3dModelOut BuildFrame(const CarProfile& profile, int frame) {
   if (frame <= 0 || frame >= k_FrameFiles) return mesh.Take();
   mesh.BeginGroup("frame", mesh.AddMaterial(BumpMaterial("frame", k_FrameTexture, k_FlatNormalMap, 70.0f)));
   const CarShape& s = profile.Shape();
-  const CarVec seat = DriverSeat(profile);
+  const GenVec seat = DriverSeat(profile);
   const float floorY = s.bottom + 0.18f;
   const float hoopX = seat.x - 0.5f;
   const float topY = s.openTop ? profile.Belt(hoopX) + 0.75f : profile.TopCentre(hoopX) - 0.12f;
@@ -137,8 +137,8 @@ Ms3dModelOut BuildFrame(const CarProfile& profile, int frame) {
   // Each frame design colours its tubes from its own strip of the texture.
   const float strip = float(frame - 1) / 3.0f;
   const MeshUv uv0{0.0f, strip}, uv1{1.0f, strip + 0.33f};
-  auto tube = [&](CarVec a, CarVec b) { AddTube(mesh, a, b, 0.035f, 6, uv0, uv1); };
-  const CarVec hoop[4] = {{hoopX, floorY, -footZ}, {hoopX, topY, -topZ}, {hoopX, topY, topZ}, {hoopX, floorY, footZ}};
+  auto tube = [&](GenVec a, GenVec b) { AddTube(mesh, a, b, 0.035f, 6, uv0, uv1); };
+  const GenVec hoop[4] = {{hoopX, floorY, -footZ}, {hoopX, topY, -topZ}, {hoopX, topY, topZ}, {hoopX, floorY, footZ}};
   for (int i = 0; i < 3; ++i) tube(hoop[i], hoop[i + 1]);
   const float rearX = std::max(s.rwBase + 0.2f, hoopX - 1.3f);
   for (int side = -1; side <= 1; side += 2)
@@ -149,8 +149,8 @@ Ms3dModelOut BuildFrame(const CarProfile& profile, int frame) {
     const float frontTopX = s.openTop ? s.wsTop - 0.15f : s.wsTop - 0.12f;
     const float frontTopY = s.openTop ? profile.CabinTop(s.wsTop) - 0.08f : topY;
     for (int side = -1; side <= 1; side += 2) {
-      const CarVec foot{frontX, profile.Belt(frontX) - 0.05f, float(side) * footZ};
-      const CarVec head{frontTopX, frontTopY, float(side) * topZ};
+      const GenVec foot{frontX, profile.Belt(frontX) - 0.05f, float(side) * footZ};
+      const GenVec head{frontTopX, frontTopY, float(side) * topZ};
       tube(foot, head);
       tube(head, {hoopX, topY, float(side) * topZ});
     }

@@ -62,10 +62,10 @@ std::vector<std::pair<int, int>> Outline(const BlockSet& set) {
 }
 
 struct Line {
-  V3 a, b;
+  GenVec a, b;
 };
 struct Arc {
-  V3 centre, from, to;  // from and to relative to the centre, radius long
+  GenVec centre, from, to;  // from and to relative to the centre, radius long
   int turn;             // +1 right, -1 left
 };
 
@@ -77,7 +77,7 @@ struct DrivingLine {
   std::vector<float> straightStart, turnStart;  // distances along the line
   float length = 0;
 
-  V3 At(float s) const {
+  GenVec At(float s) const {
     s = std::fmod(s, length);
     if (s < 0) s += length;
     for (size_t k = 0; k < turns.size(); ++k) {
@@ -104,7 +104,7 @@ DrivingLine LineThrough(const std::vector<CourseNode>& nodes) {
   for (size_t k = 0; k < corners.size(); ++k) {
     const CourseNode& c = corners[k];
     const CourseNode& next = corners[(k + 1) % corners.size()];
-    V3 p = NodePosition(c.i, c.j), q = NodePosition(next.i, next.j);
+    GenVec p = NodePosition(c.i, c.j), q = NodePosition(next.i, next.j);
     Arc arc{p + (c.out - c.in) * r, c.out * -r, c.in * r, Cross(c.in, c.out).y < 0 ? 1 : -1};
     line.turnStart.push_back(line.length);
     line.turns.push_back(arc);
@@ -128,8 +128,8 @@ bool FindStart(const DrivingLine& line, float& startDistance) {
     for (float offset : {0.0f, 15.0f, -15.0f, 30.0f, -30.0f, 45.0f, -45.0f, 60.0f, -60.0f}) {
       float s = 0.5f * length + offset;
       if (s < 40 || s > length - 30) continue;
-      V3 d = Normalized(line.straights[k].b - line.straights[k].a);
-      V3 behind = line.straights[k].a + d * (s - 30), ahead = line.straights[k].a + d * (s + 20);
+      GenVec d = Normalized(line.straights[k].b - line.straights[k].a);
+      GenVec behind = line.straights[k].a + d * (s - 30), ahead = line.straights[k].a + d * (s + 20);
       if (TerrainLevel(std::min(behind.x, ahead.x) - 9, std::min(behind.z, ahead.z) - 9,
                        std::max(behind.x, ahead.x) + 9, std::max(behind.z, ahead.z) + 9)) {
         startDistance = line.straightStart[k] + s;
@@ -177,7 +177,7 @@ bool MakeCourse(const BlockSet& set, bool reverse, Course& course) {
   course.waypoints.clear();
   for (int w = 0; w < count; ++w) {
     float s = start + w * spacing;
-    V3 p = line.At(s);
+    GenVec p = line.At(s);
     course.waypoints.push_back({OnTerrain(p.x, p.z, k_WaypointLift), SignAt(line, s)});
   }
   // Checkpoints: the start line and three more spread over the lap.

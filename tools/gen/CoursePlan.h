@@ -19,17 +19,17 @@ enum : int { Checkpoint = 1, ArrowRight = 2, ArrowLeft = 3, CheckpointArrowRight
 
 struct CourseNode {
   int i, j;    // junction
-  V3 in, out;  // unit directions arriving and leaving
+  GenVec in, out;  // unit directions arriving and leaving
 };
 
 struct CourseWaypoint {
-  V3 position;  // on the driving line, 0.8 above the road
+  GenVec position;  // on the driving line, 0.8 above the road
   int type;     // 0 or one of CourseSign
 };
 
 struct Course {
   std::vector<CourseNode> nodes;  // every junction passed, in driving order
-  V3 start;                       // waypoint 0
+  GenVec start;                       // waypoint 0
   std::vector<CourseWaypoint> waypoints;
 };
 

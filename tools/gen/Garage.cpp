@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "tools/gen/CarMesh.h"
 #include "tools/gen/Generate.h"
 #include "tools/gen/ObjectMesh.h"
 
@@ -20,7 +21,7 @@ Ms3dMaterialOut Plain(const std::string& name, const std::string& texture) {
 
 // A point on the wall of the given side (0 +x, 1 -z, 2 -x, 3 +z) at `along`
 // metres (counter-clockwise seen from above) and height y, `inset` in from it.
-P3 WallPoint(int side, float along, float y, float inset = 0) {
+GenVec WallPoint(int side, float along, float y, float inset = 0) {
   const float w = k_H - inset;
   switch (side) {
     case 0: return {w, y, along};
@@ -47,13 +48,13 @@ void Walls(ObjectMesh& mesh) {
   const BoxFaces steel = AllFaces({0, 0, 1, 1});
   for (int side = 0; side < 4; ++side)
     for (float along = -16; along <= 16; along += 8) {
-      const P3 at = WallPoint(side, along, k_Y0 + k_GarageWallHeight * 0.5f, 0.25f);
+      const GenVec at = WallPoint(side, along, k_Y0 + k_GarageWallHeight * 0.5f, 0.25f);
       mesh.Box(at, {0.5f, k_GarageWallHeight, 0.5f}, steel);
     }
   for (int side = 0; side < 4; ++side) {
-    const P3 a = WallPoint(side, 0, k_Top - 0.2f, 0.2f);
+    const GenVec a = WallPoint(side, 0, k_Top - 0.2f, 0.2f);
     const bool alongZ = side == 0 || side == 2;
-    mesh.Box(a, alongZ ? P3{0.4f, 0.4f, 2 * k_H} : P3{2 * k_H, 0.4f, 0.4f}, steel);
+    mesh.Box(a, alongZ ? GenVec{0.4f, 0.4f, 2 * k_H} : GenVec{2 * k_H, 0.4f, 0.4f}, steel);
   }
   // Two roller doors in the wall ahead of the car, with striped frames.
   for (float centre : {-4.0f, 4.0f}) {
@@ -73,8 +74,8 @@ void Markings(ObjectMesh& mesh) {
   const TileUv stripe = SubRect(ObjectTile::BarrierChevrons, 0.05f, 0.45f, 0.95f, 0.7f);
   for (int side = 1; side < 4; ++side)
     for (float along = -k_H + 2.6f; along < k_H - 3; along += 3.0f) {
-      const P3 a = WallPoint(side, along, k_Y0 + 0.004f, 2.6f), b = WallPoint(side, along + 3, k_Y0 + 0.004f, 2.6f);
-      const P3 c = WallPoint(side, along + 3, k_Y0 + 0.004f, 2.25f), d = WallPoint(side, along, k_Y0 + 0.004f, 2.25f);
+      const GenVec a = WallPoint(side, along, k_Y0 + 0.004f, 2.6f), b = WallPoint(side, along + 3, k_Y0 + 0.004f, 2.6f);
+      const GenVec c = WallPoint(side, along + 3, k_Y0 + 0.004f, 2.25f), d = WallPoint(side, along, k_Y0 + 0.004f, 2.25f);
       mesh.Quad(a, b, c, d, stripe);
     }
 }
@@ -101,7 +102,7 @@ void Rack(ObjectMesh& mesh, int side, float along) {
   const TileUv blue = TileRect(ObjectTile::RackBlue), orange = TileRect(ObjectTile::RackOrange);
   const TileUv deck = TileRect(ObjectTile::RackDeck), carton = TileRect(ObjectTile::Cardboard);
   const bool alongZ = side == 0 || side == 2;
-  const auto size = [&](float a, float y, float depth) { return alongZ ? P3{depth, y, a} : P3{a, y, depth}; };
+  const auto size = [&](float a, float y, float depth) { return alongZ ? GenVec{depth, y, a} : GenVec{a, y, depth}; };
   for (float end : {-2.0f, 2.0f})
     for (float d : {0.6f, 1.6f}) mesh.Box(WallPoint(side, along + end, k_Y0 + 1.8f, d), size(0.1f, 3.6f, 0.1f), AllFaces(blue));
   for (float level : {0.15f, 1.6f, 3.0f}) {
@@ -115,31 +116,31 @@ void Rack(ObjectMesh& mesh, int side, float along) {
   }
 }
 
-void Drums(ObjectMesh& mesh, P3 at) {
+void Drums(ObjectMesh& mesh, GenVec at) {
   mesh.UseGroup("props", k_Props);
   const ObjectTile colours[] = {ObjectTile::DrumBlue, ObjectTile::DrumRed, ObjectTile::DrumBlue, ObjectTile::DrumYellow};
-  const P3 offsets[] = {{0, 0, 0}, {0.7f, 0, 0.1f}, {0.3f, 0, 0.7f}, {-0.5f, 0, 0.6f}};
+  const GenVec offsets[] = {{0, 0, 0}, {0.7f, 0, 0.1f}, {0.3f, 0, 0.7f}, {-0.5f, 0, 0.6f}};
   for (int i = 0; i < 4; ++i)
-    mesh.Lathe(at + offsets[i] + P3{0, 0.45f, 0}, {{0.27f, -0.45f}, {0.29f, -0.42f}, {0.29f, 0.42f}, {0.27f, 0.45f}}, 12,
+    mesh.Lathe(at + offsets[i] + GenVec{0, 0.45f, 0}, {{0.27f, -0.45f}, {0.29f, -0.42f}, {0.29f, 0.42f}, {0.27f, 0.45f}}, 12,
                TileRect(colours[i]), TileRect(ObjectTile::DrumLid), false, true);
 }
 
-void Crates(ObjectMesh& mesh, P3 at) {
+void Crates(ObjectMesh& mesh, GenVec at) {
   mesh.UseGroup("props", k_Props);
   const BoxFaces crate = AllFaces(TileRect(ObjectTile::CrateFace));
-  mesh.Box(at + P3{0, 0.7f, 0}, {1.4f, 1.4f, 1.4f}, crate);
-  mesh.Box(at + P3{1.5f, 0.7f, 0.2f}, {1.4f, 1.4f, 1.4f}, crate);
-  mesh.Box(at + P3{0.7f, 2.1f, 0.1f}, {1.4f, 1.4f, 1.4f}, crate);
-  mesh.Box(at + P3{0.2f, 0.5f, 1.6f}, {1, 1, 1}, AllFaces(TileRect(ObjectTile::Cardboard)));
+  mesh.Box(at + GenVec{0, 0.7f, 0}, {1.4f, 1.4f, 1.4f}, crate);
+  mesh.Box(at + GenVec{1.5f, 0.7f, 0.2f}, {1.4f, 1.4f, 1.4f}, crate);
+  mesh.Box(at + GenVec{0.7f, 2.1f, 0.1f}, {1.4f, 1.4f, 1.4f}, crate);
+  mesh.Box(at + GenVec{0.2f, 0.5f, 1.6f}, {1, 1, 1}, AllFaces(TileRect(ObjectTile::Cardboard)));
 }
 
 // Stacks of new tyres.
-void Tyres(ObjectMesh& mesh, P3 at, int count) {
+void Tyres(ObjectMesh& mesh, GenVec at, int count) {
   mesh.UseGroup("tyres", k_Tyres);
   const std::vector<std::array<float, 2>> profile = {{0.36f, 0},      {0.58f, 0.01f}, {0.63f, 0.06f}, {0.64f, 0.14f},
                                                      {0.63f, 0.22f},  {0.58f, 0.27f}, {0.36f, 0.28f}, {0.34f, 0.14f},
                                                      {0.36f, 0.0f}};
-  for (int i = 0; i < count; ++i) mesh.Lathe(at + P3{0, i * 0.28f, 0}, profile, 18, {0, 0, 4, 1}, {}, false, false);
+  for (int i = 0; i < count; ++i) mesh.Lathe(at + GenVec{0, i * 0.28f, 0}, profile, 18, {0, 0, 4, 1}, {}, false, false);
 }
 
 Ms3dModelOut Hall() {
@@ -173,12 +174,12 @@ Ms3dModelOut Floor() {
     const float a = 2 * k_Pi * k / k_Around, c = std::cos(a), s = std::sin(a);
     float r = rings[ring];
     if (ring == 3) r = k_H / std::max(std::fabs(c), std::fabs(s));
-    return P3{r * c, k_Y0, -r * s};
+    return GenVec{r * c, k_Y0, -r * s};
   };
-  const auto uv = [](P3 p) { return std::array<float, 2>{p.x / 4.0f, -p.z / 4.0f}; };
+  const auto uv = [](GenVec p) { return std::array<float, 2>{p.x / 4.0f, -p.z / 4.0f}; };
   for (int ring = 0; ring < 3; ++ring)
     for (int k = 0; k < k_Around; ++k) {
-      const P3 a = point(ring, k), b = point(ring + 1, k), c = point(ring + 1, k + 1), d = point(ring, k + 1);
+      const GenVec a = point(ring, k), b = point(ring + 1, k), c = point(ring + 1, k + 1), d = point(ring, k + 1);
       mesh.Quad(a, b, c, d, {uv(a), uv(b), uv(c), uv(d)});
     }
   return mesh.Finish({Plain("floor", "floor.tga")});
@@ -202,12 +203,12 @@ Ms3dModelOut Cutouts() {
   ObjectMesh mesh;
   mesh.UseGroup("mesh", 0);
   for (float along = -16; along < -4; along += 3) {
-    const P3 a = WallPoint(3, along, k_Y0, 4), b = WallPoint(3, along + 3, k_Y0, 4);
-    mesh.Quad(a, b, b + P3{0, 2.6f, 0}, a + P3{0, 2.6f, 0}, TileUv{0, 0, 3, 2.6f});
+    const GenVec a = WallPoint(3, along, k_Y0, 4), b = WallPoint(3, along + 3, k_Y0, 4);
+    mesh.Quad(a, b, b + GenVec{0, 2.6f, 0}, a + GenVec{0, 2.6f, 0}, TileUv{0, 0, 3, 2.6f});
   }
   for (float along : {-16.0f, -4.0f}) {
-    const P3 a = WallPoint(3, along, k_Y0, 0), b = WallPoint(3, along, k_Y0, 4);
-    mesh.Quad(a, b, b + P3{0, 2.6f, 0}, a + P3{0, 2.6f, 0}, TileUv{0, 0, 4, 2.6f});
+    const GenVec a = WallPoint(3, along, k_Y0, 0), b = WallPoint(3, along, k_Y0, 4);
+    mesh.Quad(a, b, b + GenVec{0, 2.6f, 0}, a + GenVec{0, 2.6f, 0}, TileUv{0, 0, 4, 2.6f});
   }
   mesh.UseGroup("truss", 1);
   for (int side = 0; side < 4; ++side)

@@ -6,7 +6,7 @@
 
 namespace {
 
-float YawOf(V3 direction) { return std::atan2(-direction.z, direction.x); }
+float YawOf(GenVec direction) { return std::atan2(-direction.z, direction.x); }
 
 // Moves a coordinate off the quadtree's cell borders, where an object would
 // belong to two cells.
@@ -21,11 +21,11 @@ class Layout {
  public:
   explicit Layout(const Course& course) : course_(course) {}
 
-  void Place(int type, V3 at, V3 xAxis, float footRadius) {
+  void Place(int type, GenVec at, GenVec xAxis, float footRadius) {
     if (static_cast<int>(objects_.size()) >= k_MaxLayoutObjects) return;
     at.x = OffCellBorder(at.x);
     at.z = OffCellBorder(at.z);
-    V3 flat{at.x - course_.start.x, 0, at.z - course_.start.z};
+    GenVec flat{at.x - course_.start.x, 0, at.z - course_.start.z};
     if (Length(flat) < 35.0f) return;  // the start grid stays clear
     if (!TerrainLevel(at.x - footRadius, at.z - footRadius, at.x + footRadius, at.z + footRadius)) return;
     objects_.push_back({type, OnTerrain(at.x, at.z), YawOf(xAxis)});
@@ -38,8 +38,8 @@ class Layout {
 };
 
 // The directions of the roads leaving a junction.
-std::vector<V3> ArmsOf(int i, int j) {
-  std::vector<V3> arms;
+std::vector<GenVec> ArmsOf(int i, int j) {
+  std::vector<GenVec> arms;
   if (HasRoadAlongX(i, j)) arms.push_back({1, 0, 0});
   if (HasRoadAlongX(i - 1, j)) arms.push_back({-1, 0, 0});
   if (HasRoadAlongZ(i, j)) arms.push_back({0, 0, 1});
@@ -48,9 +48,9 @@ std::vector<V3> ArmsOf(int i, int j) {
 }
 
 // A line of objects across a side road, just beyond the junction.
-void BlockArm(Layout& layout, V3 node, V3 arm, int style) {
-  V3 across{-arm.z, 0, arm.x};
-  V3 mouth = node + arm * 10.5f;
+void BlockArm(Layout& layout, GenVec node, GenVec arm, int style) {
+  GenVec across{-arm.z, 0, arm.x};
+  GenVec mouth = node + arm * 10.5f;
   switch (style % 4) {
     case 0:
       for (float s : {-5.4f, -1.8f, 1.8f, 5.4f}) layout.Place(7 + (style / 4) % 2, mouth + across * s, across, 2.5f);
@@ -87,9 +87,9 @@ constexpr RoadsideTheme k_Themes[] = {
     {{6, 17, 0}, 2, 12.5f, 50, 2.5f, true},     // booths and gantries
 };
 
-void Roadside(Layout& layout, V3 a, V3 b, int theme, int side) {
+void Roadside(Layout& layout, GenVec a, GenVec b, int theme, int side) {
   const RoadsideTheme& t = k_Themes[theme % std::size(k_Themes)];
-  V3 d = Normalized(b - a), right{-d.z, 0, d.x};
+  GenVec d = Normalized(b - a), right{-d.z, 0, d.x};
   float length = Length(b - a);
   int k = 0;
   // Fences run in one stretch near the middle; everything else spreads out.
@@ -99,8 +99,8 @@ void Roadside(Layout& layout, V3 a, V3 b, int theme, int side) {
     last = 0.5f * length + 25;
   }
   for (float s = first; s <= last; s += t.spacing, ++k) {
-    V3 at = a + d * s + right * (side * t.lateral);
-    V3 xAxis = t.facesTraffic ? right : d;
+    GenVec at = a + d * s + right * (side * t.lateral);
+    GenVec xAxis = t.facesTraffic ? right : d;
     layout.Place(t.types[k % t.typeCount], at, xAxis, t.footRadius);
   }
 }
@@ -112,9 +112,9 @@ std::vector<PlacedObject> LayoutFor(const Course& course, int courseIndex) {
   const size_t n = course.nodes.size();
   for (size_t k = 0; k < n; ++k) {
     const CourseNode& node = course.nodes[k];
-    V3 p = NodePosition(node.i, node.j);
+    GenVec p = NodePosition(node.i, node.j);
     int style = static_cast<int>(k) * 5 + courseIndex * 3;
-    for (V3 arm : ArmsOf(node.i, node.j)) {
+    for (GenVec arm : ArmsOf(node.i, node.j)) {
       bool used = Dot(arm, node.out) > 0.5f || Dot(arm, node.in) < -0.5f;
       if (!used) BlockArm(layout, p, arm, style++);
     }
@@ -135,8 +135,8 @@ std::vector<PlacedObject> LayoutFor(const Course& course, int courseIndex) {
 Ms3dModelOut LayoutModel(const std::vector<PlacedObject>& objects) {
   WorldMeshBuilder mesh(k_ObjectTypesUsed);
   for (const PlacedObject& o : objects) {
-    V3 along = Along(o.yaw);
-    mesh.Triangle(o.type, {o.foot, 0, 0}, {o.foot + along, 1, 0}, {o.foot + V3{0, 1, 0}, 0, 1});
+    GenVec along = Along(o.yaw);
+    mesh.Triangle(o.type, {o.foot, 0, 0}, {o.foot + along, 1, 0}, {o.foot + GenVec{0, 1, 0}, 0, 1});
   }
   return mesh.Model();
 }

@@ -14,7 +14,7 @@ constexpr int k_MaxLayoutObjects = 1000;
 
 struct PlacedObject {
   int type;
-  V3 foot;    // on the terrain, off every cell border
+  GenVec foot;    // on the terrain, off every cell border
   float yaw;  // heading of the object's +x
 };
 

@@ -13,35 +13,35 @@ void ObjectMesh::UseGroup(const std::string& name, int material) {
   current_ = static_cast<int>(groups_.size()) - 1;
 }
 
-void ObjectMesh::Triangle(const std::array<P3, 3>& p, const std::array<P3, 3>& n,
+void ObjectMesh::Triangle(const std::array<GenVec, 3>& p, const std::array<GenVec, 3>& n,
                           const std::array<std::array<float, 2>, 3>& uv) {
   if (current_ < 0) UseGroup("main", 0);
   triangles_.push_back({p, n, uv, current_});
 }
 
-void ObjectMesh::Quad(P3 a, P3 b, P3 c, P3 d, const std::array<std::array<float, 2>, 4>& uv) {
-  const P3 n = Normalized(Cross(b - a, d - a));
+void ObjectMesh::Quad(GenVec a, GenVec b, GenVec c, GenVec d, const std::array<std::array<float, 2>, 4>& uv) {
+  const GenVec n = Normalized(Cross(b - a, d - a));
   Triangle({a, b, c}, {n, n, n}, {uv[0], uv[1], uv[2]});
   Triangle({a, c, d}, {n, n, n}, {uv[0], uv[2], uv[3]});
 }
 
-void ObjectMesh::Quad(P3 a, P3 b, P3 c, P3 d, TileUv uv) {
+void ObjectMesh::Quad(GenVec a, GenVec b, GenVec c, GenVec d, TileUv uv) {
   Quad(a, b, c, d, {{{uv.u0, uv.v0}, {uv.u1, uv.v0}, {uv.u1, uv.v1}, {uv.u0, uv.v1}}});
 }
 
-void ObjectMesh::Box(P3 centre, P3 size, const BoxFaces& faces) {
-  const P3 h = size * 0.5f;
+void ObjectMesh::Box(GenVec centre, GenVec size, const BoxFaces& faces) {
+  const GenVec h = size * 0.5f;
   // Per face: outward normal, the face's right and up directions seen from outside.
   struct Axes {
-    P3 normal, right, up;
+    GenVec normal, right, up;
   };
   const Axes axes[6] = {{{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
                         {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
                         {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}}};
-  const auto scaled = [&](P3 axis) { return P3{axis.x * h.x, axis.y * h.y, axis.z * h.z}; };
+  const auto scaled = [&](GenVec axis) { return GenVec{axis.x * h.x, axis.y * h.y, axis.z * h.z}; };
   for (int f = 0; f < 6; ++f) {
     if (faces[f].skip) continue;
-    const P3 c = centre + scaled(axes[f].normal), r = scaled(axes[f].right), u = scaled(axes[f].up);
+    const GenVec c = centre + scaled(axes[f].normal), r = scaled(axes[f].right), u = scaled(axes[f].up);
     const TileUv& t = faces[f].uv;
     if (!faces[f].turned)
       Quad(c - r - u, c + r - u, c + r + u, c - r + u, t);
@@ -50,11 +50,11 @@ void ObjectMesh::Box(P3 centre, P3 size, const BoxFaces& faces) {
   }
 }
 
-void ObjectMesh::Lathe(P3 centre, const std::vector<std::array<float, 2>>& profile, int segments, TileUv side,
+void ObjectMesh::Lathe(GenVec centre, const std::vector<std::array<float, 2>>& profile, int segments, TileUv side,
                        TileUv cap, bool capBottom, bool capTop) {
   const float step = 2.0f * std::numbers::pi_v<float> / segments;
   const auto at = [&](float radius, float height, int k) {
-    return centre + P3{radius * std::cos(k * step), height, -radius * std::sin(k * step)};
+    return centre + GenVec{radius * std::cos(k * step), height, -radius * std::sin(k * step)};
   };
   // Length along the profile, for the side's v.
   std::vector<float> run(profile.size(), 0.0f);
@@ -75,11 +75,11 @@ void ObjectMesh::Lathe(P3 centre, const std::vector<std::array<float, 2>>& profi
       const float u0 = side.u0 + (side.u1 - side.u0) * k / segments;
       const float u1 = side.u0 + (side.u1 - side.u0) * (k + 1) / segments;
       const auto normal = [&](std::array<float, 2> s, int j) {
-        return P3{s[0] * std::cos(j * step), s[1], -s[0] * std::sin(j * step)};
+        return GenVec{s[0] * std::cos(j * step), s[1], -s[0] * std::sin(j * step)};
       };
-      const P3 a = at(profile[i][0], profile[i][1], k), b = at(profile[i][0], profile[i][1], k + 1);
-      const P3 c = at(profile[i + 1][0], profile[i + 1][1], k + 1), d = at(profile[i + 1][0], profile[i + 1][1], k);
-      const P3 na = normal(s0, k), nb = normal(s0, k + 1), nc = normal(s1, k + 1), nd = normal(s1, k);
+      const GenVec a = at(profile[i][0], profile[i][1], k), b = at(profile[i][0], profile[i][1], k + 1);
+      const GenVec c = at(profile[i + 1][0], profile[i + 1][1], k + 1), d = at(profile[i + 1][0], profile[i + 1][1], k);
+      const GenVec na = normal(s0, k), nb = normal(s0, k + 1), nc = normal(s1, k + 1), nd = normal(s1, k);
       Triangle({a, b, c}, {na, nb, nc}, {{{u0, v0}, {u1, v0}, {u1, v1}}});
       Triangle({a, c, d}, {na, nc, nd}, {{{u0, v0}, {u1, v1}, {u0, v1}}});
     }
@@ -87,7 +87,7 @@ void ObjectMesh::Lathe(P3 centre, const std::vector<std::array<float, 2>>& profi
   const float cu = 0.5f * (cap.u0 + cap.u1), cv = 0.5f * (cap.v0 + cap.v1);
   const float hu = 0.5f * (cap.u1 - cap.u0), hv = 0.5f * (cap.v1 - cap.v0);
   const auto disc = [&](const std::array<float, 2>& rim, bool top) {
-    const P3 middle = centre + P3{0, rim[1], 0}, n{0, top ? 1.0f : -1.0f, 0};
+    const GenVec middle = centre + GenVec{0, rim[1], 0}, n{0, top ? 1.0f : -1.0f, 0};
     for (int k = 0; k < segments; ++k) {
       const int a = top ? k : k + 1, b = top ? k + 1 : k;
       const auto uv = [&](int j) {

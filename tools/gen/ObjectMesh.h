@@ -9,11 +9,8 @@
 #include <vector>
 
 #include "tools/datawrite/Ms3dWriter.h"
-#include "tools/gen/CarMesh.h"
+#include "tools/gen/GenVec.h"
 #include "tools/gen/ObjectAtlas.h"
-
-// Positions share the car models' vector type.
-using P3 = CarVec;
 
 // One face of a box: the texture rectangle it shows, read upright from
 // outside; turned a quarter turn when `turned` (for faces lying on their side).
@@ -35,26 +32,26 @@ class ObjectMesh {
   void UseGroup(const std::string& name, int material);
   // A quad a, b, c, d counter-clockwise seen from its front, with the
   // texture coordinates of each corner (v as sent to GL).
-  void Quad(P3 a, P3 b, P3 c, P3 d, const std::array<std::array<float, 2>, 4>& uv);
+  void Quad(GenVec a, GenVec b, GenVec c, GenVec d, const std::array<std::array<float, 2>, 4>& uv);
   // A quad over the whole rectangle uv, a at (u0, v0), b at (u1, v0), c at (u1, v1).
-  void Quad(P3 a, P3 b, P3 c, P3 d, TileUv uv);
+  void Quad(GenVec a, GenVec b, GenVec c, GenVec d, TileUv uv);
   // An axis-aligned box of full size `size` centred at `centre`.
-  void Box(P3 centre, P3 size, const BoxFaces& faces);
+  void Box(GenVec centre, GenVec size, const BoxFaces& faces);
   // A solid of revolution about the vertical line through `centre`: the
   // profile's (radius, height) points from bottom to top, `segments` around,
   // the side mapped once around `side` with v running up the profile, the
   // ends closed by discs mapped onto `cap` when capped.
-  void Lathe(P3 centre, const std::vector<std::array<float, 2>>& profile, int segments, TileUv side, TileUv cap,
+  void Lathe(GenVec centre, const std::vector<std::array<float, 2>>& profile, int segments, TileUv side, TileUv cap,
              bool capBottom, bool capTop);
 
   Ms3dModelOut Finish(std::vector<Ms3dMaterialOut> materials) const;
   int TriangleCount() const { return static_cast<int>(triangles_.size()); }
 
  private:
-  void Triangle(const std::array<P3, 3>& p, const std::array<P3, 3>& n, const std::array<std::array<float, 2>, 3>& uv);
+  void Triangle(const std::array<GenVec, 3>& p, const std::array<GenVec, 3>& n, const std::array<std::array<float, 2>, 3>& uv);
 
   struct Tri {
-    std::array<P3, 3> p, n;
+    std::array<GenVec, 3> p, n;
     std::array<std::array<float, 2>, 3> uv;
     int group;
   };

@@ -7,7 +7,7 @@
 
 namespace {
 
-P3 ToP3(const neV3& v) { return {v.x, v.y, v.z}; }
+GenVec ToP3(const neV3& v) { return {v.x, v.y, v.z}; }
 TileUv Tile(ObjectTile tile) { return TileRect(tile); }
 TileUv Slice(ObjectTile tile, float bottom, float top) { return SubRect(tile, 0, bottom, 1, top); }
 
@@ -56,14 +56,14 @@ void BillboardPanel(ObjectMesh& mesh, int type, int part) {
 
 // An I-beam leg: two flanges across z and a web between them.
 void BillboardLeg(ObjectMesh& mesh, const ObjectPartBox& box) {
-  const P3 c = ToP3(box.boxOffset), s = ToP3(box.boxSize);
+  const GenVec c = ToP3(box.boxOffset), s = ToP3(box.boxSize);
   const float flange = 0.04f;
   BoxFaces faces = AllFaces(Tile(ObjectTile::Galvanised));
   faces[3] = Hidden();
-  for (float side : {-1.0f, 1.0f}) mesh.Box(c + P3{0, 0, side * (s.z - flange) * 0.5f}, {s.x, s.y, flange}, faces);
+  for (float side : {-1.0f, 1.0f}) mesh.Box(c + GenVec{0, 0, side * (s.z - flange) * 0.5f}, {s.x, s.y, flange}, faces);
   faces[4] = faces[5] = Hidden();
   faces[2] = Hidden();
-  mesh.Box(c + P3{0, -0.01f, 0}, {s.x * 0.3f, s.y - 0.02f, s.z - 2 * flange}, faces);
+  mesh.Box(c + GenVec{0, -0.01f, 0}, {s.x * 0.3f, s.y - 0.02f, s.z - 2 * flange}, faces);
 }
 
 // The booth: four walls, the front and back with windows, a door on +x.
@@ -125,7 +125,7 @@ void FencePart(ObjectMesh& mesh, int part) {
 // Crates by their shape: the cube crate, the tall crate standing or lying,
 // and the small carton.
 void Crate(ObjectMesh& mesh, const ObjectPartBox& box) {
-  const P3 size = ToP3(box.boxSize), at = ToP3(box.boxOffset);
+  const GenVec size = ToP3(box.boxSize), at = ToP3(box.boxOffset);
   const TileUv cube = Tile(ObjectTile::CrateFace), tall = Tile(ObjectTile::TallCrateSide);
   if (size.x == size.y && size.y == size.z)
     mesh.Box(at, size, AllFaces(Tile(size.x < 1.2f ? ObjectTile::Cardboard : ObjectTile::CrateFace)));
@@ -138,25 +138,25 @@ void Crate(ObjectMesh& mesh, const ObjectPartBox& box) {
 // The storage rack: blue frame uprights, orange beams with a timber deck.
 void RackPart(ObjectMesh& mesh, int part) {
   const ObjectPartBox& box = k_ObjectPartBoxes[17][part];
-  const P3 c = ToP3(box.boxOffset), s = ToP3(box.boxSize);
+  const GenVec c = ToP3(box.boxOffset), s = ToP3(box.boxSize);
   const float column = 0.12f;
   if (part < 2) {
     BoxFaces faces = AllFaces(Tile(ObjectTile::RackBlue));
     faces[3] = Hidden();
-    for (float side : {-1.0f, 1.0f}) mesh.Box(c + P3{0, 0, side * (s.z - column) * 0.5f}, {s.x, s.y, column}, faces);
+    for (float side : {-1.0f, 1.0f}) mesh.Box(c + GenVec{0, 0, side * (s.z - column) * 0.5f}, {s.x, s.y, column}, faces);
     faces[0] = faces[1] = Hidden();
     faces[3] = Face(Tile(ObjectTile::RackBlue));
     const TileUv brace = Slice(ObjectTile::RackBlue, 0, 0.1f);
     for (float y : {-2.4f, -0.9f, 0.6f, 2.1f})
-      mesh.Box(c + P3{0, y, 0}, {0.06f, 0.07f, s.z - 2 * column}, {Face(brace), Face(brace), Face(brace), Face(brace),
+      mesh.Box(c + GenVec{0, y, 0}, {0.06f, 0.07f, s.z - 2 * column}, {Face(brace), Face(brace), Face(brace), Face(brace),
                                                                     Hidden(), Hidden()});
     return;
   }
   const TileUv orange = Tile(ObjectTile::RackOrange);
   for (float side : {-1.0f, 1.0f})
-    mesh.Box(c + P3{0, 0, side * (s.z - column) * 0.5f}, {s.x, s.y, column},
+    mesh.Box(c + GenVec{0, 0, side * (s.z - column) * 0.5f}, {s.x, s.y, column},
              {Hidden(), Hidden(), Face(orange), Face(orange), Face(orange), Face(orange)});
-  mesh.Box(c + P3{0, s.y * 0.5f - 0.03f, 0}, {s.x - 0.04f, 0.05f, s.z - 2 * column},
+  mesh.Box(c + GenVec{0, s.y * 0.5f - 0.03f, 0}, {s.x - 0.04f, 0.05f, s.z - 2 * column},
            {Face(Tile(ObjectTile::RackDeck)), Face(Tile(ObjectTile::RackDeck)), Face(Tile(ObjectTile::RackDeck), true),
             Face(Tile(ObjectTile::RackDeck), true), Hidden(), Hidden()});
 }

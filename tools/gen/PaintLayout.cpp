@@ -18,26 +18,26 @@ float HeightFraction(const BodyUvFrame& f, float y) { return Clamp01((y - f.low)
 
 }  // namespace
 
-MeshUv BodySideUv(const BodyUvFrame& f, CarVec p, bool right) {
+MeshUv BodySideUv(const BodyUvFrame& f, GenVec p, bool right) {
   const float along = Clamp01((f.front - p.x) / (f.front - f.rear));
   return Texel(along * k_SideLengthTexels, (right ? 256.0f : 0.0f) + 1.0f + HeightFraction(f, p.y) * 254.0f,
                k_BodyPaintWidth, k_BodyPaintHeight);
 }
 
-MeshUv BodyTopUv(const BodyUvFrame& f, CarVec p) {
+MeshUv BodyTopUv(const BodyUvFrame& f, GenVec p) {
   const float along = Clamp01((f.hoodRear - p.x) / (f.hoodRear - f.rear));
   return Texel(along * k_TopLengthTexels, k_TopCentreRow + p.z / f.halfWidth * k_TopHalfRows,
                k_BodyPaintWidth, k_BodyPaintHeight);
 }
 
-MeshUv BodyCapUv(const BodyUvFrame& f, CarVec p, bool front) {
+MeshUv BodyCapUv(const BodyUvFrame& f, GenVec p, bool front) {
   const float across = Clamp01(0.5f + 0.5f * p.z / f.halfWidth);
   return Texel(k_CapColumn + 2.0f + across * 252.0f,
                (front ? 0.0f : 256.0f) + 2.0f + HeightFraction(f, p.y) * 252.0f, k_BodyPaintWidth,
                k_BodyPaintHeight);
 }
 
-MeshUv BodyDarkUv(const BodyUvFrame& f, CarVec p, CarVec n) {
+MeshUv BodyDarkUv(const BodyUvFrame& f, GenVec p, GenVec n) {
   const float ax = std::fabs(n.x), ay = std::fabs(n.y), az = std::fabs(n.z);
   const float u = Clamp01((p.x - f.rear) / (f.front - f.rear));
   const float w = Clamp01(0.5f + 0.5f * p.z / f.halfWidth);
@@ -50,7 +50,7 @@ MeshUv BodyDarkUv(const BodyUvFrame& f, CarVec p, CarVec n) {
                k_BodyPaintHeight);
 }
 
-MeshUv HoodUv(const BodyUvFrame& f, CarVec p) {
+MeshUv HoodUv(const BodyUvFrame& f, GenVec p) {
   const float along = Clamp01((f.hoodFront - p.x) / (f.hoodFront - f.hoodRear));
   return Texel(k_HoodFrontColumn + along * (k_HoodPaintSize - k_HoodFrontColumn - 2.0f),
                256.0f + p.z / f.halfWidth * 250.0f, k_HoodPaintSize, k_HoodPaintSize);

@@ -36,13 +36,13 @@ struct BodyUvFrame {
 };
 BodyUvFrame BodyFrame(const CarProfile& profile);
 
-MeshUv BodySideUv(const BodyUvFrame& f, CarVec p, bool right);
-MeshUv BodyTopUv(const BodyUvFrame& f, CarVec p);
-MeshUv BodyCapUv(const BodyUvFrame& f, CarVec p, bool front);
+MeshUv BodySideUv(const BodyUvFrame& f, GenVec p, bool right);
+MeshUv BodyTopUv(const BodyUvFrame& f, GenVec p);
+MeshUv BodyCapUv(const BodyUvFrame& f, GenVec p, bool front);
 // Dark parts, projected along the normal's main axis so every face keeps a
 // texture area (the tangent frame needs one).
-MeshUv BodyDarkUv(const BodyUvFrame& f, CarVec p, CarVec normal);
-MeshUv HoodUv(const BodyUvFrame& f, CarVec p);
+MeshUv BodyDarkUv(const BodyUvFrame& f, GenVec p, GenVec normal);
+MeshUv HoodUv(const BodyUvFrame& f, GenVec p);
 
 enum class KitRegion { Front, Rear, RightSkirt, LeftSkirt };
 // a and b in 0..1 across the region's width and height.

@@ -39,7 +39,7 @@ void AddTyre(MeshBuilder& mesh) {
   const std::vector<std::pair<float, float>> profile = {
       {0.33f, -0.2f},   {0.40f, -0.222f}, {0.455f, -0.218f}, {0.482f, -0.195f}, {0.49f, -0.16f},
       {0.49f, 0.16f},   {0.482f, 0.195f}, {0.455f, 0.218f},  {0.40f, 0.222f},   {0.33f, 0.2f}};
-  AddLathe(mesh, profile, 28, [&](int i, float a, CarVec) {
+  AddLathe(mesh, profile, 28, [&](int i, float a, GenVec) {
     return MeshUv{a / (2.0f * k_Pi) * 4.0f, float(i) / float(profile.size() - 1)};
   });
 }
@@ -48,18 +48,18 @@ void AddRimBody(MeshBuilder& mesh, int finish) {
   // Barrel (seen through the spokes), then the outer flange.
   const std::vector<std::pair<float, float>> barrel = {
       {0.333f, 0.2f}, {0.318f, 0.17f}, {0.316f, -0.17f}, {0.332f, -0.2f}};
-  AddLathe(mesh, barrel, 24, [&](int i, float a, CarVec) {
+  AddLathe(mesh, barrel, 24, [&](int i, float a, GenVec) {
     return RimUv(finish, a / (2.0f * k_Pi), 0.2f + 0.2f * float(i));
   });
   const std::vector<std::pair<float, float>> flange = {
       {0.35f, 0.19f}, {0.352f, 0.212f}, {0.34f, 0.224f}, {0.318f, 0.206f}};
-  AddLathe(mesh, flange, 24, [&](int i, float a, CarVec) {
+  AddLathe(mesh, flange, 24, [&](int i, float a, GenVec) {
     return RimUv(finish, a / (2.0f * k_Pi), 0.9f + 0.03f * float(i));
   });
   const std::vector<std::pair<float, float>> hub = {
       {k_HubRadius + 0.01f, k_FaceZ - 0.06f}, {k_HubRadius + 0.01f, k_FaceZ - 0.01f},
       {k_HubRadius - 0.02f, k_FaceZ + 0.015f}, {0.035f, k_FaceZ + 0.025f}, {0.001f, k_FaceZ + 0.028f}};
-  AddLathe(mesh, hub, 16, [&](int i, float a, CarVec) {
+  AddLathe(mesh, hub, 16, [&](int i, float a, GenVec) {
     const float ring = (4.5f - float(i)) / 4.5f;  // the cap's centre keeps a small circle of texture
     return RimUv(finish, 0.5f + 0.1f * std::cos(a) * ring, 0.6f + 0.1f * std::sin(a) * ring);
   });
@@ -88,7 +88,7 @@ void AddSpoke(MeshBuilder& mesh, const RimDesign& d, float centreAngle, float ha
       [&](int i) {
         const float f = float(i) / float(steps);
         const float r = LerpF(k_HubRadius, k_RimRadius, f), a = centreAngle + d.twist * f;
-        return CarVec{r * std::cos(a), r * std::sin(a), k_FaceZ - d.dish * f - 0.02f};
+        return GenVec{r * std::cos(a), r * std::sin(a), k_FaceZ - d.dish * f - 0.02f};
       },
       [&](const GridCorner& k) {
         return RimUv(d.finish, 0.1f + 0.8f * float(k.row) / float(steps), 0.45f + 0.1f * float(k.column));
@@ -137,7 +137,7 @@ Ms3dModelOut BuildBrakeDisc() {
   const std::vector<std::pair<float, float>> profile = {
       {0.09f, -0.04f}, {0.27f, -0.035f}, {0.275f, -0.02f}, {0.275f, 0.02f}, {0.27f, 0.035f},
       {0.12f, 0.035f}, {0.1f, 0.07f},   {0.06f, 0.075f},  {0.001f, 0.075f}};
-  AddLathe(mesh, profile, 32, [](int, float a, CarVec p) {
+  AddLathe(mesh, profile, 32, [](int, float a, GenVec p) {
     const float r = std::sqrt(p.x * p.x + p.y * p.y) / 0.28f;
     return MeshUv{0.5f + 0.45f * r * std::cos(a) + 0.3f * p.z, 0.5f + 0.45f * r * std::sin(a)};
   });

@@ -15,7 +15,7 @@ struct Cuts {
   bool alongX;
 };
 
-Cuts CutsOf(V3 a, V3 b) {
+Cuts CutsOf(GenVec a, GenVec b) {
   Cuts cuts;
   cuts.alongX = std::fabs(b.x - a.x) >= std::fabs(b.z - a.z);
   float ca = cuts.alongX ? a.x : a.z, cb = cuts.alongX ? b.x : b.z;
@@ -24,35 +24,35 @@ Cuts CutsOf(V3 a, V3 b) {
   return cuts;
 }
 
-V3 Right(V3 a, V3 b) {
-  V3 d = Normalized(V3{b.x - a.x, 0, b.z - a.z});
+GenVec Right(GenVec a, GenVec b) {
+  GenVec d = Normalized(GenVec{b.x - a.x, 0, b.z - a.z});
   return {-d.z, 0, d.x};
 }
 
-Corner GroundCorner(V3 p, float lift, float u, float v) { return {OnTerrain(p.x, p.z, lift), u, v}; }
+Corner GroundCorner(GenVec p, float lift, float u, float v) { return {OnTerrain(p.x, p.z, lift), u, v}; }
 
 }  // namespace
 
-void GroundStrip(WorldMeshBuilder& mesh, int material, V3 a, V3 b, float nearSide, float farSide, float lift,
+void GroundStrip(WorldMeshBuilder& mesh, int material, GenVec a, GenVec b, float nearSide, float farSide, float lift,
                  float uAcross, float vScale) {
   float lo = std::min(nearSide, farSide), hi = std::max(nearSide, farSide);
   float uLo = nearSide < farSide ? 0.0f : uAcross, uHi = uAcross - uLo;
-  V3 right = Right(a, b);
+  GenVec right = Right(a, b);
   Cuts cuts = CutsOf(a, b);
   for (size_t i = 0; i + 1 < cuts.t.size(); ++i) {
-    V3 p0 = Lerp(a, b, cuts.t[i]), p1 = Lerp(a, b, cuts.t[i + 1]);
+    GenVec p0 = Lerp(a, b, cuts.t[i]), p1 = Lerp(a, b, cuts.t[i + 1]);
     float v0 = (cuts.alongX ? p0.x : p0.z) * vScale, v1 = (cuts.alongX ? p1.x : p1.z) * vScale;
     mesh.Quad(material, GroundCorner(p0 + right * lo, lift, uLo, v0), GroundCorner(p0 + right * hi, lift, uHi, v0),
               GroundCorner(p1 + right * hi, lift, uHi, v1), GroundCorner(p1 + right * lo, lift, uLo, v1));
   }
 }
 
-void StandingStrip(WorldMeshBuilder& mesh, int material, V3 a, V3 b, float lateral, float bottomLift, float height,
+void StandingStrip(WorldMeshBuilder& mesh, int material, GenVec a, GenVec b, float lateral, float bottomLift, float height,
                    float uScale, float vTop) {
-  V3 right = Right(a, b);
+  GenVec right = Right(a, b);
   Cuts cuts = CutsOf(a, b);
   for (size_t i = 0; i + 1 < cuts.t.size(); ++i) {
-    V3 p0 = Lerp(a, b, cuts.t[i]) + right * lateral, p1 = Lerp(a, b, cuts.t[i + 1]) + right * lateral;
+    GenVec p0 = Lerp(a, b, cuts.t[i]) + right * lateral, p1 = Lerp(a, b, cuts.t[i + 1]) + right * lateral;
     float u0 = (cuts.alongX ? p0.x : p0.z) * uScale, u1 = (cuts.alongX ? p1.x : p1.z) * uScale;
     mesh.Quad(material, GroundCorner(p0, bottomLift, u0, 0), GroundCorner(p1, bottomLift, u1, 0),
               GroundCorner(p1, bottomLift + height, u1, vTop), GroundCorner(p0, bottomLift + height, u0, vTop));
@@ -114,7 +114,7 @@ constexpr float k_TarmacLift = 0.015f;       // under the drawn road, over the g
 constexpr float k_KerbRepeat = 1.0f / 3.0f;  // one red and one white block every 3 units
 
 // Kerb along a -> b at lateral 7..8 on both sides, with the face toward the road.
-void KerbsAlong(WorldMeshBuilder& road, int material, V3 a, V3 b) {
+void KerbsAlong(WorldMeshBuilder& road, int material, GenVec a, GenVec b) {
   for (float side : {1.0f, -1.0f}) {
     GroundStrip(road, material, a, b, side * k_RoadHalfWidth, side * k_KerbOuter, k_KerbHeight, 0.25f, k_KerbRepeat);
     // The face toward the road shows to the right of the direction that has the road on its right.
@@ -128,14 +128,14 @@ void KerbsAlong(WorldMeshBuilder& road, int material, V3 a, V3 b) {
 // Painted kerbs where the roads meet, plain stone between.
 constexpr float k_PaintedKerbLength = 30.0f;
 
-void PaveStretch(WorldMeshBuilder& road, WorldMeshBuilder& map, V3 a, V3 b) {
-  V3 d = Normalized(b - a);
+void PaveStretch(WorldMeshBuilder& road, WorldMeshBuilder& map, GenVec a, GenVec b) {
+  GenVec d = Normalized(b - a);
   GroundStrip(road, RoadMat::Asphalt, a + d * k_RoadHalfWidth, b - d * k_RoadHalfWidth, -k_RoadHalfWidth,
               k_RoadHalfWidth, k_RoadSurfaceLift, 1.0f, 1.0f / 28.0f);
   GroundStrip(map, MapMat::Tarmac, a + d * k_RoadHalfWidth, b - d * k_RoadHalfWidth, -k_RoadHalfWidth,
               k_RoadHalfWidth, k_TarmacLift, 1.0f, 1.0f / 14.0f);
-  V3 from = a + d * k_KerbOuter, to = b - d * k_KerbOuter;
-  V3 paintEnd = from + d * k_PaintedKerbLength, paintStart = to - d * k_PaintedKerbLength;
+  GenVec from = a + d * k_KerbOuter, to = b - d * k_KerbOuter;
+  GenVec paintEnd = from + d * k_PaintedKerbLength, paintStart = to - d * k_PaintedKerbLength;
   KerbsAlong(road, RoadMat::Kerb, from, paintEnd);
   KerbsAlong(road, RoadMat::KerbStone, paintEnd, paintStart);
   KerbsAlong(road, RoadMat::Kerb, paintStart, to);
@@ -145,7 +145,7 @@ void PaveStretch(WorldMeshBuilder& road, WorldMeshBuilder& map, V3 a, V3 b) {
 }
 
 void Junction(WorldMeshBuilder& road, WorldMeshBuilder& map, int i, int j) {
-  V3 c = NodePosition(i, j);
+  GenVec c = NodePosition(i, j);
   const float w = k_RoadHalfWidth, k = k_KerbOuter, p = k_PavementOuter;
   GroundPatch(road, RoadMat::Junction, c.x - w, c.z - w, c.x + w, c.z + w, k_RoadSurfaceLift, 1.0f / 28.0f);
   GroundPatch(map, MapMat::Tarmac, c.x - w, c.z - w, c.x + w, c.z + w, k_TarmacLift, 1.0f / 14.0f);
@@ -160,7 +160,7 @@ void Junction(WorldMeshBuilder& road, WorldMeshBuilder& map, int i, int j) {
   // A side without a road is closed by a kerb and a pavement.
   struct Arm {
     bool present;
-    V3 dir;
+    GenVec dir;
   };
   const Arm arms[4] = {{HasRoadAlongX(i, j), {1, 0, 0}},
                        {HasRoadAlongX(i - 1, j), {-1, 0, 0}},
@@ -170,12 +170,12 @@ void Junction(WorldMeshBuilder& road, WorldMeshBuilder& map, int i, int j) {
   for (const Arm& arm : arms) {
     if (arm.present && armCount >= 3) {
       // A stop line across the lane that comes into the junction (traffic keeps right).
-      V3 from = c + arm.dir * (w + 1.0f), to = c + arm.dir * (w + 1.6f);
+      GenVec from = c + arm.dir * (w + 1.0f), to = c + arm.dir * (w + 1.6f);
       GroundStrip(road, RoadMat::Paint, from, to, -0.3f, -w + 0.6f, k_RoadSurfaceLift + 0.01f, 1.0f, 1.0f);
     }
     if (arm.present) continue;
-    V3 side{-arm.dir.z, 0, arm.dir.x};
-    V3 a = c + arm.dir * w - side * w, b = c + arm.dir * w + side * w;
+    GenVec side{-arm.dir.z, 0, arm.dir.x};
+    GenVec a = c + arm.dir * w - side * w, b = c + arm.dir * w + side * w;
     // Along a -> b the junction lies to the right; the closed side is on the left.
     GroundStrip(road, RoadMat::Kerb, a, b, 0.0f, -(k - w), k_KerbHeight, 0.25f, k_KerbRepeat);
     StandingStrip(road, RoadMat::Kerb, a, b, 0.0f, 0.0f, k_KerbHeight, k_KerbRepeat, 0.1f);

@@ -9,13 +9,13 @@
 // from `near` to `far` to the right of a -> b (negative: to the left), `lift`
 // above the terrain. Texture: u across from 0 at `near` to uAcross at `far`,
 // v along by vScale per unit of the world coordinate that changes along it.
-void GroundStrip(WorldMeshBuilder& mesh, int material, V3 a, V3 b, float nearSide, float farSide, float lift,
+void GroundStrip(WorldMeshBuilder& mesh, int material, GenVec a, GenVec b, float nearSide, float farSide, float lift,
                  float uAcross, float vScale);
 // An upright strip standing on the terrain along a -> b, `lateral` to its right,
 // from bottomLift to bottomLift + height above the terrain, showing to the
 // right of a -> b. u along by uScale per unit (from the world coordinate), v up
 // from 0 to vTop.
-void StandingStrip(WorldMeshBuilder& mesh, int material, V3 a, V3 b, float lateral, float bottomLift, float height,
+void StandingStrip(WorldMeshBuilder& mesh, int material, GenVec a, GenVec b, float lateral, float bottomLift, float height,
                    float uScale, float vTop);
 // An axis-aligned rectangle on the terrain, lift above it, texture by world
 // position (u = x * scale, v = z * scale).

@@ -18,7 +18,7 @@ WorldMeshBuilder::WorldMeshBuilder(int groupCount) {
   for (int i = 0; i < groupCount; ++i) model_.groups[i].name = "group" + std::to_string(i);
 }
 
-uint16_t WorldMeshBuilder::Vertex(V3 p) {
+uint16_t WorldMeshBuilder::Vertex(GenVec p) {
   auto key = std::make_tuple(p.x, p.y, p.z);
   auto found = vertexIndex_.find(key);
   if (found != vertexIndex_.end()) return found->second;
@@ -29,12 +29,12 @@ uint16_t WorldMeshBuilder::Vertex(V3 p) {
   return index;
 }
 
-void WorldMeshBuilder::SmoothTriangle(int material, const Corner& a, const Corner& b, const Corner& c, V3 na, V3 nb,
-                                      V3 nc) {
+void WorldMeshBuilder::SmoothTriangle(int material, const Corner& a, const Corner& b, const Corner& c, GenVec na, GenVec nb,
+                                      GenVec nc) {
   if (model_.triangles.size() >= 65535) throw std::runtime_error("world mesh: too many triangles");
   Ms3dTriangleOut t;
   const Corner* corners[3] = {&a, &b, &c};
-  const V3 normals[3] = {na, nb, nc};
+  const GenVec normals[3] = {na, nb, nc};
   for (int i = 0; i < 3; ++i) {
     t.vertexIndices[i] = Vertex(corners[i]->p);
     t.normals[i] = {normals[i].x, normals[i].y, normals[i].z};
@@ -47,7 +47,7 @@ void WorldMeshBuilder::SmoothTriangle(int material, const Corner& a, const Corne
 }
 
 void WorldMeshBuilder::Triangle(int material, const Corner& a, const Corner& b, const Corner& c) {
-  V3 n = Normalized(Cross(b.p - a.p, c.p - a.p));
+  GenVec n = Normalized(Cross(b.p - a.p, c.p - a.p));
   SmoothTriangle(material, a, b, c, n, n, n);
 }
 
@@ -56,32 +56,32 @@ void WorldMeshBuilder::Quad(int material, const Corner& a, const Corner& b, cons
   Triangle(material, a, c, d);
 }
 
-void WorldMeshBuilder::Wall(int material, V3 a, V3 b, float y0, float y1, float uScale, float vScale, float u0,
+void WorldMeshBuilder::Wall(int material, GenVec a, GenVec b, float y0, float y1, float uScale, float vScale, float u0,
                             float v0) {
-  float length = Length(V3{b.x - a.x, 0, b.z - a.z});
+  float length = Length(GenVec{b.x - a.x, 0, b.z - a.z});
   float u1 = u0 + length * uScale, vt = v0 + (y1 - y0) * vScale;
   Quad(material, {{a.x, y0, a.z}, u0, v0}, {{b.x, y0, b.z}, u1, v0}, {{b.x, y1, b.z}, u1, vt},
        {{a.x, y1, a.z}, u0, vt});
 }
 
-void WorldMeshBuilder::Box(int material, V3 c, float sx, float sy, float sz, float yaw, float texScale, bool top) {
-  V3 ax = Along(yaw) * (sx * 0.5f), az = RightOf(yaw) * (sz * 0.5f);
+void WorldMeshBuilder::Box(int material, GenVec c, float sx, float sy, float sz, float yaw, float texScale, bool top) {
+  GenVec ax = Along(yaw) * (sx * 0.5f), az = RightOf(yaw) * (sz * 0.5f);
   // Corners clockwise seen from above, so every wall shows outward.
-  V3 p[4] = {c - ax - az, c + ax - az, c + ax + az, c - ax + az};
+  GenVec p[4] = {c - ax - az, c + ax - az, c + ax + az, c - ax + az};
   float y0 = c.y, y1 = c.y + sy;
   for (int i = 0; i < 4; ++i) Wall(material, p[(i + 1) % 4], p[i], y0, y1, texScale, texScale);
   if (!top) return;
-  auto at = [&](V3 q, float u, float v) { return Corner{{q.x, y1, q.z}, u, v}; };
+  auto at = [&](GenVec q, float u, float v) { return Corner{{q.x, y1, q.z}, u, v}; };
   Quad(material, at(p[0], 0, 0), at(p[3], 0, sz * texScale), at(p[2], sx * texScale, sz * texScale),
        at(p[1], sx * texScale, 0));
 }
 
-void WorldMeshBuilder::Cylinder(int material, V3 c, float r, float h, int sides, float vScale) {
+void WorldMeshBuilder::Cylinder(int material, GenVec c, float r, float h, int sides, float vScale) {
   const float tau = 6.2831853f;
   for (int i = 0; i < sides; ++i) {
     float a0 = tau * i / sides, a1 = tau * (i + 1) / sides;
-    V3 n0{std::cos(a0), 0, std::sin(a0)}, n1{std::cos(a1), 0, std::sin(a1)};
-    V3 p0 = c + n0 * r, p1 = c + n1 * r;
+    GenVec n0{std::cos(a0), 0, std::sin(a0)}, n1{std::cos(a1), 0, std::sin(a1)};
+    GenVec p0 = c + n0 * r, p1 = c + n1 * r;
     float u0 = static_cast<float>(i) / sides, u1 = static_cast<float>(i + 1) / sides;
     Corner b0{p0, u0, 0}, b1{p1, u1, 0}, t0{{p0.x, c.y + h, p0.z}, u0, h * vScale},
         t1{{p1.x, c.y + h, p1.z}, u1, h * vScale};

@@ -12,14 +12,11 @@
 #include <vector>
 
 #include "tools/datawrite/Ms3dWriter.h"
-#include "tools/gen/CarMesh.h"
-
-// The generator's vector type, shared with the car models.
-using V3 = CarVec;
+#include "tools/gen/GenVec.h"
 
 // A corner: position and texture coordinate, v = 0 at the image's bottom row.
 struct Corner {
-  V3 p;
+  GenVec p;
   float u = 0, v = 0;
 };
 
@@ -32,29 +29,29 @@ class WorldMeshBuilder {
 
   // Counter-clockwise seen from the side the face shows.
   void Triangle(int material, const Corner& a, const Corner& b, const Corner& c);
-  void SmoothTriangle(int material, const Corner& a, const Corner& b, const Corner& c, V3 na, V3 nb, V3 nc);
+  void SmoothTriangle(int material, const Corner& a, const Corner& b, const Corner& c, GenVec na, GenVec nb, GenVec nc);
   void Quad(int material, const Corner& a, const Corner& b, const Corner& c, const Corner& d);
   // A wall face between two ground points, bottom at y0, top at y1, showing
   // to the right of a -> b (the right of heading +x is +z). Texture: u along
   // the wall by uScale per unit, v up by vScale per unit.
-  void Wall(int material, V3 a, V3 b, float y0, float y1, float uScale, float vScale, float u0 = 0, float v0 = 0);
+  void Wall(int material, GenVec a, GenVec b, float y0, float y1, float uScale, float vScale, float u0 = 0, float v0 = 0);
   // An axis-aligned-in-its-own-frame box turned by yaw about y (heading of its
   // local +x), standing on y0: four sides and the top (no bottom).
-  void Box(int material, V3 centreBottom, float sizeX, float sizeY, float sizeZ, float yaw, float texScale,
+  void Box(int material, GenVec centreBottom, float sizeX, float sizeY, float sizeZ, float yaw, float texScale,
            bool top = true);
   // An upright cylinder with flat top, smooth sides; u runs round once per circle.
-  void Cylinder(int material, V3 centreBottom, float radius, float height, int sides, float vScale);
+  void Cylinder(int material, GenVec centreBottom, float radius, float height, int sides, float vScale);
 
   int TriangleCount() const { return static_cast<int>(model_.triangles.size()); }
   const Ms3dModelOut& Model() const { return model_; }
 
  private:
-  uint16_t Vertex(V3 p);
+  uint16_t Vertex(GenVec p);
   Ms3dModelOut model_;
   std::map<std::tuple<float, float, float>, uint16_t> vertexIndex_;
 };
 
 // The unit vector along a heading (radians, 0 along +x, turning toward -z as
 // the object placement reads it) and the one to its right.
-inline V3 Along(float yaw) { return {std::cos(yaw), 0, -std::sin(yaw)}; }
-inline V3 RightOf(float yaw) { return {std::sin(yaw), 0, std::cos(yaw)}; }
+inline GenVec Along(float yaw) { return {std::cos(yaw), 0, -std::sin(yaw)}; }
+inline GenVec RightOf(float yaw) { return {std::sin(yaw), 0, std::cos(yaw)}; }

@@ -43,12 +43,12 @@ const std::vector<Lot>& Lots();
 bool HasRoadAlongX(int i, int j);
 // Road from node (i, j) to (i, j + 1), along z at x = k_RoadX[i].
 bool HasRoadAlongZ(int i, int j);
-inline V3 NodePosition(int i, int j) { return {k_RoadX[i], 0, k_RoadZ[j]}; }
+inline GenVec NodePosition(int i, int j) { return {k_RoadX[i], 0, k_RoadZ[j]}; }
 
 // Every road between two neighbouring junctions, from the junction with the
 // lower coordinate to the other.
 struct RoadStretch {
-  V3 from, to;
+  GenVec from, to;
 };
 std::vector<RoadStretch> RoadStretches();
 
@@ -58,7 +58,7 @@ std::vector<RoadStretch> RoadStretches();
 float TerrainHeight(float x, float z);
 // True when the terrain is level over the rectangle.
 bool TerrainLevel(float minX, float minZ, float maxX, float maxZ);
-inline V3 OnTerrain(float x, float z, float lift = 0.0f) { return {x, TerrainHeight(x, z) + lift, z}; }
+inline GenVec OnTerrain(float x, float z, float lift = 0.0f) { return {x, TerrainHeight(x, z) + lift, z}; }
 
 // The world-wide knots of the terrain grid between a and b (both ends
 // included), so strips laid along x or z follow the terrain exactly.

@@ -21,13 +21,13 @@ void Warehouse(WorldMeshBuilder& map, const Footprint& f, float height, int wall
 void Shed(WorldMeshBuilder& map, const Footprint& f, float wallHeight, float roofRise, int wallMaterial);
 // A shipping container, 12.2 long, on the ground or on the one below it; the
 // roof only when nothing stands on it.
-void ShippingContainer(WorldMeshBuilder& map, V3 centreBottom, float yaw, int colour, bool roof = true);
-void StorageTank(WorldMeshBuilder& map, V3 centreBottom, float radius, float height);
+void ShippingContainer(WorldMeshBuilder& map, GenVec centreBottom, float yaw, int colour, bool roof = true);
+void StorageTank(WorldMeshBuilder& map, GenVec centreBottom, float radius, float height);
 // A free-standing wall, both faces, along the axis-aligned segment a -> b.
-void GroundWall(WorldMeshBuilder& map, int material, V3 a, V3 b, float height, float thickness);
+void GroundWall(WorldMeshBuilder& map, int material, GenVec a, GenVec b, float height, float thickness);
 // A street lamp: a pole at `foot`, its arm and lamp toward `reach` (horizontal).
-void LampPost(WorldMeshBuilder& map, V3 foot, V3 reach);
+void LampPost(WorldMeshBuilder& map, GenVec foot, GenVec reach);
 // Two crossed upright cut-out quads: trees and weeds.
-void CrossedQuads(WorldMeshBuilder& see, int material, V3 foot, float height, float width, float turn);
+void CrossedQuads(WorldMeshBuilder& see, int material, GenVec foot, float height, float width, float turn);
 // A pallet stack, crate pile or concrete block: a box on the terrain.
-void GroundBox(WorldMeshBuilder& map, int material, V3 foot, float sx, float sy, float sz, float yaw, float texScale);
+void GroundBox(WorldMeshBuilder& map, int material, GenVec foot, float sx, float sy, float sz, float yaw, float texScale);

@@ -18,10 +18,10 @@ Footprint Inner(const Lot& lot, float inset) {
 }
 
 // Centres of an even grid over the footprint, about `pitchX` by `pitchZ` apart.
-std::vector<V3> GridSpots(const Footprint& f, float pitchX, float pitchZ) {
+std::vector<GenVec> GridSpots(const Footprint& f, float pitchX, float pitchZ) {
   float width = f.maxX - f.minX, depth = f.maxZ - f.minZ;
   int nx = std::max(1, static_cast<int>(width / pitchX)), nz = std::max(1, static_cast<int>(depth / pitchZ));
-  std::vector<V3> spots;
+  std::vector<GenVec> spots;
   for (int i = 0; i < nx; ++i)
     for (int j = 0; j < nz; ++j)
       spots.push_back({f.minX + (i + 0.5f) * width / nx, 0, f.minZ + (j + 0.5f) * depth / nz});
@@ -37,13 +37,13 @@ int DoorSideOf(const Lot& lot) {
 }
 
 void Fence(const WorldLayers& w, const Footprint& f, WorldRandom& random) {
-  V3 p[4] = {{f.minX, 0, f.minZ}, {f.minX, 0, f.maxZ}, {f.maxX, 0, f.maxZ}, {f.maxX, 0, f.minZ}};
+  GenVec p[4] = {{f.minX, 0, f.minZ}, {f.minX, 0, f.maxZ}, {f.maxX, 0, f.maxZ}, {f.maxX, 0, f.minZ}};
   int gateSide = random.Below(4);
   for (int i = 0; i < 4; ++i) {
-    V3 a = p[i], b = p[(i + 1) % 4];
+    GenVec a = p[i], b = p[(i + 1) % 4];
     if (i == gateSide) {
       // A gate gap of 12 in the middle, with a concrete post either side.
-      V3 m = (a + b) * 0.5f, d = Normalized(b - a);
+      GenVec m = (a + b) * 0.5f, d = Normalized(b - a);
       StandingStrip(w.seeThrough, SeeMat::Fence, a, m - d * 6, 0.0f, 0.0f, 2.4f, 1.0f / 3.0f, 1.0f);
       StandingStrip(w.seeThrough, SeeMat::Fence, m + d * 6, b, 0.0f, 0.0f, 2.4f, 1.0f / 3.0f, 1.0f);
       for (float s : {-6.0f, 6.0f}) GroundBox(w.map, MapMat::ConcreteWall, m + d * s, 0.6f, 2.8f, 0.6f, 0, 0.5f);
@@ -53,7 +53,7 @@ void Fence(const WorldLayers& w, const Footprint& f, WorldRandom& random) {
   }
 }
 
-void Weeds(const WorldLayers& w, V3 foot, float size, float turn) {
+void Weeds(const WorldLayers& w, GenVec foot, float size, float turn) {
   CrossedQuads(w.nearSee, SeeMat::Weeds, foot, size, size * 1.4f, turn);
 }
 
@@ -85,7 +85,7 @@ void WarehouseLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
     Warehouse(w.map, office, 7, MapMat::Windows, doorSide, 1);
     // Pallets and crates by the doors.
     for (int p = 0; p < 6; ++p) {
-      V3 at{random.Range(hall.minX, hall.maxX), 0, 0};
+      GenVec at{random.Range(hall.minX, hall.maxX), 0, 0};
       at.z = doorSide == 2 ? hall.minZ - random.Range(3, 8) : hall.maxZ + random.Range(3, 8);
       if (doorSide < 2) {
         at = {doorSide == 0 ? hall.minX - random.Range(3, 8) : hall.maxX + random.Range(3, 8), 0,
@@ -110,7 +110,7 @@ void ContainerLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
       float run = (alongX ? in.minX : in.minZ) + 6.75f + c * 13.5f;
       float across = (alongX ? in.minZ : in.minX) + 8.0f + r * 16.0f;
       for (float offset : {-1.4f, 1.4f}) {
-        V3 foot = alongX ? V3{run, 0, across + offset} : V3{across + offset, 0, run};
+        GenVec foot = alongX ? GenVec{run, 0, across + offset} : GenVec{across + offset, 0, run};
         float ground = GroundLow({foot.x - 6.2f, foot.z - 6.2f, foot.x + 6.2f, foot.z + 6.2f});
         int height = 1 + random.Below(2) + (random.Below(4) == 0 ? 1 : 0);
         for (int level = 0; level < height; ++level)
@@ -126,7 +126,7 @@ void ContainerLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
       GroundBox(w.map, MapMat::Door, {cx + sx * spanX, 0, cz + sz * spanZ}, 1.2f, 18.0f, 1.2f, 0, 0.1f);
   float top = TerrainHeight(cx, cz) + 18.0f;
   for (float s : {-1.0f, 1.0f}) {
-    V3 c = alongX ? V3{cx + s * spanX, top, cz} : V3{cx, top, cz + s * spanZ};
+    GenVec c = alongX ? GenVec{cx + s * spanX, top, cz} : GenVec{cx, top, cz + s * spanZ};
     w.map.Box(MapMat::Door, c, alongX ? 1.4f : 2 * spanX + 1.2f, 1.6f, alongX ? 2 * spanZ + 1.2f : 1.4f, 0, 0.1f);
   }
   Fence(w, Inner(lot, k_LotInset), random);
@@ -134,7 +134,7 @@ void ContainerLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
 
 void TankLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
   Footprint in = Inner(lot, 22);
-  for (V3 spot : GridSpots(in, 34, 34)) {
+  for (GenVec spot : GridSpots(in, 34, 34)) {
     float radius = random.Range(8, 12.5f);
     StorageTank(w.map,
                 {spot.x, GroundLow({spot.x - radius, spot.z - radius, spot.x + radius, spot.z + radius}), spot.z},
@@ -155,14 +155,14 @@ void TankLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
   w.map.Cylinder(MapMat::ConcreteWall, {cx, TerrainHeight(cx, cz) - 0.5f, cz}, 2.2f, 38, 12, 1.0f / 6.0f);
   // A low bund wall round the farm.
   Footprint bund = Inner(lot, 10);
-  V3 p[4] = {
+  GenVec p[4] = {
       {bund.minX, 0, bund.minZ}, {bund.minX, 0, bund.maxZ}, {bund.maxX, 0, bund.maxZ}, {bund.maxX, 0, bund.minZ}};
   for (int i = 0; i < 4; ++i) GroundWall(w.map, MapMat::ConcreteWall, p[i], p[(i + 1) % 4], 1.2f, 0.5f);
   Fence(w, Inner(lot, k_LotInset), random);
 }
 
 void ShedLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
-  for (V3 spot : GridSpots(Inner(lot, 18), 45, 40)) {
+  for (GenVec spot : GridSpots(Inner(lot, 18), 45, 40)) {
     if (random.Below(5) == 0) continue;
     float x = spot.x, z = spot.z;
     float hx = random.Range(9, 17), hz = random.Range(7, 13);
@@ -177,7 +177,7 @@ void ParkLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
   Footprint in = Inner(lot, 8);
   int count = static_cast<int>((in.maxX - in.minX) * (in.maxZ - in.minZ) / 500);
   for (int k = 0; k < count; ++k) {
-    V3 foot{random.Range(in.minX, in.maxX), 0, random.Range(in.minZ, in.maxZ)};
+    GenVec foot{random.Range(in.minX, in.maxX), 0, random.Range(in.minZ, in.maxZ)};
     CrossedQuads(w.seeThrough, SeeMat::Tree, foot, random.Range(8, 14), random.Range(6, 10), random.Range(0, 3.14f));
   }
   for (int k = 0; k < count; ++k)
@@ -206,13 +206,13 @@ void DepotLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
 
 // Street lamps along every road, alternating sides, arms over the road.
 void StreetLamps(const WorldLayers& w) {
-  auto along = [&](V3 a, V3 b, int seed) {
-    V3 d = Normalized(b - a), right{-d.z, 0, d.x};
+  auto along = [&](GenVec a, GenVec b, int seed) {
+    GenVec d = Normalized(b - a), right{-d.z, 0, d.x};
     float length = Length(b - a);
     int n = 0;
     for (float s = 30 + (seed % 3) * 8; s < length - 25; s += 55, ++n) {
       float side = (n % 2 == 0) ? 1.0f : -1.0f;
-      V3 foot = a + d * s + right * (side * 13.5f);
+      GenVec foot = a + d * s + right * (side * 13.5f);
       LampPost(w.map, foot, right * -side);
     }
   };
@@ -222,8 +222,8 @@ void StreetLamps(const WorldLayers& w) {
 
 // Weeds at the back of the pavements.
 void VergeWeeds(const WorldLayers& w, WorldRandom& random) {
-  auto along = [&](V3 a, V3 b) {
-    V3 d = Normalized(b - a), right{-d.z, 0, d.x};
+  auto along = [&](GenVec a, GenVec b) {
+    GenVec d = Normalized(b - a), right{-d.z, 0, d.x};
     float length = Length(b - a);
     for (float s = 20; s < length - 20; s += random.Range(8, 20)) {
       float side = random.Below(2) ? 1.0f : -1.0f;
@@ -238,11 +238,11 @@ void VergeWeeds(const WorldLayers& w, WorldRandom& random) {
 void Outskirts(const WorldLayers& w, WorldRandom& random) {
   const float x0 = k_RoadX.front() - 18, x1 = k_RoadX.back() + 18;
   const float z0 = k_RoadZ.front() - 18, z1 = k_RoadZ.back() + 18;
-  V3 p[4] = {{x0, 0, z0}, {x0, 0, z1}, {x1, 0, z1}, {x1, 0, z0}};
+  GenVec p[4] = {{x0, 0, z0}, {x0, 0, z1}, {x1, 0, z1}, {x1, 0, z0}};
   for (int i = 0; i < 4; ++i) {
-    V3 a = p[i], b = p[(i + 1) % 4];
+    GenVec a = p[i], b = p[(i + 1) % 4];
     float length = Length(b - a);
-    V3 d = Normalized(b - a);
+    GenVec d = Normalized(b - a);
     // Wall panels with gaps where the cross roads would leave the site.
     for (float s = 0; s < length; s += 40) {
       float e = std::min(s + 32, length);
