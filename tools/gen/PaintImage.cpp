@@ -66,10 +66,6 @@ PaintImage NormalMapFromHeight(int width, int height, const std::function<float(
   return map;
 }
 
-float BoxCoverage(float u, float v, float u0, float v0, float u1, float v1) {
-  return u >= u0 && u <= u1 && v >= v0 && v <= v1 ? 1.0f : 0.0f;
-}
-
 float DiscCoverage(float u, float v, float cu, float cv, float radius, float aspect) {
   const float du = (u - cu) * aspect, dv = v - cv;
   return du * du + dv * dv <= radius * radius ? 1.0f : 0.0f;

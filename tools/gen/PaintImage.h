@@ -38,9 +38,8 @@ class PaintImage {
 PaintImage NormalMapFromHeight(int width, int height, const std::function<float(float u, float v)>& heightAt,
                                float strength);
 
-// Coverage helpers in image coordinates; aspect is the image's width / height
-// in the units the shape is round in.
-float BoxCoverage(float u, float v, float u0, float v0, float u1, float v1);
+// Whether a point in image coordinates lies in a disc; aspect is the image's
+// width / height in the units the disc is round in.
 float DiscCoverage(float u, float v, float cu, float cv, float radius, float aspect);
 // Small deterministic noise in 0..1 from integer coordinates.
 float PaintNoise(int x, int y, int seed);

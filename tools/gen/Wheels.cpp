@@ -97,8 +97,6 @@ void AddSpoke(MeshBuilder& mesh, const RimDesign& d, float centreAngle, float ha
 
 }  // namespace
 
-int RimFinish(int design) { return k_RimDesigns[design].finish; }
-
 Ms3dModelOut BuildWheel(int design) {
   const RimDesign& d = k_RimDesigns[design];
   MeshBuilder mesh;

@@ -22,5 +22,3 @@ inline constexpr int k_RimFinishes = 8;  // strips of rims.tga, from the bottom
 Ms3dModelOut BuildWheel(int design);
 Ms3dModelOut BuildWheelSupport();
 Ms3dModelOut BuildBrakeDisc();
-// The finish strip of rims.tga a design uses.
-int RimFinish(int design);
