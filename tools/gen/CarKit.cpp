@@ -45,7 +45,11 @@ void AddSkirts(MeshBuilder& mesh, const CarProfile& profile, const KitDesign& d)
     }
     const KitRegion region = side > 0 ? KitRegion::RightSkirt : KitRegion::LeftSkirt;
     AddClosedLoft(
-        mesh, grid, [&](int i) { return GenVec{grid.At(i, 0).x, profile.Shape().bottom + 0.08f, float(side) * 0.9f * profile.HalfWidth(grid.At(i, 0).x)}; },
+        mesh, grid,
+        [&](int i) {
+          return GenVec{grid.At(i, 0).x, profile.Shape().bottom + 0.08f,
+                        float(side) * 0.9f * profile.HalfWidth(grid.At(i, 0).x)};
+        },
         [&](const GridCorner& k) { return KitUv(region, float(k.row) / float(steps), float(k.column) / float(loop)); });
     for (int end = 0; end <= steps; end += steps) {
       std::vector<GenVec> ring(grid.points.begin() + end * loop, grid.points.begin() + (end + 1) * loop);

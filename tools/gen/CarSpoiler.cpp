@@ -59,8 +59,9 @@ void AddAirfoil(MeshBuilder& mesh, float leadX, float y, float chord, float angl
       [&](const GridCorner& k) { return MeshUv{float(k.column) / float(around), 0.5f + 0.5f * float(k.row) / float(span)}; });
   for (int end = 0; end <= span; end += span) {
     std::vector<GenVec> ring(grid.points.begin() + end * around, grid.points.begin() + (end + 1) * around);
-    AddCap(mesh, ring, {0.0f, 0.0f, end == 0 ? -1.0f : 1.0f},
-           [&](GenVec p) { return MeshUv{Clamp01((leadX - p.x) / chord), 0.3f + 0.2f * Clamp01((p.y - y) / chord + 0.5f)}; });
+    AddCap(mesh, ring, {0.0f, 0.0f, end == 0 ? -1.0f : 1.0f}, [&](GenVec p) {
+      return MeshUv{Clamp01((leadX - p.x) / chord), 0.3f + 0.2f * Clamp01((p.y - y) / chord + 0.5f)};
+    });
   }
 }
 
@@ -84,8 +85,9 @@ void AddDucktail(MeshBuilder& mesh, const CarProfile& profile) {
       [&](const GridCorner& k) { return MeshUv{float(k.column) / float(loop), 0.5f + 0.5f * float(k.row) / float(steps)}; });
   for (int end = 0; end <= steps; end += steps) {
     std::vector<GenVec> ring(grid.points.begin() + end * loop, grid.points.begin() + (end + 1) * loop);
-    AddCap(mesh, ring, {0.0f, 0.0f, end == 0 ? -1.0f : 1.0f},
-           [&](GenVec p) { return MeshUv{Clamp01((p.x - x0) / 0.6f), 0.3f + Clamp01(p.y - profile.DeckCentre(x0) + 0.1f) * 0.2f}; });
+    AddCap(mesh, ring, {0.0f, 0.0f, end == 0 ? -1.0f : 1.0f}, [&](GenVec p) {
+      return MeshUv{Clamp01((p.x - x0) / 0.6f), 0.3f + Clamp01(p.y - profile.DeckCentre(x0) + 0.1f) * 0.2f};
+    });
   }
 }
 

@@ -75,7 +75,8 @@ void Markings(ObjectMesh& mesh) {
   for (int side = 1; side < 4; ++side)
     for (float along = -k_H + 2.6f; along < k_H - 3; along += 3.0f) {
       const GenVec a = WallPoint(side, along, k_Y0 + 0.004f, 2.6f), b = WallPoint(side, along + 3, k_Y0 + 0.004f, 2.6f);
-      const GenVec c = WallPoint(side, along + 3, k_Y0 + 0.004f, 2.25f), d = WallPoint(side, along, k_Y0 + 0.004f, 2.25f);
+      const GenVec c = WallPoint(side, along + 3, k_Y0 + 0.004f, 2.25f),
+                   d = WallPoint(side, along, k_Y0 + 0.004f, 2.25f);
       mesh.Quad(a, b, c, d, stripe);
     }
 }

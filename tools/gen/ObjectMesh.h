@@ -48,7 +48,8 @@ class ObjectMesh {
   int TriangleCount() const { return static_cast<int>(triangles_.size()); }
 
  private:
-  void Triangle(const std::array<GenVec, 3>& p, const std::array<GenVec, 3>& n, const std::array<std::array<float, 2>, 3>& uv);
+  void Triangle(const std::array<GenVec, 3>& p, const std::array<GenVec, 3>& n,
+                const std::array<std::array<float, 2>, 3>& uv);
 
   struct Tri {
     std::array<GenVec, 3> p, n;

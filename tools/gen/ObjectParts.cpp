@@ -143,7 +143,8 @@ void RackPart(ObjectMesh& mesh, int part) {
   if (part < 2) {
     BoxFaces faces = AllFaces(Tile(ObjectTile::RackBlue));
     faces[3] = Hidden();
-    for (float side : {-1.0f, 1.0f}) mesh.Box(c + GenVec{0, 0, side * (s.z - column) * 0.5f}, {s.x, s.y, column}, faces);
+    for (float side : {-1.0f, 1.0f})
+      mesh.Box(c + GenVec{0, 0, side * (s.z - column) * 0.5f}, {s.x, s.y, column}, faces);
     faces[0] = faces[1] = Hidden();
     faces[3] = Face(Tile(ObjectTile::RackBlue));
     const TileUv brace = Slice(ObjectTile::RackBlue, 0, 0.1f);

@@ -47,8 +47,8 @@ void GroundStrip(WorldMeshBuilder& mesh, int material, GenVec a, GenVec b, float
   }
 }
 
-void StandingStrip(WorldMeshBuilder& mesh, int material, GenVec a, GenVec b, float lateral, float bottomLift, float height,
-                   float uScale, float vTop) {
+void StandingStrip(WorldMeshBuilder& mesh, int material, GenVec a, GenVec b, float lateral, float bottomLift,
+                   float height, float uScale, float vTop) {
   GenVec right = Right(a, b);
   Cuts cuts = CutsOf(a, b);
   for (size_t i = 0; i + 1 < cuts.t.size(); ++i) {

@@ -15,8 +15,8 @@ void GroundStrip(WorldMeshBuilder& mesh, int material, GenVec a, GenVec b, float
 // from bottomLift to bottomLift + height above the terrain, showing to the
 // right of a -> b. u along by uScale per unit (from the world coordinate), v up
 // from 0 to vTop.
-void StandingStrip(WorldMeshBuilder& mesh, int material, GenVec a, GenVec b, float lateral, float bottomLift, float height,
-                   float uScale, float vTop);
+void StandingStrip(WorldMeshBuilder& mesh, int material, GenVec a, GenVec b, float lateral, float bottomLift,
+                   float height, float uScale, float vTop);
 // An axis-aligned rectangle on the terrain, lift above it, texture by world
 // position (u = x * scale, v = z * scale).
 void GroundPatch(WorldMeshBuilder& mesh, int material, float minX, float minZ, float maxX, float maxZ, float lift,

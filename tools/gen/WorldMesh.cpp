@@ -29,8 +29,8 @@ uint16_t WorldMeshBuilder::Vertex(GenVec p) {
   return index;
 }
 
-void WorldMeshBuilder::SmoothTriangle(int material, const Corner& a, const Corner& b, const Corner& c, GenVec na, GenVec nb,
-                                      GenVec nc) {
+void WorldMeshBuilder::SmoothTriangle(int material, const Corner& a, const Corner& b, const Corner& c, GenVec na,
+                                      GenVec nb, GenVec nc) {
   if (model_.triangles.size() >= 65535) throw std::runtime_error("world mesh: too many triangles");
   Ms3dTriangleOut t;
   const Corner* corners[3] = {&a, &b, &c};

@@ -34,7 +34,8 @@ class WorldMeshBuilder {
   // A wall face between two ground points, bottom at y0, top at y1, showing
   // to the right of a -> b (the right of heading +x is +z). Texture: u along
   // the wall by uScale per unit, v up by vScale per unit.
-  void Wall(int material, GenVec a, GenVec b, float y0, float y1, float uScale, float vScale, float u0 = 0, float v0 = 0);
+  void Wall(int material, GenVec a, GenVec b, float y0, float y1, float uScale, float vScale, float u0 = 0,
+            float v0 = 0);
   // An axis-aligned-in-its-own-frame box turned by yaw about y (heading of its
   // local +x), standing on y0: four sides and the top (no bottom).
   void Box(int material, GenVec centreBottom, float sizeX, float sizeY, float sizeZ, float yaw, float texScale,

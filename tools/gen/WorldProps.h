@@ -30,4 +30,5 @@ void LampPost(WorldMeshBuilder& map, GenVec foot, GenVec reach);
 // Two crossed upright cut-out quads: trees and weeds.
 void CrossedQuads(WorldMeshBuilder& see, int material, GenVec foot, float height, float width, float turn);
 // A pallet stack, crate pile or concrete block: a box on the terrain.
-void GroundBox(WorldMeshBuilder& map, int material, GenVec foot, float sx, float sy, float sz, float yaw, float texScale);
+void GroundBox(WorldMeshBuilder& map, int material, GenVec foot, float sx, float sy, float sz, float yaw,
+               float texScale);
