@@ -2,30 +2,29 @@
 // with the 61 interface textures over a checkerboard, each with its number,
 // and OUTPUT_PREFIX-fonts.png with the printable characters of both fonts
 // laid out the way the game prints them, so the look can be reviewed at a glance.
+// One thread: the game's own readers and font tables serve it as they serve the
+// game's main thread.
 #include <stb_image_write.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
-#include "core/ImageDecode.h"
+#include "core/Texture.h"
+#include "core/UiTextures.h"
+#include "render/Font.h"
 #include "tools/gen/Canvas.h"
 #include "tools/gen/Text.h"
 
 namespace {
-// A texture through the game's own decoder, turned top row first for the sheet.
+// A texture through the game's own reader, turned top row first for the sheet.
 std::optional<Image> ReadTga(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<uint8_t> b(std::istreambuf_iterator<char>(in), {});
-  DecodedImage decoded;
-  if (!DecodeTga(b.data(), b.size(), decoded)) return std::nullopt;
-  const int w = decoded.width, h = decoded.height, bpp = decoded.components;
+  const std::optional<DecodedImage> decoded = ReadTgaImage(path.c_str());
+  if (!decoded) return std::nullopt;
+  const int w = decoded->width, h = decoded->height, bpp = decoded->components;
   Image image(w, h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      const uint8_t* p = &decoded.pixels[(size_t(h - 1 - y) * w + x) * bpp];
+      const uint8_t* p = &decoded->pixels[(size_t(h - 1 - y) * w + x) * bpp];
       image.At(x, y) = {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, bpp == 4 ? p[3] / 255.0f : 1.0f};
     }
   return image;
@@ -77,14 +76,12 @@ bool SavePng(const Image& image, const std::string& path) {
 
 bool TextureSheet(const std::string& base, const std::string& out) {
   constexpr int k_Columns = 8, k_Tile = 220, k_Gap = 8;
-  const int rows = (61 + k_Columns - 1) / k_Columns;
+  const int rows = (k_UiTextureCount + k_Columns - 1) / k_Columns;
   Image sheet(k_Columns * (k_Tile + k_Gap) + k_Gap, rows * (k_Tile + k_Gap) + k_Gap, {0.1f, 0.1f, 0.12f, 1});
-  for (int n = 0; n < 61; ++n) {
+  for (int n = 0; n < k_UiTextureCount; ++n) {
     const int x = k_Gap + (n % k_Columns) * (k_Tile + k_Gap), y = k_Gap + (n / k_Columns) * (k_Tile + k_Gap);
     Checkerboard(sheet, x, y, k_Tile);
-    char path[64];
-    std::snprintf(path, sizeof path, "/textures/tex%02d.tga", n);
-    const std::optional<Image> image = ReadTga(base + path);
+    const std::optional<Image> image = ReadTga(base + UiTextureFile(n).substr(4));
     if (image) Blit(sheet, *image, x, y, k_Tile);
     char label[48];
     if (image)
@@ -98,8 +95,9 @@ bool TextureSheet(const std::string& base, const std::string& out) {
 
 // Prints characters 32..255 of one font the way the game's printer does: a
 // whole cell per glyph, starting half its advance after the pen.
-void PrintFontRows(Image& sheet, const Image& atlas, const std::vector<float>& widths, float cellW, float cellH,
-                   float advanceUnit, float scale, int top) {
+void PrintFontRows(Image& sheet, const Image& atlas, const float (&widths)[256], const FontShape& shape, float scale,
+                   int top) {
+  const float cellW = shape.right - shape.left, cellH = shape.top - shape.bottom, advanceUnit = shape.advancePerWidth;
   const int cell = atlas.Width() / 16;
   for (int c = 32; c < 256; ++c) {
     if (c >= 127 && c < 160) continue;
@@ -122,23 +120,16 @@ void PrintFontRows(Image& sheet, const Image& atlas, const std::vector<float>& w
   }
 }
 
-std::vector<float> ReadWidths(const std::string& path) {
-  std::vector<float> widths(256, 0.0f);
-  std::ifstream in(path);
-  std::string name, value;
-  for (int c = 0; c < 256 && std::getline(in, name) && std::getline(in, value); ++c)
-    widths[c] = std::strtof(value.c_str(), nullptr);
-  return widths;
-}
-
 bool FontSheet(const std::string& base, const std::string& out) {
   Image sheet(1900, 1000, {0.16f, 0.18f, 0.22f, 1});
   const std::optional<Image> font1 = ReadTga(base + "/textures/tex08.tga");
   const std::optional<Image> font2 = ReadTga(base + "/textures/tex00.tga");
   Label(sheet, "font 1 (texture 8)", 10, 30, 20, palette::k_LightBlue);
-  if (font1) PrintFontRows(sheet, *font1, ReadWidths(base + "/font1.ini"), 17, 23, 15, 2.5f, 45);
+  LoadFontWidths((base + "/font1.ini").c_str(), 1);
+  LoadFontWidths((base + "/font2.ini").c_str(), 2);
+  if (font1) PrintFontRows(sheet, *font1, g_Font1Widths, k_Font1Shape, 2.5f, 45);
   Label(sheet, "font 2 (texture 0)", 10, 435, 20, palette::k_LightBlue);
-  if (font2) PrintFontRows(sheet, *font2, ReadWidths(base + "/font2.ini"), 60, 60, 27, 0.85f, 450);
+  if (font2) PrintFontRows(sheet, *font2, g_Font2Widths, k_Font2Shape, 0.85f, 450);
   return SavePng(sheet, out);
 }
 }  // namespace
