@@ -28,6 +28,13 @@ void PaintGlow(Image& image, const Frame& frame, const Sdf& shape, float radius,
   });
 }
 
+void PaintRoundPanel(Image& image, const Frame& frame, Vec2 centre, float radius, float glow, Rgba shadow,
+                     const PanelStyle& style) {
+  const Sdf disc = [&](Vec2 p) { return SdCircle(p, centre, radius); };
+  PaintGlow(image, frame, disc, glow, shadow);
+  PaintPanel(image, frame, disc, centre.y - radius, centre.y + radius, style);
+}
+
 void PaintShape(Image& image, const Frame& frame, const Sdf& shape, Rgba colour) {
   Paint(image, frame, [&](Vec2 p, float upp) { return WithAlpha(colour, Coverage(shape(p), upp)); });
 }

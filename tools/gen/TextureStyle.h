@@ -27,6 +27,11 @@ struct PanelStyle {
 void PaintPanel(Image& image, const Frame& frame, const Sdf& shape, float y0, float y1, const PanelStyle& style);
 // A soft glow around a shape: alpha falls off over `radius` outside it.
 void PaintGlow(Image& image, const Frame& frame, const Sdf& shape, float radius, Rgba colour);
+// A round panel on a soft shadow that reaches `glow` past its edge, the
+// gradient running over the disc's own height: the dials, the list panel and
+// the track disc share this base.
+void PaintRoundPanel(Image& image, const Frame& frame, Vec2 centre, float radius, float glow, Rgba shadow,
+                     const PanelStyle& style);
 // Solid fill of a shape.
 void PaintShape(Image& image, const Frame& frame, const Sdf& shape, Rgba colour);
 // A radial sprite: alpha = falloff(distance / radius) around the centre.

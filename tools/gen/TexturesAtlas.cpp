@@ -296,9 +296,8 @@ Image TrackDisc() {
   Image image(512, 512);
   const Frame f = WholeFrame(image, -130, -130, 130, 130);
   const Vec2 o{0, 0};
-  PaintGlow(image, f, [&](Vec2 p) { return SdCircle(p, o, 112); }, 12, {0, 0, 0, 0.5f});
-  PaintPanel(image, f, [&](Vec2 p) { return SdCircle(p, o, 112); }, -112, 112,
-             {{0.2f, 0.24f, 0.3f, 1}, {0.03f, 0.04f, 0.06f, 1}, k_LightBlue, 2.5f, 0, 0, 0.92f});
+  PaintRoundPanel(image, f, o, 112, 12, {0, 0, 0, 0.5f},
+                  {{0.2f, 0.24f, 0.3f, 1}, {0.03f, 0.04f, 0.06f, 1}, k_LightBlue, 2.5f, 0, 0, 0.92f});
   PaintShape(image, f, [&](Vec2 p) { return SdRing(p, o, 125, 1.5f); }, WithAlpha(k_LightBlue, 0.8f));
   for (int k = 0; k < 5; ++k) {
     const Vec2 c = Polar(o, 125, 90.0f - 72.0f * k);

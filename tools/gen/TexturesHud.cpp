@@ -23,9 +23,8 @@ Image Tachometer() {
   Image image(512, 512);
   const Frame f = WholeFrame(image, -120, -120, 120, 120);
   const Vec2 o{0, 0};
-  PaintGlow(image, f, [&](Vec2 p) { return SdCircle(p, o, 112); }, 7, {0, 0, 0, 0.45f});
-  PaintPanel(image, f, [&](Vec2 p) { return SdCircle(p, o, 112); }, -112, 112,
-             {{0.16f, 0.19f, 0.24f, 1}, {0.03f, 0.04f, 0.06f, 1}, k_LightBlue, 2.5f, 0, 0, 0.93f});
+  PaintRoundPanel(image, f, o, 112, 7, {0, 0, 0, 0.45f},
+                  {{0.16f, 0.19f, 0.24f, 1}, {0.03f, 0.04f, 0.06f, 1}, k_LightBlue, 2.5f, 0, 0, 0.93f});
   // Nitro groove under the gauge's blue sprites (radius 90, -29.5 to 105.5 degrees).
   PaintShape(image, f, [&](Vec2 p) { return SdArc(p, o, 90, 5.5f, -31, 107); }, {0.0f, 0.05f, 0.12f, 0.9f});
   PaintShape(image, f, [&](Vec2 p) { return SdArc(p, o, 90, 0.8f, -31, 107); }, {0.1f, 0.25f, 0.6f, 0.8f});
@@ -52,9 +51,8 @@ Image Tachometer() {
              {{0.02f, 0.03f, 0.05f, 1}, {0.06f, 0.08f, 0.11f, 1}, k_Orange, 1.2f, 0, 0, 0.95f});
   // The rev gauge.
   const Vec2 rc = k_RevCentre;
-  PaintGlow(image, f, [&](Vec2 p) { return SdCircle(p, rc, 47); }, 6, {0, 0, 0, 0.6f});
-  PaintPanel(image, f, [&](Vec2 p) { return SdCircle(p, rc, 47); }, rc.y - 47, rc.y + 47,
-             {{0.12f, 0.14f, 0.18f, 1}, {0.02f, 0.03f, 0.04f, 1}, k_Orange, 2.0f, 0, 0, 1.0f});
+  PaintRoundPanel(image, f, rc, 47, 6, {0, 0, 0, 0.6f},
+                  {{0.12f, 0.14f, 0.18f, 1}, {0.02f, 0.03f, 0.04f, 1}, k_Orange, 2.0f, 0, 0, 1.0f});
   PaintShape(image, f, [&](Vec2 p) { return SdArc(p, rc, 40, 2.5f, RevAngle(8000), RevAngle(7000)); },
              {0.95f, 0.15f, 0.1f, 1});
   for (int rpm = 1000; rpm <= 8000; rpm += 500) {

@@ -91,9 +91,8 @@ Image Panel() {
   Image image(512, 512);
   const Frame f = WholeFrame(image, -1, -1, 1, 1);
   const Vec2 o{0, 0};
-  PaintGlow(image, f, [&](Vec2 p) { return SdCircle(p, o, 0.9f); }, 0.1f, {0, 0, 0, 0.5f});
-  PaintPanel(image, f, [&](Vec2 p) { return SdCircle(p, o, 0.9f); }, -0.9f, 0.9f,
-             {{0.2f, 0.24f, 0.3f, 1}, {0.03f, 0.04f, 0.06f, 1}, k_LightBlue, 0.02f, 0, 0, 0.9f});
+  PaintRoundPanel(image, f, o, 0.9f, 0.1f, {0, 0, 0, 0.5f},
+                  {{0.2f, 0.24f, 0.3f, 1}, {0.03f, 0.04f, 0.06f, 1}, k_LightBlue, 0.02f, 0, 0, 0.9f});
   Paint(image, f, [&](Vec2 p, float) {
     const float r = Length(p);
     const float groove = 0.5f + 0.5f * std::cos(r * 90.0f);
