@@ -40,6 +40,25 @@ void SetUniform(GLint location, float value) {
   if (location >= 0) glUniform1f(location, value);
 }
 
+// The normal map goes on unit 2 and the colour on unit 0, which is left active
+// for the corners that follow.
+void BindBumpTextures(uint32_t normalMap, uint32_t colour) {
+  glActiveTexture(GL_TEXTURE2);
+  glEnable(GL_TEXTURE_2D);
+  glBindTexture(GL_TEXTURE_2D, normalMap);
+  glActiveTexture(GL_TEXTURE0);
+  glEnable(GL_TEXTURE_2D);
+  glBindTexture(GL_TEXTURE_2D, colour);
+}
+
+// Unit 2 off again, so later plain draws sample unit 0 alone.
+void UnbindBumpTextures() {
+  glActiveTexture(GL_TEXTURE2);
+  glDisable(GL_TEXTURE_2D);
+  glActiveTexture(GL_TEXTURE0);
+  glEnable(GL_TEXTURE_2D);
+}
+
 }  // namespace
 
 std::string MaterialTexturePath(const std::string& folder, const std::string& name) {
@@ -54,10 +73,9 @@ float PulseTextureOffset(float transparency, float pulseSine) {
 }
 
 void MeshModel::LoadMaterialTextures(const char* folder) {
+  DeleteMaterialTextures();
   for (int32_t i = 0; i < numMaterials; ++i) {
     MeshMaterial& mat = materials[i];
-    for (uint32_t* name : {&mat.texture, &mat.alphaMap})
-      if (*name != 0) glDeleteTextures(1, name);
     mat.texture = LoadMaterialTexture(folder, mat.textureFile);
     mat.alphaMap = LoadMaterialTexture(folder, mat.alphaMapFile);
   }
@@ -80,14 +98,8 @@ void MeshModel::EmitBumpGroups(bool bindTextures, uint32_t overrideTexture) cons
   for (int32_t g = 0; g < numGroups; ++g) {
     const MeshGroup& group = groups[g];
     const MeshMaterial* mat = GroupMaterial(*this, group);
-    if (bindTextures && mat && mat->texture != 0 && mat->alphaMap != 0) {
-      glActiveTexture(GL_TEXTURE2);
-      glEnable(GL_TEXTURE_2D);
-      glBindTexture(GL_TEXTURE_2D, mat->alphaMap);
-      glActiveTexture(GL_TEXTURE0);
-      glEnable(GL_TEXTURE_2D);
-      glBindTexture(GL_TEXTURE_2D, overrideTexture == k_MaterialOwnTexture ? mat->texture : overrideTexture);
-    }
+    if (bindTextures && mat && mat->texture != 0 && mat->alphaMap != 0)
+      BindBumpTextures(mat->alphaMap, overrideTexture == k_MaterialOwnTexture ? mat->texture : overrideTexture);
     glBegin(GL_TRIANGLES);
     for (int32_t i = 0; i < group.numTriangles; ++i) {
       const MeshTriangle& tri = triangles[group.triangleIndices[i]];
@@ -104,10 +116,7 @@ void MeshModel::EmitBumpGroups(bool bindTextures, uint32_t overrideTexture) cons
 void MeshModel::DrawBumpMapped(uint32_t overrideTexture) const {
   if (!cornerTangents) return;
   EmitBumpGroups(true, overrideTexture);
-  glActiveTexture(GL_TEXTURE2);
-  glDisable(GL_TEXTURE_2D);
-  glActiveTexture(GL_TEXTURE0);
-  glEnable(GL_TEXTURE_2D);
+  UnbindBumpTextures();
 }
 
 void MeshModel::DrawWithTangents() const {
@@ -123,32 +132,20 @@ void MeshModel::DrawLampMeshes(float lamp0, float lamp1, float lamp2) const {
   const GLint glassAlpha = program ? glGetUniformLocation(program, "GlassAlpha") : -1;
   const GLint lightNow = program ? glGetUniformLocation(program, "LightNow") : -1;
 
-  if (numMaterials > 0) {
-    glActiveTexture(GL_TEXTURE2);
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, materials[0].alphaMap);
-    glActiveTexture(GL_TEXTURE0);
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, materials[0].texture);
-  }
+  if (numMaterials > 0) BindBumpTextures(materials[0].alphaMap, materials[0].texture);
   SetUniform(refInt, 0.0f);
   SetUniform(glassAlpha, 0.0f);
   const float levels[3] = {lamp0, lamp1, lamp2};
   for (int32_t g = 0; g < numGroups; ++g) {
     if (g < 3) {
       SetUniform(lightNow, levels[g]);
-    } else {
+    } else if (g == 3) {  // the glass groups share one setting
       SetUniform(lightNow, 0.0f);
       SetUniform(refInt, 1.0f);
-      SetUniform(glassAlpha, 0.0f);
     }
     EmitGroup(*this, groups[g], 0.0f);
   }
   SetUniform(lightNow, 0.0f);
   SetUniform(refInt, 0.0f);
-  SetUniform(glassAlpha, 0.0f);
-  glActiveTexture(GL_TEXTURE2);
-  glDisable(GL_TEXTURE_2D);
-  glActiveTexture(GL_TEXTURE0);
-  glEnable(GL_TEXTURE_2D);
+  UnbindBumpTextures();
 }

@@ -5,6 +5,11 @@
 MeshModel::~MeshModel() { Clear(); }
 
 void MeshModel::Clear() {
+  DeleteMaterialTextures();
+  static_cast<MeshData&>(*this) = MeshData{};
+}
+
+void MeshModel::DeleteMaterialTextures() {
   bool deleted = false;
   for (int32_t i = 0; i < numMaterials; ++i) {
     for (uint32_t* name : {&materials[i].texture, &materials[i].alphaMap}) {
@@ -14,8 +19,7 @@ void MeshModel::Clear() {
       deleted = true;
     }
   }
-  // The loaders delete a model and upload its replacement at once; finishing
-  // lets the deletions complete first.
+  // The loaders delete textures and upload their replacements at once;
+  // finishing lets the deletions complete first.
   if (deleted) glFinish();
-  static_cast<MeshData&>(*this) = MeshData{};
 }

@@ -105,5 +105,7 @@ class MeshModel : public MeshData {
   void DrawLampMeshes(float lamp0, float lamp1, float lamp2) const;
 
  private:
+  // Deletes every material texture and zeroes its name; the model keeps its mesh.
+  void DeleteMaterialTextures();
   void EmitBumpGroups(bool bindTextures, uint32_t overrideTexture) const;
 };

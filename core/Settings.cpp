@@ -25,8 +25,8 @@ int32_t g_KeyBindings[k_ControlCount] = {
     k_DefaultSettings.keyBindings[4]};
 int32_t g_SettingsReserved[5] = {};
 
-int32_t g_ScreenWidth = k_Resolutions[k_DefaultSettings.resolutionIndex].width;
-int32_t g_ScreenHeight = k_Resolutions[k_DefaultSettings.resolutionIndex].height;
+int32_t g_ScreenWidth = ResolutionOf(k_DefaultSettings.resolutionIndex).width;
+int32_t g_ScreenHeight = ResolutionOf(k_DefaultSettings.resolutionIndex).height;
 
 uint8_t g_RestartSettingsChanged = 0;
 int32_t g_PendingAntiAlias = 0;
@@ -61,9 +61,8 @@ int32_t InRangeOr(int32_t value, int32_t lowest, int32_t highest, int32_t fallba
 }
 
 void SetScreenSizeFromIndex() {
-  if (g_ResolutionIndex < 0 || g_ResolutionIndex >= k_ResolutionCount) return;
-  g_ScreenWidth = k_Resolutions[g_ResolutionIndex].width;
-  g_ScreenHeight = k_Resolutions[g_ResolutionIndex].height;
+  g_ScreenWidth = ResolutionOf(g_ResolutionIndex).width;
+  g_ScreenHeight = ResolutionOf(g_ResolutionIndex).height;
 }
 
 // Values that index tables or pick a mode are brought into range here, since

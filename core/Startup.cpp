@@ -23,25 +23,22 @@ namespace {
 constexpr uint32_t k_WorkerSettleMs = 2000;
 constexpr const char* k_StatsPage = "/stats/velocade.html";
 
-// The listener room's property setter, null while the room is absent.
-AudioReverbSetFn g_EaxSet = nullptr;
-
 // The room preset 22 with its reflections, decay and air absorption; the
 // decay time is in seconds.
 void SetUpReverb() {
   if (!g_EaxOn) return;
-  g_EaxSet = AudioReverbSetter();
-  if (!g_EaxSet) {
+  const AudioReverbSetFn set = AudioReverbSetter();
+  if (!set) {
     g_EaxOn = 0;  // so the settings saved at exit say reverberation off
     return;
   }
   int32_t environment = 22, reflections = 450;
   float decayTime = 2.5f, decayHfRatio = 1.0f, airAbsorptionHf = -2.0f;
-  g_EaxSet(uint32_t(ReverbProperty::Environment), &environment, 4);
-  g_EaxSet(uint32_t(ReverbProperty::Reflections), &reflections, 4);
-  g_EaxSet(uint32_t(ReverbProperty::DecayTime), &decayTime, 4);
-  g_EaxSet(uint32_t(ReverbProperty::DecayHfRatio), &decayHfRatio, 4);
-  g_EaxSet(uint32_t(ReverbProperty::AirAbsorptionHf), &airAbsorptionHf, 4);
+  set(uint32_t(ReverbProperty::Environment), &environment, 4);
+  set(uint32_t(ReverbProperty::Reflections), &reflections, 4);
+  set(uint32_t(ReverbProperty::DecayTime), &decayTime, 4);
+  set(uint32_t(ReverbProperty::DecayHfRatio), &decayHfRatio, 4);
+  set(uint32_t(ReverbProperty::AirAbsorptionHf), &airAbsorptionHf, 4);
 }
 
 void LoadSettingsAndCareer() {
@@ -123,7 +120,7 @@ int RunGame() {
   LoadSettingsAndCareer();
   if (!OpenSoundDevice()) return -1;
   StartSound();
-  if (!CreateMainWindow("Velocade", g_ScreenWidth, g_ScreenHeight, 32)) return 0;
+  if (!CreateMainWindow("Velocade", g_ScreenWidth, g_ScreenHeight)) return 0;
   StartWorkerAndRenderer();
   RunMainLoop();
   ShutDown();

@@ -26,18 +26,25 @@ void BuildMipmaps(const DecodedImage& image, GLint internalFormat) {
                     GL_UNSIGNED_BYTE, image.pixels.data());
 }
 
+// A new texture, bound, linearly magnified; further parameters go on before
+// the upload.
+GLuint GenerateBoundTexture(GLint minFilter) {
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  return name;
+}
+
 bool AnisotropyExtensionPresent() {
   return GLEW_EXT_texture_filter_anisotropic || GLEW_ARB_texture_filter_anisotropic;
 }
 
 GLuint CreateMaterialTexture(const DecodedImage& image, GLint internalFormat, bool repeat) {
-  GLuint name = 0;
-  glGenTextures(1, &name);
-  glBindTexture(GL_TEXTURE_2D, name);
+  const GLuint name = GenerateBoundTexture(GL_LINEAR_MIPMAP_LINEAR);
   const int anisotropy = MaterialAnisotropy(g_AnisotropicOn, g_MaxAnisotropy, AnisotropyExtensionPresent());
   if (anisotropy > 0) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   if (repeat) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -61,13 +68,8 @@ bool Texture::LoadFromTga(const char* path, int filterMode) {
   std::optional<DecodedImage> image = ReadTgaImage(path);
   if (!image) return false;
   Release();
-  GLuint name = 0;
-  glGenTextures(1, &name);
-  glBindTexture(GL_TEXTURE_2D, name);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filterMode == 1 ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  id = GenerateBoundTexture(filterMode == 1 ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR);
   BuildMipmaps(*image, static_cast<GLint>(PixelFormat(*image)));
-  id = name;
   width = image->width;
   height = image->height;
   components = image->components;

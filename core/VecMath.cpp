@@ -16,6 +16,14 @@ double Heading(double x, double z, double length) {
   return z > 0.0 ? -h : h;
 }
 
+// A difference of two headings as the shorter turn, in [-pi, pi].
+template <typename T>
+T ShorterTurn(T d) {
+  if (d > T(k_PiF)) d = -std::fabs(T(k_TwoPiF) - d);
+  if (d < -T(k_PiF)) d = std::fabs(T(k_TwoPiF) + d);
+  return d;
+}
+
 }  // namespace
 
 float Vector3::Length() const { return std::sqrt(x * x + y * y + z * z); }
@@ -129,9 +137,7 @@ double HeadingDelta(neV3 a, neV3 b) {
   auto length = [](neV3 v) {
     return std::sqrt(double(v.x) * v.x + double(v.y) * v.y + double(v.z) * v.z);
   };
-  double d = Heading(b.x, b.z, length(b)) - Heading(a.x, a.z, length(a));
-  if (d > k_PiF) d = -std::fabs(k_TwoPiF - d);
-  if (d < -k_PiF) d = std::fabs(k_TwoPiF - std::fabs(d));
+  const double d = ShorterTurn(Heading(b.x, b.z, length(b)) - Heading(a.x, a.z, length(a)));
   return std::isnan(d) ? 0.0 : d;
 }
 
@@ -144,10 +150,7 @@ float HeadingDeltaNormalized(neV3 a, neV3 b) {
     float h = std::acos(std::fmax(-1.0f, std::fmin(1.0f, v.x / VecLength(v))));
     return v.z > 0.0f ? -h : h;
   };
-  float d = heading(b) - heading(a);
-  if (d > k_PiF) d = -std::fabs(k_TwoPiF - d);
-  if (d < -k_PiF) d = std::fabs(k_TwoPiF + d);
-  return d;
+  return ShorterTurn(heading(b) - heading(a));
 }
 
 float AbsF(float x) { return x < 0.0f ? -x : x; }

@@ -43,8 +43,7 @@ void OnDeactivated() {
 
 }  // namespace
 
-bool CreateMainWindow(const char* title, int width, int height, int bits) {
-  (void)bits;  // the pixel format is always RGBA 8/8/8/8
+bool CreateMainWindow(const char* title, int width, int height) {
   if (!PlatformInitVideo()) {
     ShowError("Failed To Register The Window Class.");
     return false;

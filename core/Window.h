@@ -4,10 +4,11 @@
 
 #include "platform/Platform.h"
 
-// Creates the window of width x height with the render context current on
-// the calling thread and the loader context ready for the worker. On failure
-// it has shown its message, released what it made and returns false.
-bool CreateMainWindow(const char* title, int width, int height, int bits);
+// Creates the window of width x height (always RGBA 8/8/8/8, whatever the
+// display's colour depth) with the render context current on the calling
+// thread and the loader context ready for the worker. On failure it has shown
+// its message, released what it made and returns false.
+bool CreateMainWindow(const char* title, int width, int height);
 
 // Releases the renderer's objects, both contexts and the window; a release
 // that fails shows a "SHUTDOWN ERROR" box and the release goes on.

@@ -32,7 +32,8 @@ extern std::atomic<bool> g_FrameTaken;
 // Set by the main loop when the game ends; every wait of both threads ends on it.
 extern std::atomic<bool> g_MainLoopDone;
 
-// Owned by the worker's initial load and kept to the end.
+// Written by the worker's initial load and kept to the end; the main thread
+// draws them once that load has handed over through g_LoadState.
 extern MeshModel* g_WheelSupportModel;
 extern MeshModel* g_BrakeDiskModel;
 
@@ -40,6 +41,7 @@ extern MeshModel* g_BrakeDiskModel;
 
 enum class WorkerJob { None, InitialLoad, LoadRace, LeaveRace, RestartRace, RebuildPlayerCar };
 
+// SelectWorkerJob, LoadStateAfter and RaceTrackFor are pure: any thread.
 // The job that the screen and the load state call for (the intro must have
 // run for more than 10 s before the initial load starts).
 WorkerJob SelectWorkerJob(ScreenId screen, LoadState state, float introClock);
@@ -59,6 +61,8 @@ struct WorkerLoaders {
 extern const WorkerLoaders k_GameLoaders;
 
 // Runs the loaders of one job, without the context switch and the state write.
+// Worker thread with the loader context current (tests: any thread with loaders
+// that make no GL call).
 void RunJobLoaders(WorkerJob job, const CareerRecord& career, const WorkerLoaders& loaders);
 
 // ---- Lock-step ----------------------------------------------------------------

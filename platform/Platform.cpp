@@ -15,8 +15,11 @@ namespace {
 std::atomic<PlatformClockFn> g_ClockOverride{nullptr};
 PlatformMessageBoxHook g_MessageBoxHook = nullptr;
 
+// Both threads read the clock, so the timer is started once under the
+// language's guard rather than tested and started on every read.
 uint32_t RealMilliseconds() {
-  if (!SDL_WasInit(SDL_INIT_TIMER)) SDL_InitSubSystem(SDL_INIT_TIMER);
+  static const bool started = SDL_InitSubSystem(SDL_INIT_TIMER) == 0;
+  (void)started;
   return SDL_GetTicks();
 }
 

@@ -20,7 +20,7 @@ void RecordMessage(const std::string& text, const std::string& caption, Platform
 TEST(MainWindow, TwoContextsShareTexturesAndReleaseSilently) {
   g_Messages.clear();
   PlatformSetMessageBoxHook(RecordMessage);
-  ASSERT_TRUE(CreateMainWindow("Velocade", 800, 600, 32)) << testing::PrintToString(g_Messages);
+  ASSERT_TRUE(CreateMainWindow("Velocade", 800, 600)) << testing::PrintToString(g_Messages);
 
   GLint alphaBits = 0;
   glGetIntegerv(GL_ALPHA_BITS, &alphaBits);

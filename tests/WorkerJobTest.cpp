@@ -46,6 +46,25 @@ TEST(WorkerJob, StateWrittenAfterEachJob) {
   EXPECT_EQ(LoadStateAfter(WorkerJob::LeaveRace), LoadState::RaceUnloaded);
 }
 
+// The worker asks for a job on every pass, so the state a job leaves behind
+// must call for nothing more on the screen it ran on, or the job would repeat.
+TEST(WorkerJob, NoJobRunsAgainOnTheStateItLeaves) {
+  const ScreenId screens[] = {ScreenId::Title, ScreenId::Garage, ScreenId::Paint, ScreenId::Loading,
+                              ScreenId::Race,  ScreenId::Pause,  ScreenId::Finish};
+  const LoadState states[] = {LoadState::Pending, LoadState::Idle, LoadState::LoadRace,
+                              LoadState::RaceLoaded, LoadState::UnloadRace, LoadState::RaceUnloaded};
+  int jobs = 0;
+  for (ScreenId screen : screens)
+    for (LoadState state : states) {
+      const WorkerJob job = SelectWorkerJob(screen, state, 50.0f);
+      if (job == WorkerJob::None) continue;
+      ++jobs;
+      EXPECT_EQ(SelectWorkerJob(screen, LoadStateAfter(job), 50.0f), WorkerJob::None)
+          << "screen " << static_cast<int>(screen) << " state " << static_cast<int>(state);
+    }
+  EXPECT_GE(jobs, 5);
+}
+
 TEST(WorkerJob, TrackFromTheCareer) {
   struct Case {
     int32_t mode, championship, champRace, series, seriesRace, quickTrack;
