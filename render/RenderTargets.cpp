@@ -38,9 +38,8 @@ const std::array<GLenum, 6> g_CubeFaceTargets = {
     GL_TEXTURE_CUBE_MAP_POSITIVE_Z_ARB, GL_TEXTURE_CUBE_MAP_NEGATIVE_Z_ARB};
 
 ScreenSize RunningScreenSize() {
-  const int index =
-      (g_ResolutionIndex >= 0 && g_ResolutionIndex < k_ResolutionCount) ? g_ResolutionIndex : 0;
-  return {k_Resolutions[index].width, k_Resolutions[index].height};
+  const Resolution& mode = ResolutionOf(g_ResolutionIndex);
+  return {mode.width, mode.height};
 }
 
 namespace {
