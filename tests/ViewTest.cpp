@@ -104,6 +104,11 @@ TEST(View, InvertMatrix) {
   ExpectMatrixNear(g_ModelViewInverse, back, 1e-6f);
   InvertMatrix(zeroPivot);
   ExpectMatrixNear(g_ModelViewInverse, zeroPivotInverse, 1e-6f);
+  // In place, as the per-model light set-up calls it: the pivot swap must not
+  // read rows it has already overwritten.
+  std::memcpy(g_ModelViewInverse, zeroPivot, sizeof(zeroPivot));
+  InvertMatrix(g_ModelViewInverse);
+  ExpectMatrixNear(g_ModelViewInverse, zeroPivotInverse, 1e-6f);
   InvertMatrix(general);
   Matrix4 a, b;
   std::memcpy(a.m, general, sizeof(general));
