@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Settings.h"
 #include "platform/Platform.h"
 #include "render/RenderTargets.h"
 #include "render/RendererInit.h"
@@ -188,7 +189,7 @@ void SetMaterial(const ShaderProgram& p) {
 
 void SetEyeAndShadowJitter(const ShaderProgram& p) {
   glUniform3fARB(p.cameraPos, g_ObjectEyePos.x, g_ObjectEyePos.y, g_ObjectEyePos.z);
-  const ScreenSize screen = RunningScreenSize();
+  const Resolution& screen = ResolutionOf(g_ResolutionIndex);
   const std::array<float, 4> jitter =
       DistortShadowTexel(screen.width, screen.height, g_ShadowMapSize);
   glUniform4fARB(p.distortShadowTexel, jitter[0], jitter[1], jitter[2], jitter[3]);
