@@ -232,7 +232,7 @@ void SetShaderUniforms(ShaderProgramId id) {
     }
     case ShaderProgramId::Map:
     case ShaderProgramId::Trees: {
-      const ShaderProgram& p = id == ShaderProgramId::Map ? g_MapProgram : g_TreesProgram;
+      const ShaderProgram& p = *ShaderProgramRecord(id);
       for (int unit = 0; GLint location : {p.decal, p.decal2, p.decal3})
         glUniform1iARB(location, unit++);
       glUniform1fARB(p.lightNow, 1.0f);
