@@ -7,6 +7,7 @@
 #include "core/CarModelLoader.h"
 #include "core/Worker.h"
 #include "frontend/FrontEnd.h"
+#include "frontend/ScreenFlow.h"
 
 const char* const k_CarDisplayNames[k_CarModelCount] = {
     "PEGAS  1.3L",   "SALUT  1.5L",   "SATURN 2.4L",   "BURAN  1.6L",   "VEGA   1.5L",
@@ -111,7 +112,7 @@ bool CarLooksDifferent(const CarConfig& live, const CarConfig& loaded) {
 // Slot 0's loaded design is the worker's to write while a job runs; only the
 // idle state, read with acquire, makes its last write visible here.
 void RequestCarReloadIfChanged() {
-  if (g_LoadState.load(std::memory_order_acquire) != LoadState::Idle) return;
+  if (!LoaderIdle()) return;
   if (!CarLooksDifferent(g_CarConfig, g_LoadedCarConfig[0])) return;
   g_CarRebuildFade = 1.0f;
   g_CarRebuildFreeze = 1;

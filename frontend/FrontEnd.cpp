@@ -4,7 +4,6 @@
 #include "core/Gl.h"
 #include "core/PendingParts.h"
 #include "core/SoundTable.h"
-#include "core/Worker.h"
 #include "frontend/Backdrop.h"
 #include "frontend/CarCatalogue.h"
 #include "frontend/ScreenBlocks.h"
@@ -32,7 +31,7 @@ void DrawGarageSceneIfShown() {
   if (screen == ScreenId::Pause || screen == ScreenId::Race || screen == ScreenId::Loading ||
       screen == ScreenId::Finish)
     return;
-  if (g_LoadState.load(std::memory_order_acquire) != LoadState::Idle) return;
+  if (!LoaderIdle()) return;
   DrawGarageFrame();
 }
 

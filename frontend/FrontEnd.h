@@ -1,6 +1,6 @@
 // The front end's frame and the front-end state the rest of the game reads.
-// Main thread only, except g_IntroClock, which the worker reads to start the
-// initial load. The screen state machine itself is in ScreenFlow.h.
+// Main thread only. The screen state machine itself, with g_IntroClock that
+// the worker reads to start the initial load, is in ScreenFlow.h.
 #pragma once
 
 #include <cstdint>

@@ -44,8 +44,6 @@ constexpr int32_t k_PaintBakeSlotCount = 4;
 constexpr float k_Pi = 3.1415f;
 constexpr float k_HalfPi = 1.5707f;
 
-bool LoaderIdle() { return g_LoadState.load(std::memory_order_acquire) == LoadState::Idle; }
-
 void PlayEffect(Sound& sound) {
   if (g_SoundOn) sound.Play();
 }
@@ -155,6 +153,8 @@ InterfacePoint MapCursorToInterface(CursorPoint cursor, int32_t resolutionIndex)
   return {static_cast<int32_t>(static_cast<float>(cursor.x) * mode.mouseFactorX),
           static_cast<int32_t>(static_cast<float>(cursor.y) * mode.mouseFactorY)};
 }
+
+bool LoaderIdle() { return g_LoadState.load(std::memory_order_acquire) == LoadState::Idle; }
 
 bool ScreenSettled() {
   return g_ScreenFade >= k_SettledFade && g_Screen.load() == g_NextScreen.load();

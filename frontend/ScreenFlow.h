@@ -92,6 +92,11 @@ struct InterfacePoint {
 };
 InterfacePoint MapCursorToInterface(CursorPoint cursor, int32_t resolutionIndex);
 
+// True while the worker has no load job: the widgets and the car rebuild act
+// only then. Reads the load state with acquire, so what the last job wrote is
+// visible after a true.
+bool LoaderIdle();
+
 // The gating the widgets share. Lists and buttons react only on a settled
 // screen (faded in to 0.95 or more with no switch pending); buttons and the
 // rotary list act only while the loader is idle and no car rebuild holds the

@@ -5,11 +5,10 @@
 
 #include "core/Gl.h"
 #include "core/PendingParts.h"
-#include "core/Worker.h"
 #include "frontend/ScreenFlow.h"
 #include "frontend/UiDraw.h"
-#include "render/Font.h"
 #include "frontend/Widgets.h"
+#include "render/Font.h"
 
 namespace {
 
@@ -29,8 +28,6 @@ constexpr const char* k_WelcomeLines[] = {
     "Win the race and award points for tricks!",
 };
 constexpr float k_WelcomeTop = 222.5f, k_WelcomeLineStep = 19.0f;
-
-bool LoaderIdle() { return g_LoadState.load(std::memory_order_acquire) == LoadState::Idle; }
 
 void DrawSplash(float intro) {
   float a = SplashAlpha(intro);

@@ -2,7 +2,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
+#include "core/FileBytes.h"
 #include "render/Font.h"
 
 namespace {
@@ -40,17 +42,13 @@ void LoadFontWidths(const char* path, int32_t font) {
 }
 
 std::unique_ptr<char[]> LoadTextFile(const char* path) {
-  std::FILE* file = path ? std::fopen(path, "rb") : nullptr;
-  if (!file) return nullptr;
-  std::vector<char> text;
-  char chunk[4096];
-  for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) text.insert(text.end(), chunk, chunk + n);
-  std::fclose(file);
+  std::vector<uint8_t> text;
+  if (!ReadFileUpTo(path, std::numeric_limits<size_t>::max(), text)) return nullptr;
   auto result = std::make_unique<char[]>(text.size() + 1);
   size_t length = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    result[length++] = text[i];
+    result[length++] = static_cast<char>(text[i]);
   }
   result[length] = '\0';
   return result;

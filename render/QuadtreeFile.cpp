@@ -1,14 +1,13 @@
 #include "render/QuadtreeFile.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <limits>
+
+#include "core/FileBytes.h"
 
 bool ReadQuadtreeFileBytes(const std::string& path, std::vector<uint8_t>& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  // No size cap: the reader checks every count against the bytes it holds.
+  return ReadFileUpTo(path.c_str(), std::numeric_limits<size_t>::max(), bytes);
 }
 
 namespace {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/Random.h"
-#include "core/Settings.h"
 
 int32_t g_GlowTexWidth = 256, g_GlowTexHeight = 192;
 int32_t g_MinimapTexWidth = 1024, g_MinimapTexHeight = 1024;
@@ -36,12 +35,6 @@ const std::array<GLenum, 6> g_CubeFaceTargets = {
     GL_TEXTURE_CUBE_MAP_POSITIVE_X_ARB, GL_TEXTURE_CUBE_MAP_NEGATIVE_X_ARB,
     GL_TEXTURE_CUBE_MAP_POSITIVE_Y_ARB, GL_TEXTURE_CUBE_MAP_NEGATIVE_Y_ARB,
     GL_TEXTURE_CUBE_MAP_POSITIVE_Z_ARB, GL_TEXTURE_CUBE_MAP_NEGATIVE_Z_ARB};
-
-ScreenSize RunningScreenSize() {
-  const int index =
-      (g_ResolutionIndex >= 0 && g_ResolutionIndex < k_ResolutionCount) ? g_ResolutionIndex : 0;
-  return {k_Resolutions[index].width, k_Resolutions[index].height};
-}
 
 namespace {
 

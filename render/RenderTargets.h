@@ -61,14 +61,6 @@ extern GLuint g_SunQuery;           // occlusion query of the sun's visibility
 // Face n (0..5) of the reflection cube map: +X, -X, +Y, -Y, +Z, -Z.
 extern const std::array<GLenum, 6> g_CubeFaceTargets;
 
-struct ScreenSize {
-  int width;
-  int height;
-};
-// The screen mode the game runs in: the resolution table's entry of
-// g_ResolutionIndex (an index outside the table gives its first entry).
-ScreenSize RunningScreenSize();
-
 // The sizes the render targets are made at (the start-up settings, already
 // brought within what the driver allows).
 struct RenderTargetSizes {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Settings.h"
 #include "platform/Platform.h"
 #include "render/RenderTargets.h"
 #include "render/RendererInit.h"
@@ -188,7 +189,7 @@ void SetMaterial(const ShaderProgram& p) {
 
 void SetEyeAndShadowJitter(const ShaderProgram& p) {
   glUniform3fARB(p.cameraPos, g_ObjectEyePos.x, g_ObjectEyePos.y, g_ObjectEyePos.z);
-  const ScreenSize screen = RunningScreenSize();
+  const Resolution& screen = ResolutionOf(g_ResolutionIndex);
   const std::array<float, 4> jitter =
       DistortShadowTexel(screen.width, screen.height, g_ShadowMapSize);
   glUniform4fARB(p.distortShadowTexel, jitter[0], jitter[1], jitter[2], jitter[3]);
@@ -231,7 +232,7 @@ void SetShaderUniforms(ShaderProgramId id) {
     }
     case ShaderProgramId::Map:
     case ShaderProgramId::Trees: {
-      const ShaderProgram& p = id == ShaderProgramId::Map ? g_MapProgram : g_TreesProgram;
+      const ShaderProgram& p = *ShaderProgramRecord(id);
       for (int unit = 0; GLint location : {p.decal, p.decal2, p.decal3})
         glUniform1iARB(location, unit++);
       glUniform1fARB(p.lightNow, 1.0f);

@@ -193,11 +193,7 @@ void SetupViewAndFrustum(int32_t mode, int32_t face, float planes[6][4]) {
   ExtractFrustumPlanes(projection, view, planes);
 }
 
-void InvertMatrix(const float m[16]) {
-  float source[16];
-  std::memcpy(source, m, sizeof(source));
-  InvertMatrix4(source, g_ModelViewInverse);
-}
+void InvertMatrix(const float m[16]) { InvertMatrix4(m, g_ModelViewInverse); }
 
 void ComputeObjectSpaceLightAndEye() {
   InvertMatrix(g_ModelViewInverse);

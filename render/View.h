@@ -65,6 +65,7 @@ Matrix4 CubeFaceCullingView(int32_t face, const neM3& carRotation, const neV3& e
 // The drawing projection of SetViewportAndProjection for the current screen.
 PerspectiveParams DrawingProjection(int32_t width, int32_t height);
 // Gauss-Jordan with partial pivoting; a singular m gives the identity and false.
+// out may be m: all of m is read before out is written.
 bool InvertMatrix4(const float m[16], float out[16]);
 
 // ---- Camera set-up -----------------------------------------------------------

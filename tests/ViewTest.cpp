@@ -86,6 +86,13 @@ TEST(View, ScreenModeIndexOutsideTheTableIsTheFirstMode) {
     EXPECT_EQ(ResolutionOf(c.index).width, c.width) << c.index;
     EXPECT_EQ(ResolutionOf(c.index).height, c.height) << c.index;
   }
+  float firstMode[6][4];
+  std::memcpy(firstMode, RaceCamera(0).planes, sizeof(firstMode));
+  for (int32_t index : {-1, k_ResolutionCount}) {
+    RaceCamera camera(index);
+    for (int p = 0; p < 6; ++p)
+      for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(camera.planes[p][i], firstMode[p][i]) << index;
+  }
 }
 
 TEST(View, InvertMatrix) {
@@ -103,6 +110,11 @@ TEST(View, InvertMatrix) {
   InvertMatrix(translation);
   ExpectMatrixNear(g_ModelViewInverse, back, 1e-6f);
   InvertMatrix(zeroPivot);
+  ExpectMatrixNear(g_ModelViewInverse, zeroPivotInverse, 1e-6f);
+  // In place, as the per-model light set-up calls it: the pivot swap must not
+  // read rows it has already overwritten.
+  std::memcpy(g_ModelViewInverse, zeroPivot, sizeof(zeroPivot));
+  InvertMatrix(g_ModelViewInverse);
   ExpectMatrixNear(g_ModelViewInverse, zeroPivotInverse, 1e-6f);
   InvertMatrix(general);
   Matrix4 a, b;

@@ -28,27 +28,13 @@ varying vec4 clipPos;
 const float k_DefaultExponent = 24.0;
 const float k_LampGlow = 2.5;
 
-vec3 SafeNormalize(vec3 v, vec3 fallback) {
-  float len = length(v);
-  return len > 1e-6 ? v / len : fallback;
-}
-
+#pragma include "SurfaceNormal.glsl"
 #pragma include "SunShadow.glsl"
-
-// The normal map bends the vertex normal inside the tangent frame. A texel
-// that cannot be a tangent-space normal (no normal map bound) or a frame
-// without tangents leaves the vertex normal.
-vec3 SurfaceNormal(vec3 n) {
-  vec3 bump = texture2D(decal3, gl_TexCoord[0].st).rgb * 2.0 - 1.0;
-  vec3 t = objectTangent - n * dot(n, objectTangent);
-  vec3 b = objectBinormal - n * dot(n, objectBinormal);
-  if (bump.z <= 0.0 || length(t) < 1e-4 || length(b) < 1e-4) return n;
-  return SafeNormalize(normalize(t) * bump.x + normalize(b) * bump.y + n * bump.z, n);
-}
 
 void main() {
   vec4 base = texture2D(decal, gl_TexCoord[0].st);
-  vec3 n = SurfaceNormal(SafeNormalize(objectNormal, vec3(0.0, 1.0, 0.0)));
+  vec3 n = BentNormal(SafeNormalize(objectNormal, vec3(0.0, 1.0, 0.0)),
+                      texture2D(decal3, gl_TexCoord[0].st).rgb, objectTangent, objectBinormal);
   vec3 l = SafeNormalize(toLight, vec3(0.0, 1.0, 0.0));
   vec3 v = SafeNormalize(toEye, n);
 

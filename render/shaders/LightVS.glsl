@@ -14,16 +14,15 @@ varying vec3 toEye;
 varying vec4 shadowCoord;
 varying vec4 clipPos;
 
+#pragma include "ShadowVertex.glsl"
+
 void main() {
-  vec4 eyeVertex = gl_ModelViewMatrix * gl_Vertex;
-  gl_Position = gl_ProjectionMatrix * eyeVertex;
-  clipPos = gl_Position;
+  // Unit 3's texture matrix takes eye space to the shadow map.
+  PlaceShadowedVertex(gl_TextureMatrix[3]);
   gl_TexCoord[0] = gl_MultiTexCoord0;
   objectNormal = gl_Normal;
   objectTangent = gl_MultiTexCoord1.xyz;
   objectBinormal = gl_MultiTexCoord2.xyz;
   toLight = lightPos.xyz - gl_Vertex.xyz * lightPos.w;
   toEye = cameraPos - gl_Vertex.xyz;
-  // Unit 3's texture matrix takes eye space to the shadow map.
-  shadowCoord = gl_TextureMatrix[3] * eyeVertex;
 }

@@ -22,17 +22,13 @@ varying vec4 clipPos;
 
 const float k_DefaultExponent = 16.0;
 
+#pragma include "SurfaceNormal.glsl"
 #pragma include "SunShadow.glsl"
-
-float DistanceFade() {
-  if (T1 <= T0) return 1.0;
-  return 1.0 - clamp((length(toEye) - T0) / (T1 - T0), 0.0, 1.0);
-}
+#pragma include "DistanceFade.glsl"
 
 void main() {
   vec4 texel = texture2D(decal, gl_TexCoord[0].st);
-  float len = length(objectNormal);
-  vec3 n = len > 1e-6 ? objectNormal / len : vec3(0.0, 1.0, 0.0);
+  vec3 n = SafeNormalize(objectNormal, vec3(0.0, 1.0, 0.0));
   vec3 l = normalize(toLight + vec3(0.0, 1e-6, 0.0));
   vec3 v = normalize(toEye + vec3(0.0, 1e-6, 0.0));
   float sun = SunShadow(decal2, decal3, shadowCoord, clipPos, DistortShadowTexel);
@@ -41,5 +37,5 @@ void main() {
   float specular = diffuse > 0.0 ? pow(max(dot(n, normalize(l + v)), 0.0), exponent) * sun : 0.0;
   vec3 lit = texel.rgb * (matAmbient + matDiffuse * diffuse) + matSpecular * specular;
   vec3 colour = lit * LightNow + texel.rgb * emissive;
-  gl_FragColor = vec4(colour, texel.a * DistanceFade());
+  gl_FragColor = vec4(colour, texel.a * DistanceFade(length(toEye), T0, T1));
 }

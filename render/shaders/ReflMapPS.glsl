@@ -10,10 +10,11 @@ varying vec3 toLight;
 
 const float k_Constant = 0.85;
 
+#pragma include "SurfaceNormal.glsl"
+
 void main() {
   vec4 texel = texture2D(decal, gl_TexCoord[0].st);
-  float len = length(objectNormal);
-  vec3 n = len > 1e-6 ? objectNormal / len : vec3(0.0, 1.0, 0.0);
+  vec3 n = SafeNormalize(objectNormal, vec3(0.0, 1.0, 0.0));
   vec3 l = normalize(toLight + vec3(0.0, 1e-6, 0.0));
   float lit = 0.45 + 0.55 * max(dot(n, l), 0.0);
   gl_FragColor = vec4(texel.rgb * mix(k_Constant, lit, clamp(LightNow, 0.0, 1.0)), 1.0);

@@ -15,14 +15,12 @@ varying vec3 objectBinormal;
 varying vec3 toLight;
 varying vec3 toEye;
 
+#pragma include "SurfaceNormal.glsl"
+
 void main() {
   vec4 texel = texture2D(decal, gl_TexCoord[0].st);
-  vec3 n = normalize(objectNormal + vec3(0.0, 1e-6, 0.0));
-  vec3 bump = texture2D(normalMap, gl_TexCoord[0].st).rgb * 2.0 - 1.0;
-  vec3 t = objectTangent - n * dot(n, objectTangent);
-  vec3 b = objectBinormal - n * dot(n, objectBinormal);
-  if (bump.z > 0.0 && length(t) > 1e-4 && length(b) > 1e-4)
-    n = normalize(normalize(t) * bump.x + normalize(b) * bump.y + n * bump.z);
+  vec3 n = BentNormal(SafeNormalize(objectNormal, vec3(0.0, 1.0, 0.0)),
+                      texture2D(normalMap, gl_TexCoord[0].st).rgb, objectTangent, objectBinormal);
   vec3 l = normalize(toLight + vec3(0.0, 1e-6, 0.0));
   vec3 v = normalize(toEye + vec3(0.0, 1e-6, 0.0));
   float diffuse = max(dot(n, l), 0.0);

@@ -18,21 +18,16 @@ varying float eyeDistance;
 varying vec4 shadowCoord;
 varying vec4 clipPos;
 
+#pragma include "SurfaceNormal.glsl"
 #pragma include "SunShadow.glsl"
-
-// 1 up to T0, 0 from T1 on; no fade while the pair is unset or reversed.
-float DistanceFade() {
-  if (T1 <= T0) return 1.0;
-  return 1.0 - clamp((eyeDistance - T0) / (T1 - T0), 0.0, 1.0);
-}
+#pragma include "DistanceFade.glsl"
 
 void main() {
   vec4 texel = texture2D(decal, gl_TexCoord[0].st);
   if (texel.a < 0.5) discard;
-  float len = length(objectNormal);
-  vec3 n = len > 1e-6 ? objectNormal / len : vec3(0.0, 1.0, 0.0);
+  vec3 n = SafeNormalize(objectNormal, vec3(0.0, 1.0, 0.0));
   vec3 l = normalize(toLight + vec3(0.0, 1e-6, 0.0));
   float diffuse = abs(dot(n, l)) * SunShadow(decal2, decal3, shadowCoord, clipPos, DistortShadowTexel);
   vec3 colour = texel.rgb * (matAmbient + matDiffuse * diffuse) + texel.rgb * emissive;
-  gl_FragColor = vec4(colour, DistanceFade());
+  gl_FragColor = vec4(colour, DistanceFade(eyeDistance, T0, T1));
 }

@@ -10,14 +10,13 @@ varying float eyeDistance;
 varying vec4 shadowCoord;
 varying vec4 clipPos;
 
+#pragma include "ShadowVertex.glsl"
+
 void main() {
-  vec4 eyeVertex = gl_ModelViewMatrix * gl_Vertex;
-  gl_Position = gl_ProjectionMatrix * eyeVertex;
-  clipPos = gl_Position;
+  // Unit 1's texture matrix takes eye space to the shadow map.
+  PlaceShadowedVertex(gl_TextureMatrix[1]);
   gl_TexCoord[0] = gl_MultiTexCoord0;
   objectNormal = gl_Normal;
   toLight = lightPos.xyz - gl_Vertex.xyz * lightPos.w;
   eyeDistance = distance(cameraPos, gl_Vertex.xyz);
-  // Unit 1's texture matrix takes eye space to the shadow map.
-  shadowCoord = gl_TextureMatrix[1] * eyeVertex;
 }
