@@ -9,7 +9,7 @@ packages=(build-essential cmake pkg-config libsdl2-dev libgl-dev libglu1-mesa-de
           libgl1-mesa-dri libopenal-dev libopenal1 libalut-dev libbullet-dev libstb-dev
           libgtest-dev libgmock-dev fonts-dejavu-core)
 if [ "${1:-}" = test ]; then
-  packages+=(xvfb xauth xdotool imagemagick clang libclang-rt-14-dev)
+  packages+=(xvfb xauth x11-utils xdotool imagemagick clang libclang-rt-14-dev)
 fi
 
 missing=()
