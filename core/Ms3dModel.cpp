@@ -1,10 +1,10 @@
 #include "core/Ms3dModel.h"
 
-#include <cmath>
 #include <cstring>
 #include <utility>
 #include <vector>
 
+#include "core/ByteReader.h"
 #include "core/FileBytes.h"
 
 namespace {
@@ -16,48 +16,7 @@ constexpr size_t k_GroupMinBytes = 36;  // a group without triangles
 constexpr size_t k_MaterialBytes = 361;
 constexpr size_t k_FileNameBytes = 128;
 
-// Reads little-endian fields front to back; any read past the end fails.
-class Reader {
- public:
-  Reader(const uint8_t* data, size_t size) : at_(data), left_(size) {}
-
-  bool Has(uint64_t bytes) const { return bytes <= left_; }
-  bool Skip(size_t bytes) {
-    if (!Has(bytes)) return false;
-    at_ += bytes;
-    left_ -= bytes;
-    return true;
-  }
-  bool Raw(void* to, size_t bytes) {
-    if (!Has(bytes)) return false;
-    std::memcpy(to, at_, bytes);
-    return Skip(bytes);
-  }
-  bool U16(uint16_t& v) { return Raw(&v, 2); }
-  bool I8(int8_t& v) { return Raw(&v, 1); }
-  bool I32(int32_t& v) { return Raw(&v, 4); }
-  bool Floats(float* to, size_t count) { return Raw(to, count * sizeof(float)); }
-  bool FiniteFloats(float* to, size_t count) {
-    if (!Floats(to, count)) return false;
-    for (size_t i = 0; i < count; ++i)
-      if (!std::isfinite(to[i])) return false;
-    return true;
-  }
-  // A zero-terminated text in a fixed field; false when the field has no terminator.
-  bool FixedText(std::string& to, size_t fieldBytes) {
-    if (!Has(fieldBytes)) return false;
-    const void* end = std::memchr(at_, 0, fieldBytes);
-    if (!end) return false;
-    to.assign(reinterpret_cast<const char*>(at_), static_cast<const uint8_t*>(end) - at_);
-    return Skip(fieldBytes);
-  }
-
- private:
-  const uint8_t* at_;
-  size_t left_;
-};
-
-bool ReadVertices(Reader& in, MeshData& m) {
+bool ReadVertices(ByteReader& in, MeshData& m) {
   uint16_t count = 0;
   if (!in.U16(count) || !in.Has(uint64_t{count} * k_VertexBytes)) return false;
   m.vertices = std::make_unique<MeshVertex[]>(count);
@@ -69,7 +28,7 @@ bool ReadVertices(Reader& in, MeshData& m) {
   return true;
 }
 
-bool ReadTriangles(Reader& in, MeshData& m) {
+bool ReadTriangles(ByteReader& in, MeshData& m) {
   uint16_t count = 0;
   if (!in.U16(count) || !in.Has(uint64_t{count} * k_TriangleBytes)) return false;
   m.triangles = std::make_unique<MeshTriangle[]>(count);
@@ -90,7 +49,7 @@ bool ReadTriangles(Reader& in, MeshData& m) {
   return true;
 }
 
-bool ReadGroups(Reader& in, MeshData& m) {
+bool ReadGroups(ByteReader& in, MeshData& m) {
   uint16_t count = 0;
   if (!in.U16(count) || !in.Has(uint64_t{count} * k_GroupMinBytes)) return false;
   m.groups = std::make_unique<MeshGroup[]>(count);
@@ -113,7 +72,7 @@ bool ReadGroups(Reader& in, MeshData& m) {
   return true;
 }
 
-bool ReadMaterials(Reader& in, MeshData& m) {
+bool ReadMaterials(ByteReader& in, MeshData& m) {
   uint16_t count = 0;
   if (!in.U16(count) || !in.Has(uint64_t{count} * k_MaterialBytes)) return false;
   m.materials = std::make_unique<MeshMaterial[]>(count);
@@ -133,7 +92,7 @@ bool ReadMaterials(Reader& in, MeshData& m) {
 }
 
 bool Decode(const uint8_t* data, size_t size, MeshData& m) {
-  Reader in(data, size);
+  ByteReader in(data, size);
   char identifier[sizeof k_Identifier];
   int32_t version = 0;
   if (!in.Raw(identifier, sizeof identifier) || std::memcmp(identifier, k_Identifier, sizeof identifier) != 0 ||

@@ -1,8 +1,8 @@
 #include "render/QuadtreeFile.h"
 
-#include <cstring>
 #include <limits>
 
+#include "core/ByteReader.h"
 #include "core/FileBytes.h"
 
 bool ReadQuadtreeFileBytes(const std::string& path, std::vector<uint8_t>& bytes) {
@@ -11,26 +11,6 @@ bool ReadQuadtreeFileBytes(const std::string& path, std::vector<uint8_t>& bytes)
 }
 
 namespace {
-
-// Reads little-endian values from a byte range; every read checks what is left.
-class ByteReader {
- public:
-  ByteReader(const uint8_t* data, size_t size) : data_(data), left_(size) {}
-  size_t Left() const { return left_; }
-  bool I32(int32_t& v) { return Raw(&v, 4); }
-  bool F32(float& v) { return Raw(&v, 4); }
-  bool Raw(void* out, size_t n) {
-    if (n > left_) return false;
-    std::memcpy(out, data_, n);
-    data_ += n;
-    left_ -= n;
-    return true;
-  }
-
- private:
-  const uint8_t* data_;
-  size_t left_;
-};
 
 void ReadTriangle(ByteReader& in, CellTriangle& triangle) {
   for (int corner = 0; corner < 3; ++corner) {
