@@ -1,8 +1,9 @@
 // Builds the models of one car slot from its configuration. Worker thread
-// only, inside a loading job with the loader context current.
+// only, inside a loading job with the loader context current. Until the car
+// model loader lands, its body is a stand-in in core/StandIns.cpp.
 #pragma once
 
-#include "frontend/CarConfig.h"
+#include "core/CarConfig.h"
 
 void LoadCarModels(int slot);  // slot 0 to 3
 

@@ -3,7 +3,7 @@
 // choices of g_Career while it loads a race, after the load-state handover).
 #pragma once
 
-#include "frontend/CareerRecord.h"
+#include "core/CareerRecord.h"
 
 extern CareerRecord g_Career;  // all zero until loaded
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/FileBytes.h"
-#include "frontend/CarCatalogue.h"
 
 float g_OpticsTable[k_BodyFamilyCount][k_OpticsVariantCount][k_LightPointCount][3];
 Waypoint g_Waypoints[k_MaxWaypoints];

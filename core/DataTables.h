@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "frontend/CarConfig.h"
+#include "core/CarConfig.h"
 #include "physics/neMath.h"
 
 constexpr int k_TrackCount = 30;  // tracks 1..30, each with its course file

@@ -1,13 +1,12 @@
 #include "core/Input.h"
 
-#include "frontend/FrontEnd.h"
-
 std::atomic<uint8_t> g_KeyDown[256];
 uint8_t g_KeyLatch = 0;
 uint8_t g_MouseLeftDown = 0;
 uint8_t g_MouseRightDown = 0;
 uint8_t g_MouseMoved = 0;
 CursorPoint g_CursorPos = {0, 0};
+int32_t g_MouseX = 0, g_MouseY = 0;
 uint8_t g_GarageCameraDrag = 0;
 int32_t g_DragMouseX = 0, g_DragMouseY = 0, g_DragPrevMouseX = 0, g_DragPrevMouseY = 0;
 uint8_t g_WindowActive = 1;

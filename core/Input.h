@@ -14,6 +14,9 @@ extern uint8_t g_MouseRightDown;
 extern uint8_t g_MouseMoved;        // set on every move; list widgets take a hover and clear it
 struct CursorPoint { int32_t x, y; };
 extern CursorPoint g_CursorPos;     // cursor in window pixels
+// The cursor in the 800 x 600 interface space, from the top; the front end
+// maps it from g_CursorPos every frame.
+extern int32_t g_MouseX, g_MouseY;
 extern uint8_t g_GarageCameraDrag;  // set on every button press; the garage camera follows drags
 extern int32_t g_DragMouseX, g_DragMouseY, g_DragPrevMouseX, g_DragPrevMouseY;
 extern uint8_t g_WindowActive;      // active and not minimised: frames are drawn only then

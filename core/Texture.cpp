@@ -4,7 +4,8 @@
 
 #include "core/FileBytes.h"
 #include "core/Settings.h"
-#include "render/RendererInit.h"
+
+GLint g_MaxAnisotropy = 0;
 
 namespace {
 

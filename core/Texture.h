@@ -53,4 +53,9 @@ std::optional<DecodedImage> ReadBmpImage(const char* path);
 // The anisotropy a material texture is given: one below the driver's maximum
 // (15 of 16), never below 1; 0 means the parameter is left alone, which is the
 // case with the option off, without the extension or with a maximum below 1.
+// The driver's largest anisotropy, 0 when it has no anisotropic filtering.
+// Written once by the renderer's initialisation on the main thread, read by
+// the material textures of the worker's loading jobs.
+extern GLint g_MaxAnisotropy;
+
 int MaterialAnisotropy(int anisotropicOn, int maxAnisotropy, bool extensionPresent);

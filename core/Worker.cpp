@@ -1,29 +1,13 @@
 #include "core/Worker.h"
 
-#include <thread>
-
-#include "core/CarModelLoader.h"
-#include "core/FrameTimer.h"
-#include "core/Gl.h"
-#include "core/Ms3dModel.h"
-#include "core/ObjectModels.h"
-#include "core/CareerFile.h"
-#include "core/DataTables.h"
-#include "core/Settings.h"
-#include "core/SoundTable.h"
-#include "core/UiTextures.h"
-#include "frontend/CarCatalogue.h"
-#include "frontend/CareerRecord.h"
-#include "core/WorldLoaders.h"
-#include "frontend/FrontEnd.h"
+#include "core/CareerRecord.h"
 #include "platform/Platform.h"
-#include "render/RaceFrame.h"
-#include "simulation/SimulationTick.h"
 
 std::atomic<LoadState> g_LoadState{LoadState::Pending};
 std::atomic<bool> g_SimDone{false};
 std::atomic<bool> g_FrameTaken{false};
 std::atomic<bool> g_MainLoopDone{false};
+std::atomic<bool> g_WorkerRunning{false};
 MeshModel* g_WheelSupportModel = nullptr;
 MeshModel* g_BrakeDiskModel = nullptr;
 
@@ -36,51 +20,11 @@ constexpr float k_IntroSecondsBeforeLoad = 10.0f;
 // g_Screen: either the worker sees the race has been left, or the main thread
 // sees the tick in flight and waits for it.
 std::atomic<bool> g_TickInFlight{false};
-std::atomic<bool> g_WorkerRunning{false};
-std::thread g_WorkerThread;
 
 bool IsRace() { return g_Screen.load() == ScreenId::Race; }
 bool GameEnding() { return g_MainLoopDone.load(std::memory_order_acquire); }
 
-MeshModel* LoadWheelModel(MeshModel* old, const char* path) {
-  delete old;
-  Ms3dModel* model = new Ms3dModel;
-  model->LoadFromFile(path);
-  model->LoadMaterialTextures("base/cars/wheels/");
-  model->ComputeTangents();
-  return model;
-}
-
-void InitialLoad() {
-  LoadMusic(k_MenuMusicPath);
-  if (g_MusicOn) g_Music.Play();
-  LoadUiTexturesLate();
-  LoadObjectModels();
-  g_WheelSupportModel = LoadWheelModel(g_WheelSupportModel, "base/cars/wheels/support.sbm");
-  g_BrakeDiskModel = LoadWheelModel(g_BrakeDiskModel, "base/cars/wheels/brake_disk.sbm");
-  LoadGarageModels();
-  InitCarCatalogueTables();
-  LoadCarsFile();
-  RevertCarConfig();
-  LoadCarModels(0);
-}
-
-void FinishGl() { glFinish(); }
-
-// Runs one job under the loader context and only then publishes its result.
-bool RunLoadingJob(WorkerJob job) {
-  if (job == WorkerJob::None || GameEnding()) return false;
-  PlatformMakeLoaderContextCurrent();
-  RunJobLoaders(job, g_Career, k_GameLoaders);
-  glFinish();
-  PlatformReleaseCurrentContext();
-  g_LoadState.store(LoadStateAfter(job), std::memory_order_release);
-  return true;
-}
-
 }  // namespace
-
-const WorkerLoaders k_GameLoaders = {InitialLoad, LoadRaceWorld, LoadGarage, LoadCarModels, FinishGl};
 
 WorkerJob SelectWorkerJob(ScreenId screen, LoadState state, float introClock) {
   switch (state) {
@@ -175,39 +119,4 @@ void FlipFrameTaken() {
 
 void WaitForTickInFlight() {
   while (g_TickInFlight.load() && !GameEnding()) PlatformYield();
-}
-
-void WorkerThreadMain() { RunWorkerLoop(SimulationStep); }
-
-void RunWorkerLoop(void (*tick)()) {
-  while (!GameEnding()) {
-    bool ticked = RunRaceTickIfDue(tick);
-    bool loaded = RunLoadingJob(SelectWorkerJob(g_Screen.load(std::memory_order_acquire),
-                                                g_LoadState.load(std::memory_order_acquire),
-                                                g_IntroClock.load(std::memory_order_relaxed)));
-    if (!ticked && !loaded) PlatformYield();
-  }
-  g_WorkerRunning.store(false, std::memory_order_release);
-}
-
-void StartWorkerThread(void (*entry)()) {
-  g_WorkerRunning.store(true, std::memory_order_release);
-  g_WorkerThread = std::thread(entry);
-}
-
-void JoinWorkerThread() {
-  if (g_WorkerThread.joinable()) g_WorkerThread.join();
-}
-
-bool RenderFrame() {
-  if (IsRace() && WaitForRaceTick()) DrawRaceFrame();
-  if (!IsRace()) {
-    WaitForTickInFlight();
-    AdvanceMenuFrameTime();
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glLoadIdentity();
-    FrontEndFrame();
-  }
-  glEnable(GL_DEPTH_TEST);
-  return true;
 }

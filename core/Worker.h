@@ -1,13 +1,15 @@
-// The worker thread, the per-frame dispatch of the main thread and the words
-// by which the two threads meet. There are no locks: each word is written by
-// one side at a time, with release on the write that hands work over and
-// acquire on the read that takes it.
+// The words by which the main thread and the worker thread meet, the choice
+// and running of the worker's loading jobs, and the race lock-step. The
+// worker's thread and loop are the application shell's (app/WorkerThread.h).
+// There are no locks: each word is written by one side at a time, with
+// release on the write that hands work over and acquire on the read that
+// takes it.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
 
-#include "frontend/ScreenId.h"
+#include "core/ScreenId.h"
 
 class MeshModel;
 struct CareerRecord;
@@ -31,6 +33,10 @@ extern std::atomic<bool> g_SimDone;
 extern std::atomic<bool> g_FrameTaken;
 // Set by the main loop when the game ends; every wait of both threads ends on it.
 extern std::atomic<bool> g_MainLoopDone;
+// True from the worker's start until its loop has ended (written by the
+// shell's thread start and the loop's end); the race frame stops waiting for
+// a tick once it is false.
+extern std::atomic<bool> g_WorkerRunning;
 
 // Written by the worker's initial load and kept to the end; the main thread
 // draws them once that load has handed over through g_LoadState.
@@ -58,8 +64,6 @@ struct WorkerLoaders {
   void (*loadCarModels)(int slot);
   void (*finishGl)();  // makes the loader context's work visible to the render context
 };
-extern const WorkerLoaders k_GameLoaders;
-
 // Runs the loaders of one job, without the context switch and the state write.
 // Worker thread with the loader context current (tests: any thread with loaders
 // that make no GL call).
@@ -80,17 +84,3 @@ void FlipFrameTaken();
 // Main thread: waits until a tick that may still be running has ended, so
 // the race tick and the menu frames never measure time at once.
 void WaitForTickInFlight();
-
-// ---- Threads --------------------------------------------------------------------
-
-// The worker's entry: race ticks (SimulationStep) and jobs until
-// g_MainLoopDone is set.
-void WorkerThreadMain();
-// The worker's loop with the given race tick.
-void RunWorkerLoop(void (*tick)());
-// Main thread, once: starts the worker with entry (tests pass their own loop).
-void StartWorkerThread(void (*entry)() = WorkerThreadMain);
-void JoinWorkerThread();  // main thread: returns once the worker has ended
-
-// Main thread: one frame, the race or the front end; always true.
-bool RenderFrame();

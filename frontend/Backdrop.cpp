@@ -1,8 +1,8 @@
 #include "frontend/Backdrop.h"
 
 #include "core/Gl.h"
-#include "core/PendingParts.h"
 #include "core/Settings.h"
+#include "core/StandIns.h"
 #include "frontend/ScreenFlow.h"
 #include "frontend/UiDraw.h"
 #include "render/RenderTargets.h"

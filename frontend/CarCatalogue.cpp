@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/CareerFile.h"
 #include "core/CarModelLoader.h"
+#include "core/CareerFile.h"
 #include "core/Worker.h"
 #include "frontend/FrontEnd.h"
 #include "frontend/ScreenFlow.h"
@@ -17,8 +17,6 @@ const char* const k_CarDisplayNames[k_CarModelCount] = {
 
 int32_t g_PriceTable[k_PriceRowCount][k_PriceColumnCount];
 float g_CarWheelGeometry[k_CarModelCount][k_WheelGeometryCount];
-CarConfig g_CarCatalogue[k_CarModelCount];
-CarConfig g_CarConfig;
 float g_StatAcceleration;
 float g_StatTopSpeed;
 float g_StatHandling;

@@ -1,7 +1,8 @@
-// The car catalogue and the copies of a car configuration: the live car the
-// player sees and edits (`g_CarConfig`), the owned car in the career, the 18
-// catalogue cars, and the constant tables built once at start-up (ratings,
-// prices, wheel geometry, display names).
+// The car catalogue's rules over the copies of a car configuration: the live
+// car the player sees and edits (`g_CarConfig`) and the 18 catalogue cars,
+// both kept in core/CarConfig.h with the ratings, and the owned car in the
+// career; and the tables built once at start-up (prices, wheel geometry,
+// display names).
 //
 // Threads: the worker builds the tables and makes the owned car live once at
 // start-up while the main thread only draws the title; afterwards everything
@@ -12,20 +13,7 @@
 #include <cstdint>
 #include <iterator>
 
-#include "frontend/CarConfig.h"
-
-struct CarRatings {
-  float acceleration, topSpeed, handling;
-};
-
-// The catalogue ratings by model.
-constexpr CarRatings k_CatalogueRatings[] = {
-    {0.6f, 0.5f, 0.55f},  {0.5f, 0.55f, 0.6f},  {0.5f, 0.6f, 0.5f},    {0.6f, 0.55f, 0.55f},
-    {0.55f, 0.6f, 0.65f}, {0.65f, 0.65f, 0.55f}, {0.65f, 0.6f, 0.65f},  {0.58f, 0.68f, 0.68f},
-    {0.7f, 0.58f, 0.65f}, {0.65f, 0.7f, 0.68f},  {0.72f, 0.68f, 0.6f},  {0.68f, 0.7f, 0.75f},
-    {0.7f, 0.7f, 0.6f},   {0.72f, 0.68f, 0.65f}, {0.65f, 0.75f, 0.7f},  {0.68f, 0.73f, 0.75f},
-    {0.75f, 0.7f, 0.73f}, {0.7f, 0.75f, 0.75f}};
-static_assert(std::size(k_CatalogueRatings) == k_CarModelCount);
+#include "core/CarConfig.h"
 
 // The names printed for the catalogue cars (the blanks inside are part of them).
 extern const char* const k_CarDisplayNames[k_CarModelCount];
@@ -41,9 +29,6 @@ extern int32_t g_PriceTable[k_PriceRowCount][k_PriceColumnCount];  // dollars
 enum class WheelGeometry { FrontAxle, RearAxle, FrontTrackAdd, RearTrackAdd, FrontScale, RearScale };
 constexpr int k_WheelGeometryCount = 6;
 extern float g_CarWheelGeometry[k_CarModelCount][k_WheelGeometryCount];
-
-extern CarConfig g_CarCatalogue[k_CarModelCount];  // ratings here, designs from cars.ini
-extern CarConfig g_CarConfig;                      // the live car; car slot 0 is built from it
 
 // The live ratings plus 0.05 per tuning level, at most 1: what the screens show
 // and what the race's engines pull with.

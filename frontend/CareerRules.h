@@ -1,7 +1,7 @@
 // The career's rules that move race results into the record. Main thread.
 #pragma once
 
-#include "frontend/CareerRecord.h"
+#include "core/CareerRecord.h"
 
 // Moves the award points of the races since the last settlement into the
 // career: each point is one dollar and one bonus point; every 10000 bonus

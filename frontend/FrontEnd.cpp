@@ -2,8 +2,8 @@
 
 #include "core/FrameTimer.h"
 #include "core/Gl.h"
-#include "core/PendingParts.h"
 #include "core/SoundTable.h"
+#include "core/StandIns.h"
 #include "frontend/Backdrop.h"
 #include "frontend/CarCatalogue.h"
 #include "frontend/ScreenBlocks.h"

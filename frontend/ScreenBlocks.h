@@ -1,7 +1,7 @@
 // Which drawing block belongs to which menu screen. Main thread.
 #pragma once
 
-#include "frontend/ScreenId.h"
+#include "core/ScreenId.h"
 
 using ScreenBlock = void (*)();
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "core/CareerFile.h"
-#include "core/PendingParts.h"
-#include "core/SoundTable.h"
 #include "core/Settings.h"
+#include "core/SoundTable.h"
+#include "core/StandIns.h"
 #include "core/Worker.h"
 #include "frontend/CareerRules.h"
 
@@ -27,7 +27,6 @@ int32_t g_MenuCol = 0;
 uint8_t g_ArrivalSoundPending = 0;
 uint8_t g_WidgetHover[k_WidgetIdCount] = {};
 float g_WidgetAnim[k_WidgetIdCount] = {};
-int32_t g_MouseX = 0, g_MouseY = 0;
 float g_CarRebuildFade = 0.0f;
 uint8_t g_CarRebuildFreeze = 0;
 

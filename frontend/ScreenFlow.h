@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "core/Input.h"
-#include "frontend/ScreenId.h"
+#include "core/ScreenId.h"
 
 // The fade: 1 when the current screen is fully in, falling to 0 while a
 // requested switch fades the screen out, rising to 1 as the new one settles.
@@ -42,7 +42,6 @@ constexpr int k_WidgetIdCount = 21;
 extern uint8_t g_WidgetHover[k_WidgetIdCount];
 extern float g_WidgetAnim[k_WidgetIdCount];
 
-extern int32_t g_MouseX, g_MouseY;  // mouse in the 800 x 600 interface space, from the top
 // The car-rebuild overlay: the snapshot freezes and input waits until it has faded.
 extern float g_CarRebuildFade;
 extern uint8_t g_CarRebuildFreeze;

@@ -1,7 +1,7 @@
 #include "render/Quadtree.h"
 
 #include "core/MeshModel.h"
-#include "core/PendingParts.h"
+#include "core/StandIns.h"
 #include "render/QuadtreeFile.h"
 
 QuadNode* g_QuadTreeRoot = nullptr;

@@ -2,4 +2,5 @@
 
 #include "core/Worker.h"
 
+// ==== Stand-in until the race frame lands: it only releases the worker ====
 void DrawRaceFrame() { FlipFrameTaken(); }

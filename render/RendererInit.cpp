@@ -8,6 +8,7 @@
 #include "core/CarModelLoader.h"
 #include "core/Random.h"
 #include "core/Settings.h"
+#include "core/Texture.h"
 #include "core/UiTextures.h"
 #include "platform/Platform.h"
 #include "render/Font.h"
@@ -16,7 +17,6 @@
 
 GlFeatures g_GlFeatures;
 GLenum g_LastGlError = GL_NO_ERROR;
-GLint g_MaxAnisotropy = 0;
 
 std::string ExtensionList(const char* extensions) {
   std::string list = extensions ? extensions : "";

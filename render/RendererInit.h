@@ -29,7 +29,6 @@ struct GlFeatures {
 extern GlFeatures g_GlFeatures;
 
 extern GLenum g_LastGlError;   // the error that stopped the initialisation, else 0
-extern GLint g_MaxAnisotropy;  // 0 when the driver has no anisotropic filtering
 
 // The extension string with every blank turned into a newline: one name a line.
 std::string ExtensionList(const char* extensions);

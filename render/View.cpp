@@ -4,9 +4,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/MainLoop.h"
-#include "core/PendingParts.h"
-#include "frontend/ScreenId.h"
+#include "core/ScreenId.h"
+#include "core/StandIns.h"
 #include "physics/neRigidBody.h"
 #include "render/Culling.h"
 #include "simulation/Car.h"
@@ -22,6 +21,7 @@ float g_SunCamTarget[3] = {};
 float g_LightPosition[3] = {};
 float g_InverseViewMatrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 float g_ModelViewInverse[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+std::atomic<float> g_SunCameraTune[5] = {50.0f, 1.0f, 1.2f, 3000.0f, 100000.0f};
 Vector3 g_ObjectLightPos;
 Vector3 g_ObjectEyePos;
 

@@ -8,11 +8,18 @@
 // frame only on menu screens). Each caller owns the plane buffer it passes.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "core/Settings.h"
 #include "core/VecMath.h"
 #include "physics/neMath.h"
+
+// The sun shadow camera, tuned live with held keys (the main loop's input
+// rules): [0] look-ahead distance, [1] offset scale, [2] field of view in
+// degrees, [3] near plane, [4] far plane. The main thread writes them, the
+// worker's sun camera reads them (relaxed).
+extern std::atomic<float> g_SunCameraTune[5];
 
 enum CameraMode : int32_t {
   k_CameraRace = 0,

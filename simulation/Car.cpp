@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/PendingParts.h"
 #include "core/Random.h"
+#include "core/StandIns.h"
 #include "physics/neRigidBody.h"
 
 CarControllerCallback g_CarControllerCallback;
@@ -14,6 +14,7 @@ Car::Car() : startRevPhase(static_cast<float>(GameRand() % 200) * 0.01f) {}
 
 Car::~Car() = default;
 
+// ==== Stand-in until the driving forces land: no force is applied ====
 void Car::ApplyForces(neRigidBodyController*) {}
 
 void Car::TurnWheel(int wheel, float degrees) {

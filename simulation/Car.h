@@ -27,7 +27,8 @@ class Car {
   // Releases nothing: the body belongs to the simulator.
   virtual ~Car();
 
-  // The driving forces of one simulator sub-step (worker, inside Advance).
+  // The driving forces of one simulator sub-step (worker, inside Advance);
+  // a stand-in that applies none until the driving forces land.
   void ApplyForces(neRigidBodyController* controller);
   // Turns a wheel about its axle, keeping the angle within one turn
   // (0..360 degrees) however long the race runs.

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "frontend/CarConfig.h"
+#include "core/CarConfig.h"
 #include "simulation/Relaxed.h"
 
 struct CarDesign {

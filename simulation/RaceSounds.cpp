@@ -1,3 +1,4 @@
 #include "simulation/RaceSounds.h"
 
+// ==== Stand-in until the race sounds land: there are none to pause ====
 void PauseRaceSounds() {}

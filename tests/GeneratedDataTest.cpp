@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "core/CareerFile.h"
+#include "core/CareerRecord.h"
 #include "core/DataTables.h"
 #include "core/ImageDecode.h"
 #include "core/Settings.h"
 #include "core/UiTextures.h"
 #include "frontend/CarCatalogue.h"
-#include "frontend/CareerRecord.h"
 #include "render/Font.h"
 #include "tests/support/UserFolderFixture.h"
 

@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
+#include "app/MainLoop.h"
+#include "app/Window.h"
 #include "core/FrameTimer.h"
 #include "core/Input.h"
-#include "core/MainLoop.h"
+#include "core/ScreenId.h"
 #include "core/Settings.h"
-#include "core/Window.h"
 #include "frontend/FrontEnd.h"
-#include "frontend/ScreenId.h"
 #include "simulation/SimulationTick.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <atomic>
 #include <thread>
 
-#include "core/Worker.h"
+#include "app/WorkerThread.h"
 #include "platform/Platform.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "core/CareerFile.h"
 #include "core/Input.h"
-#include "core/PendingParts.h"
 #include "core/Settings.h"
+#include "core/StandIns.h"
 #include "core/Worker.h"
 #include "frontend/CareerRules.h"
 #include "frontend/ScreenBlocks.h"

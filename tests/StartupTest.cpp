@@ -1,7 +1,7 @@
 // Start-up values and the sound device.
 #include <gtest/gtest.h>
 
-#include "core/Startup.h"
+#include "app/Startup.h"
 
 namespace {
 

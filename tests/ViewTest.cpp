@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "core/Gl.h"
-#include "core/PendingParts.h"
-#include "frontend/ScreenId.h"
+#include "core/ScreenId.h"
+#include "core/StandIns.h"
 #include "platform/Platform.h"
 #include "render/Culling.h"
 #include "render/View.h"

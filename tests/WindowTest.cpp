@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include "app/Window.h"
 #include "core/Gl.h"
-#include "core/Window.h"
 #include "platform/Platform.h"
 
 namespace {

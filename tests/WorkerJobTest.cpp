@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/CareerRecord.h"
+#include "core/CareerRecord.h"
 #include "core/Worker.h"
 
 namespace {

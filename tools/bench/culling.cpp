@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/PendingParts.h"
+#include "core/StandIns.h"
 #include "render/Quadtree.h"
 #include "render/QuadtreeFile.h"
 #include "render/View.h"

@@ -7,7 +7,7 @@
 
 #include "tools/gen/CarShape.h"
 
-// Files per part on disk; the shop offers fewer (frontend/CarConfig.h).
+// Files per part on disk; the shop offers fewer (core/CarConfig.h).
 inline constexpr int k_BodyKitFiles = 6;
 inline constexpr int k_SpoilerFiles = 9;  // 0: none
 inline constexpr int k_FrameFiles = 4;    // 0: none

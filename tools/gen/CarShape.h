@@ -9,7 +9,7 @@
 #include <array>
 #include <vector>
 
-#include "frontend/CarConfig.h"
+#include "core/CarConfig.h"
 #include "tools/gen/CarMesh.h"
 
 inline constexpr int k_CarShapeFamilies = k_BodyFamilyCount;

@@ -8,7 +8,7 @@
 
 #include <array>
 
-#include "frontend/CarConfig.h"
+#include "core/CarConfig.h"
 
 struct CarLampPoints {
   std::array<float, 3> head, tail, brake, reversing;

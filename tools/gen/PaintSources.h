@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "frontend/CarConfig.h"
+#include "core/CarConfig.h"
 #include "tools/gen/CarShape.h"
 
 inline constexpr int k_PaintedKitCount = 4;

@@ -2,9 +2,9 @@
 // the lamp points and the three particle effects.
 #include <array>
 
+#include "core/CareerRecord.h"
 #include "core/Settings.h"
 #include "frontend/CarCatalogue.h"
-#include "frontend/CareerRecord.h"
 #include "tools/datawrite/Bytes.h"
 #include "tools/gen/CarTables.h"
 #include "tools/gen/Generate.h"

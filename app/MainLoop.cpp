@@ -1,20 +1,21 @@
-#include "core/MainLoop.h"
+#include "app/MainLoop.h"
 
 #include <algorithm>
 
+#include "app/Window.h"
 #include "core/FrameTimer.h"
+#include "core/Gl.h"
 #include "core/Input.h"
+#include "core/ScreenId.h"
 #include "core/Settings.h"
 #include "core/SoundTable.h"
-#include "core/Window.h"
 #include "core/Worker.h"
 #include "frontend/FrontEnd.h"
-#include "frontend/ScreenId.h"
 #include "platform/Platform.h"
+#include "render/RaceFrame.h"
+#include "render/View.h"
 #include "simulation/RaceSounds.h"
 #include "simulation/SimulationTick.h"
-
-std::atomic<float> g_SunCameraTune[5] = {50.0f, 1.0f, 1.2f, 3000.0f, 100000.0f};
 
 namespace {
 
@@ -64,6 +65,8 @@ void CaptureKeyBinding() {
   if (g_SoundOn) g_SoundMenu4.Play();
 }
 
+bool IsRace() { return g_Screen.load() == ScreenId::Race; }
+
 void EndMainLoop() {
   g_MainLoopDone.store(true, std::memory_order_release);
   PlatformSleep(k_EndingPauseMs);
@@ -93,6 +96,18 @@ void PostProcessInput() {
   if (KeyLatchMayRelease()) g_KeyLatch = 0;
 }
 
+void RenderFrame() {
+  if (IsRace() && WaitForRaceTick()) DrawRaceFrame();
+  if (!IsRace()) {
+    WaitForTickInFlight();
+    AdvanceMenuFrameTime();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glLoadIdentity();
+    FrontEndFrame();
+  }
+  glEnable(GL_DEPTH_TEST);
+}
+
 void RunMainLoop() {
   while (!g_MainLoopDone.load(std::memory_order_acquire)) {
     PlatformEvent event;
@@ -103,14 +118,11 @@ void RunMainLoop() {
         HandleWindowEvent(event);
       continue;
     }
-    if (g_WindowActive) {
-      if (!RenderFrame() || g_QuitRequested)
-        EndMainLoop();
-      else
-        PlatformSwapBuffers();
-    } else {
+    if (g_WindowActive) RenderFrame();
+    if (g_WindowActive && g_QuitRequested)
+      EndMainLoop();
+    else
       PlatformSwapBuffers();
-    }
     PostProcessInput();
   }
 }

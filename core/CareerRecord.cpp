@@ -1,7 +1,6 @@
-#include "frontend/CareerRecord.h"
+#include "core/CareerRecord.h"
 
 #include "core/DataTables.h"
-#include "frontend/CarCatalogue.h"
 
 namespace {
 

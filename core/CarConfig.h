@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 constexpr int k_CarModelCount = 18;  // three variants of six bodies
 constexpr int k_BodyFamilyCount = 6;  // a model's body shape is model mod 6
@@ -57,3 +58,24 @@ static_assert(offsetof(CarConfig, carModel) == 148);
 // takes the fallback's value of that field when that one is in range, else the
 // lowest value of its range. The carried values and `spare` mean nothing and stay.
 void BringCarConfigIntoRange(CarConfig& car, const CarConfig& fallback);
+
+struct CarRatings {
+  float acceleration, topSpeed, handling;
+};
+
+// The catalogue ratings by model.
+constexpr CarRatings k_CatalogueRatings[] = {
+    {0.6f, 0.5f, 0.55f},  {0.5f, 0.55f, 0.6f},  {0.5f, 0.6f, 0.5f},    {0.6f, 0.55f, 0.55f},
+    {0.55f, 0.6f, 0.65f}, {0.65f, 0.65f, 0.55f}, {0.65f, 0.6f, 0.65f},  {0.58f, 0.68f, 0.68f},
+    {0.7f, 0.58f, 0.65f}, {0.65f, 0.7f, 0.68f},  {0.72f, 0.68f, 0.6f},  {0.68f, 0.7f, 0.75f},
+    {0.7f, 0.7f, 0.6f},   {0.72f, 0.68f, 0.65f}, {0.65f, 0.75f, 0.7f},  {0.68f, 0.73f, 0.75f},
+    {0.75f, 0.7f, 0.73f}, {0.7f, 0.75f, 0.75f}};
+static_assert(std::size(k_CatalogueRatings) == k_CarModelCount);
+
+// The catalogue cars and the live car. The worker fills the catalogue's
+// designs and makes the owned car live once at start-up while the main thread
+// only draws the title; afterwards the front end (main thread) changes
+// g_CarConfig only while the loader is idle, and the car loader (worker) reads
+// it when it builds car slot 0.
+extern CarConfig g_CarCatalogue[k_CarModelCount];  // ratings from k_CatalogueRatings, designs from cars.ini
+extern CarConfig g_CarConfig;                      // the live car; car slot 0 is built from it

@@ -1,4 +1,4 @@
 // The process entry: the game takes no command line.
-#include "core/Startup.h"
+#include "app/Startup.h"
 
 int main() { return RunGame(); }

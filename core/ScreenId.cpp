@@ -1,4 +1,4 @@
-#include "frontend/ScreenId.h"
+#include "core/ScreenId.h"
 
 std::atomic<ScreenId> g_Screen{ScreenId::Race};
 std::atomic<ScreenId> g_NextScreen{ScreenId::Race};

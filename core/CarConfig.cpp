@@ -1,6 +1,9 @@
-#include "frontend/CarConfig.h"
+#include "core/CarConfig.h"
 
 #include <cmath>
+
+CarConfig g_CarCatalogue[k_CarModelCount];
+CarConfig g_CarConfig;
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "frontend/CarConfig.h"
+#include "core/CarConfig.h"
 
 enum class RaceMode : int32_t { Career = 1, RaceSeries = 2, QuickRace = 3 };
 

@@ -1,17 +1,17 @@
-#include "core/Startup.h"
+#include "app/Startup.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
 
-#include "core/Gl.h"
-#include "core/MainLoop.h"
+#include "app/MainLoop.h"
+#include "app/Window.h"
+#include "app/WorkerThread.h"
 #include "core/CareerFile.h"
 #include "core/DataTables.h"
-#include "core/PendingParts.h"
+#include "core/Gl.h"
 #include "core/Settings.h"
 #include "core/SoundTable.h"
-#include "core/Window.h"
-#include "core/Worker.h"
+#include "core/StandIns.h"
 #include "platform/AudioReverb.h"
 #include "platform/Platform.h"
 #include "render/RenderTargets.h"

@@ -1,0 +1,86 @@
+#include "app/WorkerThread.h"
+
+#include <thread>
+
+#include "core/CarModelLoader.h"
+#include "core/CareerFile.h"
+#include "core/DataTables.h"
+#include "core/Gl.h"
+#include "core/Ms3dModel.h"
+#include "core/ObjectModels.h"
+#include "core/Settings.h"
+#include "core/SoundTable.h"
+#include "core/UiTextures.h"
+#include "core/WorldLoaders.h"
+#include "frontend/CarCatalogue.h"
+#include "frontend/ScreenFlow.h"
+#include "platform/Platform.h"
+#include "simulation/SimulationTick.h"
+
+namespace {
+
+std::thread g_WorkerThread;
+
+bool GameEnding() { return g_MainLoopDone.load(std::memory_order_acquire); }
+
+MeshModel* LoadWheelModel(MeshModel* old, const char* path) {
+  delete old;
+  Ms3dModel* model = new Ms3dModel;
+  model->LoadFromFile(path);
+  model->LoadMaterialTextures("base/cars/wheels/");
+  model->ComputeTangents();
+  return model;
+}
+
+void InitialLoad() {
+  LoadMusic(k_MenuMusicPath);
+  if (g_MusicOn) g_Music.Play();
+  LoadUiTexturesLate();
+  LoadObjectModels();
+  g_WheelSupportModel = LoadWheelModel(g_WheelSupportModel, "base/cars/wheels/support.sbm");
+  g_BrakeDiskModel = LoadWheelModel(g_BrakeDiskModel, "base/cars/wheels/brake_disk.sbm");
+  LoadGarageModels();
+  InitCarCatalogueTables();
+  LoadCarsFile();
+  RevertCarConfig();
+  LoadCarModels(0);
+}
+
+void FinishGl() { glFinish(); }
+
+// Runs one job under the loader context and only then publishes its result.
+bool RunLoadingJob(WorkerJob job) {
+  if (job == WorkerJob::None || GameEnding()) return false;
+  PlatformMakeLoaderContextCurrent();
+  RunJobLoaders(job, g_Career, k_GameLoaders);
+  glFinish();
+  PlatformReleaseCurrentContext();
+  g_LoadState.store(LoadStateAfter(job), std::memory_order_release);
+  return true;
+}
+
+}  // namespace
+
+const WorkerLoaders k_GameLoaders = {InitialLoad, LoadRaceWorld, LoadGarage, LoadCarModels, FinishGl};
+
+void WorkerThreadMain() { RunWorkerLoop(SimulationStep); }
+
+void RunWorkerLoop(void (*tick)()) {
+  while (!GameEnding()) {
+    bool ticked = RunRaceTickIfDue(tick);
+    bool loaded = RunLoadingJob(SelectWorkerJob(g_Screen.load(std::memory_order_acquire),
+                                                g_LoadState.load(std::memory_order_acquire),
+                                                g_IntroClock.load(std::memory_order_relaxed)));
+    if (!ticked && !loaded) PlatformYield();
+  }
+  g_WorkerRunning.store(false, std::memory_order_release);
+}
+
+void StartWorkerThread(void (*entry)()) {
+  g_WorkerRunning.store(true, std::memory_order_release);
+  g_WorkerThread = std::thread(entry);
+}
+
+void JoinWorkerThread() {
+  if (g_WorkerThread.joinable()) g_WorkerThread.join();
+}

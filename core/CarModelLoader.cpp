@@ -1,5 +1,0 @@
-#include "core/CarModelLoader.h"
-
-CarConfig g_LoadedCarConfig[4];
-
-void LoadCarModels(int) {}

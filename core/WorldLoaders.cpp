@@ -1,5 +1,0 @@
-#include "core/WorldLoaders.h"
-
-void LoadRaceWorld(int) {}
-void LoadGarage() {}
-void LoadGarageModels() {}
