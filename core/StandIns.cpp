@@ -7,6 +7,7 @@
 
 MeshModel* g_WorldModels[5] = {};
 MeshModel* g_ObjectLayoutModel = nullptr;
+MeshModel* g_WorldPhysicsModel = nullptr;
 
 void LoadRaceWorld(int) {}
 void LoadGarage() {}
@@ -17,6 +18,10 @@ void LoadGarageModels() {}
 neV3 g_ChaseEye;
 neV3 g_ChaseCentre;
 neV3 g_ChaseUp;
+float g_ChaseHeadingTargetX = 1.0f;
+float g_ChaseHeadingTargetZ = 0.0f;
+float g_ChaseHeadingX = 1.0f;
+float g_ChaseHeadingZ = 0.0f;
 
 // ==== The player car's update and controls =====================================
 
@@ -31,9 +36,9 @@ float g_RenderNitroFade = 0.0f;
 neV3 g_RenderCamEye;
 neV3 g_RenderCamDir;
 
-// ==== The trackside objects ========================================================
+// ==== The collision handling ======================================================
 
-int32_t g_TracksideObjectCount = 0;
+void OnCollision(neCollisionInfo&) {}
 
 // ==== The race frame and the shadow passes =======================================
 

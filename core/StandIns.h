@@ -25,12 +25,20 @@ class neRigidBodyController;
 
 extern MeshModel* g_WorldModels[5];
 extern MeshModel* g_ObjectLayoutModel;
+// The collision model, which the physics set-up turns into the terrain and deletes.
+extern MeshModel* g_WorldPhysicsModel;
 
 // ==== The chase camera ============================================================
 
 extern neV3 g_ChaseEye;
 extern neV3 g_ChaseCentre;
 extern neV3 g_ChaseUp;
+// The direction the camera turns to and the smoothed one, whose length also
+// scales the camera distance (x and z).
+extern float g_ChaseHeadingTargetX;
+extern float g_ChaseHeadingTargetZ;
+extern float g_ChaseHeadingX;
+extern float g_ChaseHeadingZ;
 
 // ==== The player car's update and controls =====================================
 
@@ -45,9 +53,10 @@ extern float g_RenderNitroFade;
 extern neV3 g_RenderCamEye;
 extern neV3 g_RenderCamDir;
 
-// ==== The trackside objects ========================================================
+// ==== The collision handling ======================================================
 
-extern int32_t g_TracksideObjectCount;
+struct neCollisionInfo;
+void OnCollision(neCollisionInfo& contact);
 
 // ==== The race frame and the shadow passes =======================================
 

@@ -53,6 +53,11 @@ neGeometry* neRigidBody::AddGeometry() {
   return geometries_.back().get();
 }
 
+neGeometry* neRigidBody::GetNextGeometry() {
+  if (geometryCursor_ >= geometries_.size()) return nullptr;
+  return geometries_[geometryCursor_++].get();
+}
+
 // Building the shape here, while the race loads, keeps it out of the first step.
 // A body already in the Bullet world is rebuilt by the next step instead.
 void neRigidBody::UpdateBoundingInfo() {

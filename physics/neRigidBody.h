@@ -26,6 +26,10 @@ class neRigidBody {
   // UpdateBoundingInfo, called when a change is complete, builds them at once.
   neGeometry* AddGeometry();
   void UpdateBoundingInfo();
+  // Geometries in creation order: GetNextGeometry after BeginIterateGeometry
+  // returns the first, then the next, then null.
+  void BeginIterateGeometry() { geometryCursor_ = 0; }
+  neGeometry* GetNextGeometry();
 
   // Mass and inertia are exactly what is given, never derived from the shapes.
   void SetMass(float mass);
@@ -93,6 +97,7 @@ class neRigidBody {
   std::vector<std::unique_ptr<neGeometry>> geometries_;
   std::vector<std::unique_ptr<neSensor>> sensors_;
   std::vector<std::unique_ptr<neRigidBodyController>> controllers_;
+  size_t geometryCursor_ = 0;
   size_t sensorCursor_ = 0;
   float mass_ = 1.0f;
   neV3 inertia_{1.0f, 1.0f, 1.0f};

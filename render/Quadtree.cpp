@@ -3,6 +3,7 @@
 #include "core/MeshModel.h"
 #include "core/StandIns.h"
 #include "render/QuadtreeFile.h"
+#include "simulation/TracksideObjects.h"
 
 QuadNode* g_QuadTreeRoot = nullptr;
 WorldCell* g_WorldCells = nullptr;

@@ -17,6 +17,10 @@ Car::~Car() = default;
 // ==== Stand-in until the driving forces land: no force is applied ====
 void Car::ApplyForces(neRigidBodyController*) {}
 
+// ==== Stand-ins until the player's update and the opponents' driving land ====
+void Car::UpdatePlayer(float) {}
+void Car::UpdateAI(float) {}
+
 void Car::TurnWheel(int wheel, float degrees) {
   if (wheel < 0 || wheel >= k_CarWheelCount) return;
   float angle = std::fmod(wheelRoll[wheel] + degrees, 360.0f);

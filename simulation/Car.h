@@ -27,6 +27,11 @@ class Car {
   // Releases nothing: the body belongs to the simulator.
   virtual ~Car();
 
+  // The per-tick logic of the player's car (slot 0) and of an opponent (slots
+  // 1..3), run before the physics advances (worker, inside the tick); stand-ins
+  // that change nothing until the player's update and the opponents land.
+  void UpdatePlayer(float tick);
+  void UpdateAI(float tick);
   // The driving forces of one simulator sub-step (worker, inside Advance);
   // a stand-in that applies none until the driving forces land.
   void ApplyForces(neRigidBodyController* controller);

@@ -15,6 +15,8 @@
 #include "core/Ms3dModel.h"
 #include "render/Quadtree.h"
 #include "render/QuadtreeFile.h"
+#include "simulation/ObjectPartBoxes.h"
+#include "simulation/TracksideObjects.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
@@ -77,6 +79,41 @@ bool IsCheckpoint(WaypointType type) {
 }
 
 float FlatDistance(const neV3& a, const neV3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+// A collision box of a placed object at rest: turned about the vertical only.
+struct RestBox {
+  neV3 centre, xAxis, zAxis;
+  neV3 half;
+};
+
+std::vector<RestBox> RestBoxesOf(const TracksideObject& o) {
+  std::vector<RestBox> boxes;
+  size_t bodyStart = 0;
+  const auto& rows = k_ObjectPartBoxes[o.type];
+  for (int32_t part = 0; part < o.partCount; ++part) {
+    const ObjectPartBox& row = rows[part];
+    boxes.push_back({row.boxOffset, o.restRotation[0], o.restRotation[2], row.boxSize * 0.5f});
+    if (!row.endsBody) continue;
+    neV3 body = o.restPosition + o.restRotation * row.bodyOffset;
+    for (size_t b = bodyStart; b < boxes.size(); ++b) boxes[b].centre = body + o.restRotation * boxes[b].centre;
+    bodyStart = boxes.size();
+  }
+  return boxes;
+}
+
+// Overlap by more than a millimetre; boxes that only touch are apart.
+bool BoxesOverlap(const RestBox& a, const RestBox& b) {
+  const float slack = 1e-3f;
+  neV3 d = b.centre - a.centre;
+  if (std::fabs(d.y) >= a.half.y + b.half.y - slack) return false;
+  for (const neV3& axis : {a.xAxis, a.zAxis, b.xAxis, b.zAxis}) {
+    auto reach = [&](const RestBox& box) {
+      return box.half.x * std::fabs(box.xAxis.Dot(axis)) + box.half.z * std::fabs(box.zAxis.Dot(axis));
+    };
+    if (std::fabs(d.Dot(axis)) >= reach(a) + reach(b) - slack) return false;
+  }
+  return true;
+}
 
 // The whole generated world, read once for all tests.
 struct GeneratedWorld {
@@ -256,4 +293,24 @@ TEST(GeneratedWorld, LayoutObjectsStandOnTheTerrainOffTheStartGrid) {
       }
   }
   for (int type = 0; type < 24; ++type) EXPECT_TRUE(typesUsed.count(type)) << "type " << type << " never used";
+}
+
+TEST(GeneratedWorld, NoTwoTracksideObjectsOfALayoutOverlap) {
+  for (int track = 1; track <= k_TrackCount; ++track) {
+    MeshData layout;
+    ASSERT_TRUE(ReadModel(ModelPath("objects" + std::to_string(track)), layout));
+    PlaceTracksideObjects(layout);
+    std::vector<std::vector<RestBox>> boxes;
+    for (int32_t i = 0; i < g_TracksideObjectCount; ++i) boxes.push_back(RestBoxesOf(g_TracksideObjects[i]));
+    for (int32_t i = 0; i < g_TracksideObjectCount; ++i)
+      for (int32_t j = i + 1; j < g_TracksideObjectCount; ++j) {
+        if (FlatDistance(g_TracksideObjects[i].restPosition, g_TracksideObjects[j].restPosition) > 20.0f) continue;
+        bool overlap = false;
+        for (const RestBox& a : boxes[i])
+          for (const RestBox& b : boxes[j]) overlap = overlap || BoxesOverlap(a, b);
+        EXPECT_FALSE(overlap) << "track " << track << ": objects " << i << " (type " << g_TracksideObjects[i].type
+                              << ") and " << j << " (type " << g_TracksideObjects[j].type << ")";
+      }
+  }
+  g_TracksideObjectCount = 0;
 }

@@ -53,7 +53,7 @@ void BlockArm(Layout& layout, GenVec node, GenVec arm, int style) {
   GenVec mouth = node + arm * 10.5f;
   switch (style % 4) {
     case 0:
-      for (float s : {-5.4f, -1.8f, 1.8f, 5.4f}) layout.Place(7 + (style / 4) % 2, mouth + across * s, across, 2.5f);
+      for (float s : {-5.7f, -1.9f, 1.9f, 5.7f}) layout.Place(7 + (style / 4) % 2, mouth + across * s, across, 2.5f);
       break;
     case 1:
       for (float s : {-5.2f, -1.75f, 1.75f, 5.2f}) layout.Place(9, mouth + across * s, across, 2.5f);
@@ -63,7 +63,7 @@ void BlockArm(Layout& layout, GenVec node, GenVec arm, int style) {
         layout.Place(18 + (style / 4) % 3, mouth + across * s, across, 1.5f);
       break;
     default:
-      for (float s : {-4.6f, 0.0f, 4.6f}) layout.Place(21 + (style / 4) % 3, mouth + across * s, across, 3.0f);
+      for (float s : {-5.0f, 0.0f, 5.0f}) layout.Place(21 + (style / 4) % 3, mouth + across * s, across, 3.0f);
       break;
   }
 }
