@@ -29,7 +29,6 @@ class ByteReader {
   bool I8(int8_t& v) { return Raw(&v, 1); }
   bool U16(uint16_t& v) { return Raw(&v, 2); }
   bool I32(int32_t& v) { return Raw(&v, 4); }
-  bool F32(float& v) { return Raw(&v, 4); }
   bool Floats(float* to, size_t count) { return Raw(to, count * sizeof(float)); }
   // Floats that must all be finite: a NaN position or normal is refused here
   // rather than becoming a bad index in code that reads the mesh.

@@ -1,6 +1,5 @@
 #include "core/CareerFile.h"
 
-#include <cstring>
 #include <vector>
 
 #include "core/UserFiles.h"
@@ -13,9 +12,8 @@ constexpr char k_CareerFile[] = "career.inf";
 
 void LoadCareer() {
   std::vector<uint8_t> bytes;
-  if (ReadUserFile(k_CareerFile, sizeof g_Career, bytes) && !bytes.empty())
-    std::memcpy(&g_Career, bytes.data(), bytes.size());
-  BringCareerIntoRange(g_Career);
+  ReadUserFile(k_CareerFile, sizeof g_Career, bytes);
+  TakeCareerFileBytes(g_Career, bytes.data(), bytes.size());
   SaveCareer();
 }
 

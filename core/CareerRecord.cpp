@@ -1,5 +1,8 @@
 #include "core/CareerRecord.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "core/DataTables.h"
 
 namespace {
@@ -43,6 +46,9 @@ void BringCareerIntoRange(CareerRecord& career) {
   AmountIntoRange(career.cash, k_CareerAmountLimit, fresh.cash);
   AmountIntoRange(career.bonusPoints, k_BonusLevelPoints, fresh.bonusPoints);
   for (float& points : career.awardPoints) AmountIntoRange(points, k_CareerAmountLimit, 0.0f);
+  IntoRange(career.bonusLevel, 1, k_CareerCountLimit, fresh.bonusLevel);
+  IntoRange(career.wins, 0, k_CareerCountLimit, fresh.wins);
+  IntoRange(career.races, 0, k_CareerCountLimit, fresh.races);
 
   IntoRange(career.ownedCarModel, 0, lastModel, fresh.ownedCarModel);
   IntoRange(career.marketLastCar, 0, lastModel, fresh.marketLastCar);
@@ -66,4 +72,9 @@ void BringCareerIntoRange(CareerRecord& career) {
   firstCar.topSpeed = k_CatalogueRatings[0].topSpeed;
   firstCar.handling = k_CatalogueRatings[0].handling;
   BringCarConfigIntoRange(career.ownedCar, firstCar);
+}
+
+void TakeCareerFileBytes(CareerRecord& career, const uint8_t* data, size_t size) {
+  if (data && size > 0) std::memcpy(&career, data, std::min(size, sizeof career));
+  BringCareerIntoRange(career);
 }

@@ -21,6 +21,9 @@ constexpr int k_PlaceCount = 4;  // places 1..4; 4 also stands for "not rated"
 constexpr float k_BonusLevelPoints = 10000.0f;
 // More money or points than any career can earn: a file holding more is damaged.
 constexpr float k_CareerAmountLimit = 1.0e9f;
+// More bonus levels, wins or races than any career reaches; the counters stay
+// far from the end of their type.
+constexpr int32_t k_CareerCountLimit = 1000000;
 
 struct CareerRecord {
   CarConfig ownedCar;  // its own carModel is not kept: ownedCarModel names the model
@@ -74,3 +77,7 @@ void ResetCareerProgress(CareerRecord& career);
 // catalogue's design file read only later, fall back to the lowest value.
 // Everything in range stays as it was.
 void BringCareerIntoRange(CareerRecord& career);
+
+// A career file's bytes over career (a short file changes only the bytes it
+// holds), then brought into range.
+void TakeCareerFileBytes(CareerRecord& career, const uint8_t* data, size_t size);

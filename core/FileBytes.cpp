@@ -28,3 +28,14 @@ bool ReadFileUpTo(const char* path, size_t maxBytes, std::vector<uint8_t>& out) 
   if (!ok) out.clear();
   return ok;
 }
+
+bool IsNameInsideFolder(const std::string& name) {
+  if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos) return false;
+  for (size_t start = 0; start <= name.size();) {
+    size_t end = name.find('/', start);
+    if (end == std::string::npos) end = name.size();
+    if (name.compare(start, end - start, "..") == 0) return false;
+    start = end + 1;
+  }
+  return true;
+}

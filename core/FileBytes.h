@@ -17,6 +17,11 @@ bool ReadFileStart(const std::string& path, size_t maxBytes, std::vector<uint8_t
 // is allocated.
 bool ReadFileUpTo(const char* path, size_t maxBytes, std::vector<uint8_t>& out);
 
+// Whether a name that one game file gives for another (a model's texture, a
+// shader's include) stays inside the naming file's folder: not empty, no
+// leading slash, no backslash and no ".." part.
+bool IsNameInsideFolder(const std::string& name);
+
 // The 4-byte value at `offset` (the machine is little-endian, as the files are).
 inline int32_t I32At(const std::vector<uint8_t>& bytes, size_t offset) {
   int32_t value;

@@ -52,11 +52,9 @@ bool DecodeBmp(const uint8_t* data, size_t size, DecodedImage& out) {
   if (!data || size == 0 || size > k_MaxImageFileBytes) return false;
   const int length = static_cast<int>(size);
   int width = 0, height = 0, channels = 0;
-  // The smallest pixel (one bit) still takes room in the file, so a header
-  // announcing more pixels than that is refused before the reader allocates.
-  if (!stbi_info_from_memory(data, length, &width, &height, &channels)) return false;
-  if (width <= 0 || height <= 0 || uint64_t{static_cast<uint32_t>(width)} * static_cast<uint32_t>(height) > uint64_t{size} * 8)
-    return false;
+  if (!stbi_info_from_memory(data, length, &width, &height, &channels) || width <= 0 || height <= 0) return false;
+  const uint64_t pixelCount = uint64_t{static_cast<uint32_t>(width)} * static_cast<uint32_t>(height);
+  if (pixelCount > uint64_t{size} * 8 || pixelCount > k_MaxBmpPixels) return false;
   stbi_uc* decoded = stbi_load_from_memory(data, length, &width, &height, &channels, 3);
   if (!decoded) return false;
 

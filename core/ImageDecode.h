@@ -22,8 +22,13 @@ struct DecodedImage {
 bool DecodeTga(const uint8_t* data, size_t size, DecodedImage& out);
 
 // Windows bitmap, any layout the decoder understands, always turned into
-// three components. False leaves out untouched.
+// three components. Larger than k_MaxBmpPixels, or announcing more pixels
+// than eight per file byte (a one-bit pixel still takes room), it is refused
+// before anything is decoded. False leaves out untouched.
 bool DecodeBmp(const uint8_t* data, size_t size, DecodedImage& out);
 
 // The largest image file read into memory; anything bigger is refused unread.
 inline constexpr size_t k_MaxImageFileBytes = 64u << 20;
+// The most pixels a BMP may decode to (4096 x 4096, 48 MB of pixels): a small
+// compressed file must not make the decoder claim gigabytes.
+inline constexpr uint64_t k_MaxBmpPixels = uint64_t{4096} * 4096;

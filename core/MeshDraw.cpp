@@ -1,5 +1,6 @@
 #include "core/MeshDraw.h"
 
+#include "core/FileBytes.h"
 #include "core/FrameTimer.h"
 #include "core/Gl.h"
 #include "core/MeshModel.h"
@@ -62,7 +63,7 @@ void UnbindBumpTextures() {
 }  // namespace
 
 std::string MaterialTexturePath(const std::string& folder, const std::string& name) {
-  if (name.empty() || folder.size() + name.size() > k_MaxTexturePathChars) return {};
+  if (!IsNameInsideFolder(name) || folder.size() + name.size() > k_MaxTexturePathChars) return {};
   return folder + name;
 }
 

@@ -4,8 +4,9 @@
 
 #include <string>
 
-// The file a material names inside a model's texture folder; empty for an
-// empty name and for a path too long to open (over 255 characters).
+// The file a material names inside a model's texture folder; empty for a name
+// that would leave the folder (IsNameInsideFolder: empty, "..", a leading
+// slash or a backslash) and for a path too long to open (over 255 characters).
 std::string MaterialTexturePath(const std::string& folder, const std::string& name);
 // Names containing ".tga" (exactly, in lower case) go to the TGA loader; every
 // other name is read as a BMP.

@@ -79,8 +79,9 @@ bool ReadMaterials(ByteReader& in, MeshData& m) {
   m.numMaterials = count;
   for (int32_t i = 0; i < m.numMaterials; ++i) {
     MeshMaterial& mat = m.materials[i];
-    if (!in.Skip(32) || !in.Floats(mat.ambient, 4) || !in.Floats(mat.diffuse, 4) || !in.Floats(mat.specular, 4) ||
-        !in.Floats(mat.emissive, 4) || !in.Floats(&mat.shininess, 1) || !in.Floats(&mat.transparency, 1) ||
+    if (!in.Skip(32) || !in.FiniteFloats(mat.ambient, 4) || !in.FiniteFloats(mat.diffuse, 4) ||
+        !in.FiniteFloats(mat.specular, 4) || !in.FiniteFloats(mat.emissive, 4) ||
+        !in.FiniteFloats(&mat.shininess, 1) || !in.FiniteFloats(&mat.transparency, 1) ||
         !in.Skip(1) || !in.FixedText(mat.textureFile, k_FileNameBytes) ||
         !in.FixedText(mat.alphaMapFile, k_FileNameBytes))
       return false;

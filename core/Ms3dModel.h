@@ -18,7 +18,7 @@ class Ms3dModel : public MeshModel {
 
 // Decodes a whole file image into out. Every count and index is checked
 // against the bytes present and the counts read; non-finite positions,
-// normals and texture coordinates are refused. On failure out is empty. Any GL
+// normals, texture coordinates and material values are refused. On failure out is empty. Any GL
 // names out held are forgotten, not deleted.
 bool DecodeMs3d(const uint8_t* data, size_t size, MeshData& out);
 

@@ -56,37 +56,28 @@ SettingsRecord CurrentSettings() {
   return r;
 }
 
-int32_t InRangeOr(int32_t value, int32_t lowest, int32_t highest, int32_t fallback) {
-  return (value >= lowest && value <= highest) ? value : fallback;
-}
-
 void SetScreenSizeFromIndex() {
   g_ScreenWidth = ResolutionOf(g_ResolutionIndex).width;
   g_ScreenHeight = ResolutionOf(g_ResolutionIndex).height;
 }
 
-// Values that index tables or pick a mode are brought into range here, since
-// the file is outside input and later code uses them unchecked.
 void UseSettings(const SettingsRecord& r) {
-  const SettingsRecord& d = k_DefaultSettings;
-  g_ResolutionIndex = InRangeOr(r.resolutionIndex, 0, k_ResolutionCount - 1, d.resolutionIndex);
+  g_ResolutionIndex = r.resolutionIndex;
   SetScreenSizeFromIndex();
   g_DisplayBitsPerPixel = r.displayBitsPerPixel;
-  g_ReflectionQuality = InRangeOr(r.reflectionQuality, 0, 2, d.reflectionQuality);
+  g_ReflectionQuality = r.reflectionQuality;
   g_SoundOn = r.soundOn != 0;
   g_MusicOn = r.musicOn != 0;
   g_EaxOn = r.eaxOn != 0;
   g_SettingReserved7 = r.reserved7;
-  g_HeavyVehicleSetting = InRangeOr(r.heavyVehicleSetting, 0, 2, d.heavyVehicleSetting);
+  g_HeavyVehicleSetting = r.heavyVehicleSetting;
   g_MotionBlurOn = r.motionBlurOn;
   g_ParticlesOn = r.particlesOn;
-  g_CompressTextures = 1;  // whatever the file holds
+  g_CompressTextures = r.compressTextures != 0;
   g_AnisotropicOn = r.anisotropicOn;
-  g_ShadowDetail = InRangeOr(r.shadowDetail, 0, 3, d.shadowDetail);
-  bool knownSamples = r.antiAliasSamples == 0 || r.antiAliasSamples == 4 || r.antiAliasSamples == 8;
-  g_AntiAliasSamples = knownSamples ? r.antiAliasSamples : d.antiAliasSamples;
-  for (int i = 0; i < k_ControlCount; ++i)
-    g_KeyBindings[i] = InRangeOr(r.keyBindings[i], 1, 255, d.keyBindings[i]);
+  g_ShadowDetail = r.shadowDetail;
+  g_AntiAliasSamples = r.antiAliasSamples;
+  std::memcpy(g_KeyBindings, r.keyBindings, sizeof r.keyBindings);
   std::memcpy(g_SettingsReserved, r.reserved, sizeof r.reserved);
 }
 
@@ -105,11 +96,7 @@ void TakeRestartBoundChoices() {
 void LoadSettings() {
   SettingsRecord record = CurrentSettings();
   std::vector<uint8_t> bytes;
-  if (ReadUserFile(k_SettingsFile, sizeof record, bytes)) {
-    // Only whole values are taken; the ones the file lacks keep their values.
-    if (!bytes.empty()) std::memcpy(&record, bytes.data(), bytes.size() / 4 * 4);
-    UseSettings(record);
-  }
+  if (ReadUserFile(k_SettingsFile, sizeof record, bytes)) UseSettings(SettingsFromFileBytes(record, bytes));
   SaveSettings();
 }
 

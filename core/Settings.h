@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <vector>
 
 struct Resolution {
   int32_t width, height;
@@ -108,6 +109,12 @@ extern int32_t g_ScreenHeight;
 // anti-aliasing g_PendingAntiAlias then reach the file at the next save.
 extern uint8_t g_RestartSettingsChanged;
 extern int32_t g_PendingAntiAlias;
+
+// The record a settings file's bytes make over `current`: only whole values
+// are taken and the ones the file lacks keep current's; flags become 0 or 1,
+// texture compression is always on, and a value that indexes a table or picks
+// a mode takes its default when it is out of range. Touches no global.
+SettingsRecord SettingsFromFileBytes(const SettingsRecord& current, const std::vector<uint8_t>& bytes);
 
 // Reads the per-user file, else the default copy; values the file lacks keep
 // their previous values, damaged values take their defaults. Then saves, so

@@ -5,7 +5,9 @@
 #include <AL/alut.h>
 
 #include <cstdlib>
+#include <vector>
 
+#include "core/FileBytes.h"
 #include "platform/AudioReverb.h"
 
 namespace {
@@ -26,10 +28,13 @@ bool AlutReady() {
   return ready;
 }
 
+// The file is read here, within the cap, and freealut only decodes the bytes.
 WavSamples ReadWav(const char* path) {
   WavSamples wav;
-  if (!path || !AlutReady()) return wav;
-  wav.pcm = alutLoadMemoryFromFile(path, &wav.format, &wav.size, &wav.frequency);
+  std::vector<uint8_t> file;
+  if (!AlutReady() || !ReadFileUpTo(path, k_MaxWavFileBytes, file) || file.empty()) return wav;
+  wav.pcm = alutLoadMemoryFromFileImage(file.data(), static_cast<ALsizei>(file.size()), &wav.format, &wav.size,
+                                        &wav.frequency);
   if (!wav.pcm || wav.size <= 0 || wav.frequency <= 0.0f) {
     std::free(wav.pcm);
     wav = WavSamples{};

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 
 // Where a source sits: placed in the world by the race, or riding on the
@@ -20,12 +21,15 @@
 // keep their level wherever the race camera left the listener.
 enum class SoundPlacement : uint8_t { World, Listener };
 
+// The largest WAV file read (the longest music loop is about 8 MB).
+inline constexpr size_t k_MaxWavFileBytes = size_t{64} << 20;
+
 class Sound {
  public:
   // Reads the WAV file, makes a source and a buffer and uploads the samples;
   // pitch 1, gain 1, looping as asked, reference distance 12, rolloff 1, and
-  // the source sends to the listener room. A file that cannot be read gives
-  // a silent source with an empty buffer. A source the sound already held is
+  // the source sends to the listener room. A file that cannot be read, or is
+  // larger than k_MaxWavFileBytes, gives a silent source with an empty buffer. A source the sound already held is
   // replaced only once the new one is complete, so one source is left.
   void Load(const char* wavPath, bool loop, SoundPlacement placement = SoundPlacement::World);
   // Deletes the source and the buffer; the sound is silent until loaded again.

@@ -10,7 +10,6 @@
 
 #include <cstdarg>
 #include <cstdint>
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -28,16 +27,10 @@ extern float g_TextRotation;      // degrees about z after, turning the text abo
 
 // ---- Files --------------------------------------------------------------------
 
-// Fills font 1's or font 2's widths from a width file: 256 entries, each a
-// free-text line and a line with the width factor. Lines longer than 127
-// characters are cut there, carriage returns are dropped, and entries past
-// the end of the file become 0. A file that cannot be opened leaves the
+// Fills font 1's or font 2's widths from a width file (ParseFontWidths). A
+// file that cannot be opened or is larger than any width file leaves the
 // table as it was.
 void LoadFontWidths(const char* path, int32_t font);
-
-// The whole text of a file, zero-terminated, with the carriage return of each
-// CR LF dropped; null when the file cannot be opened.
-std::unique_ptr<char[]> LoadTextFile(const char* path);
 
 // ---- Display lists and printing -----------------------------------------------
 
@@ -65,6 +58,18 @@ struct FontShape {
 };
 inline constexpr FontShape k_Font1Shape = {15.0f, 0.0f, -3.0f, 17.0f, 20.0f, -3.0f};
 inline constexpr FontShape k_Font2Shape = {27.0f, 0.0f, 0.0f, 60.0f, 60.0f, 0.0f};
+
+// The widths a width file may give a glyph of the font: from 0 (the next
+// glyph on top of this one) to the advance of one whole cell, so no number in
+// a file can move the pen further or backwards.
+inline float MaxFontWidth(const FontShape& shape) { return (shape.right - shape.left) / shape.advancePerWidth; }
+
+// Reads the 256 entries of a width file's text: each a free-text line and a
+// line with the width factor. Lines longer than 127 characters are cut there,
+// carriage returns are dropped, entries past the end of the text become 0,
+// and a width that is no number within 0..maxWidth is brought into it (not a
+// number: 0).
+void ParseFontWidths(const char* text, float maxWidth, float widths[256]);
 
 // Where glyph c lies in its atlas: column c mod 16, row c div 16 from the top.
 struct GlyphCell {

@@ -1,5 +1,7 @@
 // Glyph cells, glyph placement, colour schemes and the print formatting.
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "render/Font.h"
 
@@ -12,6 +14,35 @@ GlyphCell GlyphCellOf(unsigned char c) {
   cell.vTop = 1.0f - cell.row / 16.0f;
   cell.vBottom = cell.vTop - 0.0625f;
   return cell;
+}
+
+namespace {
+
+// Copies the line at text into line (at most 127 characters; the rest of a
+// longer line is passed over) without its line feed and carriage returns and
+// moves text past it. False at the end of the text, with line empty.
+bool TakeLine(const char*& text, char (&line)[128]) {
+  size_t length = 0;
+  if (*text == '\0') {
+    line[0] = '\0';
+    return false;
+  }
+  for (; *text != '\0' && *text != '\n'; ++text)
+    if (*text != '\r' && length < sizeof line - 1) line[length++] = *text;
+  if (*text == '\n') ++text;
+  line[length] = '\0';
+  return true;
+}
+
+}  // namespace
+
+void ParseFontWidths(const char* text, float maxWidth, float widths[256]) {
+  char line[128];
+  for (int c = 0; c < 256; ++c) {
+    TakeLine(text, line);
+    const float width = TakeLine(text, line) ? std::strtof(line, nullptr) : 0.0f;
+    widths[c] = std::isnan(width) ? 0.0f : std::fmin(std::fmax(width, 0.0f), maxWidth);
+  }
 }
 
 std::vector<GlyphBox> PlaceGlyphs(const FontShape& shape, const float widths[256], float x,

@@ -85,11 +85,10 @@ void BinTracksideObjects(const std::vector<ObjectFoot>& feet, WorldCell* cells, 
 
 namespace {
 
-// Every cell starts at its own leaf's square with one empty list per group,
-// so a cell that the file does not reach is still safe to draw.
-void PrepareCells(const QuadNode& node, const int32_t groupCounts[k_WorldModelCount], WorldCell* cells) {
+// Every cell starts at its own leaf's square.
+void PlaceCells(const QuadNode& node, WorldCell* cells) {
   if (!node.isLeaf) {
-    for (const auto& c : node.child) PrepareCells(*c, groupCounts, cells);
+    for (const auto& c : node.child) PlaceCells(*c, cells);
     return;
   }
   WorldCell& cell = cells[node.cellIndex];
@@ -97,10 +96,6 @@ void PrepareCells(const QuadNode& node, const int32_t groupCounts[k_WorldModelCo
   cell.centre[1] = node.centre[1];
   cell.centre[2] = node.centre[2];
   cell.halfSize = node.halfSize;
-  for (int32_t m = 0; m < k_WorldModelCount; ++m) {
-    cell.meshCount[m] = groupCounts[m];
-    cell.mesh[m].reset(groupCounts[m] > 0 ? new CellMeshList[groupCounts[m]] : nullptr);
-  }
 }
 
 }  // namespace
@@ -113,7 +108,8 @@ bool BuildWorldQuadtreeFrom(const std::vector<uint8_t>& file, const int32_t grou
   auto root = std::make_unique<QuadNode>();
   root->Init(g_QuadTreeDepth);
   auto cells = std::make_unique<WorldCell[]>(g_WorldCellCount);
-  PrepareCells(*root, groupCounts, cells.get());
+  PlaceCells(*root, cells.get());
+  GiveCellsEmptyLists(groupCounts, cells.get(), g_WorldCellCount);
   int32_t lastIndex = -1;
   if (!ReadQuadtreeCells(file.data(), file.size(), groupCounts, cells.get(), g_WorldCellCount, &lastIndex))
     return false;  // everything read so far goes with the unique pointers

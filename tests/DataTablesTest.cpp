@@ -1,6 +1,8 @@
 // Waypoint courses and the light-point table read from their files.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <iterator>
 #include <limits>
 
 #include "core/DataTables.h"
@@ -73,4 +75,46 @@ TEST_F(DataTables, OpticsValuesGoFamilyVariantPointCoordinate) {
   // family 2, variant 1, point 3, z: ((2 x 4 + 1) x 4 + 3) x 3 + 2
   EXPECT_EQ(g_OpticsTable[2][1][3][2], 119.0f);
   EXPECT_EQ(g_OpticsTable[5][3][3][2], 287.0f);
+}
+
+// Types 1..5 are the checkpoints and signs; 0 and anything a file may hold
+// outside the enumeration make a plain waypoint, never an unnamed value.
+TEST(WaypointTypes, OutsideTheEnumerationArePlain) {
+  const struct {
+    int32_t stored;
+    WaypointType read;
+  } cases[] = {{0, WaypointType::Plain},          {1, WaypointType::Checkpoint},
+               {5, WaypointType::CheckpointArrowLeft}, {6, WaypointType::Plain},
+               {-1, WaypointType::Plain},         {INT32_MIN, WaypointType::Plain},
+               {INT32_MAX, WaypointType::Plain}};
+  for (const auto& c : cases) {
+    ByteWriter out;
+    out.I32(1);
+    for (int i = 0; i < 2; ++i) {
+      for (int k = 0; k < 3; ++k) out.F32(1.0f);
+      out.I32(c.stored);
+    }
+    static Waypoint waypoints[k_MaxWaypoints];
+    int32_t last = 0;
+    ASSERT_TRUE(DecodeRaceWaypoints(out.Take(), waypoints, last)) << c.stored;
+    EXPECT_EQ(last, 1);
+    EXPECT_EQ(waypoints[1].type, c.read) << c.stored;
+  }
+}
+
+// A light point that is not finite would reach the flares' matrices: it reads
+// as 0, and a short table keeps the rest as it was.
+TEST(OpticsTable, ValuesThatAreNotFiniteBecomeZero) {
+  ByteWriter out;
+  const float values[] = {1.5f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                          -std::numeric_limits<float>::infinity(), -2.0f};
+  for (float v : values) out.F32(v);
+  std::vector<uint8_t> bytes = out.Take();
+  bytes.push_back(0x7F);  // a value cut short is not taken
+  OpticsTable table;
+  float* flat = &table[0][0][0][0];
+  for (size_t i = 0; i < sizeof table / 4; ++i) flat[i] = 9.0f;
+  DecodeOpticsTable(bytes, table);
+  const float expected[] = {1.5f, 0.0f, 0.0f, 0.0f, -2.0f, 9.0f, 9.0f};
+  for (size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(flat[i], expected[i]) << i;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "render/Font.h"
+#include "render/TextFile.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
@@ -13,11 +14,11 @@ void WriteText(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
-// Entries first..count-1 with width (c + 1) / 8 and a free-text line per entry.
+// Entries first..count-1 with width (c + 1) / 250 and a free-text line per entry.
 std::string WidthFile(int count, const std::string& eol = "\n", int first = 0) {
   std::string text;
   for (int c = first; c < count; ++c)
-    text += "char " + std::to_string(c) + eol + std::to_string((c + 1) / 8.0) + eol;
+    text += "char " + std::to_string(c) + eol + std::to_string((c + 1) / 250.0) + eol;
   return text;
 }
 
@@ -29,13 +30,14 @@ TEST(FontWidths, Files) {
     std::string text;
     float expect[4];  // entries 0, 9, 10, 255; -1 for "as before the load"
   } cases[] = {
-      {"full", WidthFile(256), {0.125f, 1.25f, 1.375f, 32.0f}},
-      {"crlf", WidthFile(256, "\r\n"), {0.125f, 1.25f, 1.375f, 32.0f}},
-      {"short", WidthFile(10), {0.125f, 1.25f, 0.0f, 0.0f}},
+      {"full", WidthFile(256), {0.004f, 0.04f, 0.044f, 1.024f}},
+      {"crlf", WidthFile(256, "\r\n"), {0.004f, 0.04f, 0.044f, 1.024f}},
+      {"short", WidthFile(10), {0.004f, 0.04f, 0.0f, 0.0f}},
       {"short without last newline", WidthFile(10).substr(0, WidthFile(10).size() - 1),
-       {0.125f, 1.25f, 0.0f, 0.0f}},
+       {0.004f, 0.04f, 0.0f, 0.0f}},
       {"overlong free text", std::string(300, 'x') + "\n0.5\n" + WidthFile(256, "\n", 1),
-       {0.5f, 1.25f, 1.375f, 32.0f}},
+       {0.5f, 0.04f, 0.044f, 1.024f}},
+      {"larger than any width file", WidthFile(256) + std::string(k_MaxTextFileBytes, '\n'), {-1, -1, -1, -1}},
       {"missing", "", {-1, -1, -1, -1}},
   };
   const int entries[4] = {0, 9, 10, 255};
@@ -58,11 +60,36 @@ TEST(FontWidths, FontNumberSelectsTheTable) {
   WriteText(folder.File("font2.ini"), WidthFile(256));
   for (float& w : g_Font1Widths) w = 0.0f;
   LoadFontWidths(folder.File("font2.ini").c_str(), 2);
-  EXPECT_FLOAT_EQ(g_Font2Widths[255], 32.0f);
+  EXPECT_FLOAT_EQ(g_Font2Widths[255], 1.024f);
   EXPECT_FLOAT_EQ(g_Font1Widths[255], 0.0f);
   LoadFontWidths(folder.File("font2.ini").c_str(), 3);
   EXPECT_FLOAT_EQ(g_Font1Widths[255], 0.0f);
   for (float& w : g_Font2Widths) w = 0.0f;
+}
+
+// A width the file gives outside 0 .. one cell's advance would move the pen
+// backwards or past the next cell: it is brought to the nearer end, and a
+// text that is no number at all reads as 0.
+TEST(FontWidths, WidthsOutsideACellAreBroughtIn) {
+  const float font1Cell = 17.0f / 15.0f, font2Cell = 60.0f / 27.0f;
+  EXPECT_FLOAT_EQ(MaxFontWidth(k_Font1Shape), font1Cell);
+  EXPECT_FLOAT_EQ(MaxFontWidth(k_Font2Shape), font2Cell);
+  const struct {
+    const char* text;
+    float font1, font2;
+  } cases[] = {{"0.75", 0.75f, 0.75f},     {"1.5", font1Cell, 1.5f}, {"30", font1Cell, font2Cell},
+               {"-0.5", 0.0f, 0.0f},       {"nan", 0.0f, 0.0f},     {"-nan", 0.0f, 0.0f},
+               {"inf", font1Cell, font2Cell}, {"-inf", 0.0f, 0.0f}, {"1e999", font1Cell, font2Cell},
+               {"wide", 0.0f, 0.0f}};
+  for (const auto& c : cases) {
+    const std::string text = std::string("A\n") + c.text + "\n";
+    float widths[256];
+    ParseFontWidths(text.c_str(), MaxFontWidth(k_Font1Shape), widths);
+    EXPECT_FLOAT_EQ(widths[0], c.font1) << c.text;
+    EXPECT_FLOAT_EQ(widths[1], 0.0f) << c.text;
+    ParseFontWidths(text.c_str(), MaxFontWidth(k_Font2Shape), widths);
+    EXPECT_FLOAT_EQ(widths[0], c.font2) << c.text;
+  }
 }
 
 // The build's generated width files read as the printer expects: letters
@@ -177,8 +204,10 @@ TEST(TextFile, Contents) {
     ASSERT_NE(text, nullptr) << c.name;
     EXPECT_STREQ(text.get(), c.expect) << c.name;
   }
-  std::string big(100000, 'q');
+  std::string big(k_MaxTextFileBytes, 'q');
   TempFolder folder;
   WriteText(folder.File("big.glsl"), big);
   EXPECT_EQ(std::string(LoadTextFile(folder.File("big.glsl").c_str()).get()), big);
+  WriteText(folder.File("big.glsl"), big + "q");
+  EXPECT_EQ(LoadTextFile(folder.File("big.glsl").c_str()), nullptr) << "one byte over the cap";
 }

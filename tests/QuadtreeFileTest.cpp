@@ -5,6 +5,8 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include "render/Quadtree.h"
 #include "render/QuadtreeFile.h"
@@ -173,4 +175,49 @@ TEST(QuadtreeFile, EveryCutIsRejected) {
     ASSERT_FALSE(BuildWorldQuadtreeFrom(cut, world.groups, {})) << n;
     ASSERT_EQ(g_QuadTreeRoot, nullptr);
   }
+}
+
+// The file's boxes steer the culling and the object binning, and its
+// triangles go to GL as they are: any value the game keeps that is not finite
+// refuses the whole file; the unused a and b vectors are not looked at.
+TEST(QuadtreeFile, NonFiniteValuesAreRejected) {
+  SmallWorld world;
+  AddTriangle(world.road, 0, {{{-1490, 0, -1490}, {-1410, 0, -1490}, {-1490, 0, -1410}}}, 0.0f);  // cell 0
+  const std::vector<uint8_t> good = EncodeQuadtree(world.Meshes());
+  const size_t cell = 4, corner = cell + 16 + 8;  // cell 0's record; its first triangle's corner 0
+  const float nan = std::nanf(""), inf = INFINITY;
+  const struct {
+    const char* name;
+    size_t offset;
+    float value;
+    bool loads;
+  } cases[] = {
+      {"centre x NaN", cell, nan, false},          {"centre z infinite", cell + 8, -inf, false},
+      {"half-size NaN", cell + 12, nan, false},    {"normal NaN", corner, nan, false},
+      {"s infinite", corner + 4 * 9, inf, false},  {"t NaN", corner + 4 * 10, nan, false},
+      {"position NaN", corner + 4 * 13, nan, false}, {"unused a NaN", corner + 4 * 3, nan, true},
+      {"unused b infinite", corner + 4 * 8, inf, true},
+  };
+  int32_t count = 0;
+  std::memcpy(&count, good.data() + cell + 16 + 4, 4);
+  ASSERT_EQ(count, 1) << "cell 0 holds the added triangle";
+  for (const auto& c : cases) {
+    std::vector<uint8_t> bytes = good;
+    std::memcpy(bytes.data() + c.offset, &c.value, 4);
+    TreeGuard guard;
+    EXPECT_EQ(BuildWorldQuadtreeFrom(bytes, world.groups, {}), c.loads) << c.name;
+    EXPECT_EQ(g_QuadTreeRoot != nullptr, c.loads) << c.name;
+  }
+}
+
+// A file above the cap is refused before anything is allocated for it.
+TEST(QuadtreeFile, FileAboveTheCapIsNotRead) {
+  TempFolder folder;
+  const std::string path = folder.File("qt.qt");
+  std::ofstream(path, std::ios::binary).put('\0');
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(ReadQuadtreeFileBytes(path, bytes));
+  std::filesystem::resize_file(path, k_MaxQuadtreeFileBytes + 1);  // sparse: nothing is written
+  EXPECT_FALSE(ReadQuadtreeFileBytes(path, bytes));
+  EXPECT_TRUE(bytes.empty());
 }

@@ -17,10 +17,11 @@ enum class ObjectTile {
   SignBack, WhitePaint, Timber, RackOrange, RackDeck,
 };
 inline constexpr int k_ObjectTileCount = 28;
-// The atlas as a material names it from a model folder one level under the
-// base folder (objects/, garage/), so every model shares the one image.
-inline constexpr const char* k_ObjectAtlasTexture = "../textures/tex21.tga";
-inline constexpr const char* k_ObjectAtlasNormalMap = "../textures/tex14.tga";
+// The atlas as a material names it: a model names only files of its own
+// folder, so the folders whose models use it (objects/, garage/) each hold it
+// under these names, as links to the one image where the disk allows.
+inline constexpr const char* k_ObjectAtlasTexture = "object_atlas.tga";
+inline constexpr const char* k_ObjectAtlasNormalMap = "object_atlas_normals.tga";
 inline constexpr int k_ObjectAtlasWidth = 2048, k_ObjectAtlasHeight = 1024, k_ObjectAtlasCell = 128;
 
 struct TileCells {

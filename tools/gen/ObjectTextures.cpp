@@ -2,9 +2,24 @@
 // normal map (ObjectAtlas.h).
 #include "tools/gen/ObjectTextures.h"
 
+#include <filesystem>
+
 #include "tools/gen/Generate.h"
 
 namespace {
+
+// file under `name` in `folder` too: a hard link, or a copy where the disk
+// cannot link.
+bool ShareInto(const std::string& file, const std::string& folder, const char* name) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::create_directories(folder, error);
+  const fs::path to = fs::path(folder) / name;
+  fs::remove(to, error);
+  fs::create_hard_link(file, to, error);
+  if (error) fs::copy_file(file, to, fs::copy_options::overwrite_existing, error);
+  return !error;
+}
 
 // Metres covered by each tile, in ObjectTile order.
 constexpr Vec2 k_TileMetres[k_ObjectTileCount] = {
@@ -29,5 +44,9 @@ bool MakeObjectTextures(const std::string& base) {
   PaintObjectSigns(canvas);
   Image normals(k_ObjectAtlasWidth, k_ObjectAtlasHeight, {0.5f, 0.5f, 1, 1});
   for (int t = 0; t < k_ObjectTileCount; ++t) canvas.NormalsInto(normals, ObjectTileFrame(static_cast<ObjectTile>(t)));
-  return SaveTga(canvas.Colour(), UiTexturePath(base, 21)) && SaveTga(normals, UiTexturePath(base, 14));
+  const std::string colour = UiTexturePath(base, 21), normalMap = UiTexturePath(base, 14);
+  return SaveTga(canvas.Colour(), colour) && SaveTga(normals, normalMap) &&
+         ShareInto(colour, base + "/objects", k_ObjectAtlasTexture) &&
+         ShareInto(normalMap, base + "/objects", k_ObjectAtlasNormalMap) &&
+         ShareInto(colour, base + "/garage", k_ObjectAtlasTexture);
 }
