@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -104,6 +105,16 @@ TEST_F(CareerFile, DamagedFieldsTakeTheirNewCareerValues) {
       {"NaN rating", [](CareerRecord& c) { c.ownedCar.acceleration = k_NaN; }, [](CareerRecord& c) { c.ownedCar.acceleration = 0.6f; }},
       {"rating above one", [](CareerRecord& c) { c.ownedCar.handling = 1.5f; }, [](CareerRecord& c) { c.ownedCar.handling = 0.55f; }},
       {"NaN paint", [](CareerRecord& c) { c.ownedCar.paint[6][2] = k_NaN; }, [](CareerRecord& c) { c.ownedCar.paint[6][2] = 0.0f; }},
+      {"bonus level zero", [](CareerRecord& c) { c.bonusLevel = 0; }, [](CareerRecord& c) { c.bonusLevel = 1; }},
+      {"bonus level past the limit", [](CareerRecord& c) { c.bonusLevel = 1000001; }, [](CareerRecord& c) { c.bonusLevel = 1; }},
+      {"bonus level at the limit", [](CareerRecord& c) { c.bonusLevel = 1000000; }, [](CareerRecord& c) { c.bonusLevel = 1000000; }},
+      {"bonus level at the end of its type", [](CareerRecord& c) { c.bonusLevel = INT32_MAX; }, [](CareerRecord& c) { c.bonusLevel = 1; }},
+      {"negative wins", [](CareerRecord& c) { c.wins = -1; }, [](CareerRecord& c) { c.wins = 0; }},
+      {"wins past the limit", [](CareerRecord& c) { c.wins = 1000001; }, [](CareerRecord& c) { c.wins = 0; }},
+      {"no wins", [](CareerRecord& c) { c.wins = 0; }, [](CareerRecord& c) { c.wins = 0; }},
+      {"negative races", [](CareerRecord& c) { c.races = INT32_MIN; }, [](CareerRecord& c) { c.races = 0; }},
+      {"races at the limit", [](CareerRecord& c) { c.races = 1000000; }, [](CareerRecord& c) { c.races = 1000000; }},
+      {"races past the limit", [](CareerRecord& c) { c.races = INT32_MAX; }, [](CareerRecord& c) { c.races = 0; }},
       {"negative paint", [](CareerRecord& c) { c.ownedCar.paint[0][0] = -0.5f; }, [](CareerRecord& c) { c.ownedCar.paint[0][0] = 0.0f; }},
   };
   for (const Case& c : cases) {

@@ -16,7 +16,7 @@ constexpr int k_Width = 800, k_Height = 600;
 class FontDrawTest : public testing::Test {
  protected:
   void SetUp() override {
-    if (!PlatformCreateTestGlContext(k_Width, k_Height)) GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(PlatformCreateTestGlContext(k_Width, k_Height)) << "no GL context";
     glGenFramebuffers(1, &framebuffer_);
     glGenRenderbuffers(1, &colour_);
     glBindRenderbuffer(GL_RENDERBUFFER, colour_);

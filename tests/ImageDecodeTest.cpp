@@ -1,6 +1,8 @@
 // TGA and BMP decoding, and the anisotropy rule of material textures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 
 #include "core/ImageDecode.h"
@@ -78,6 +80,26 @@ TEST(ImageDecode, PaddedBmpRowsComeBottomFirst) {
 
   std::vector<uint8_t> cut(file.begin(), file.begin() + 30);
   EXPECT_FALSE(DecodeBmp(cut.data(), cut.size(), image));
+}
+
+// A header may claim more pixels than the decoder should ever hold: above
+// 4096 x 4096 the file is refused before any pixel is decoded, even when the
+// file is large enough for the claim.
+TEST(ImageDecode, BmpAboveThePixelCapIsRefused) {
+  const struct {
+    int32_t width, height;
+    bool accepted;
+  } cases[] = {{2, 2, true}, {4097, 4096, false}, {16384, 1025, false}, {65536, 256, false}};
+  for (const auto& c : cases) {
+    std::vector<uint8_t> file = EncodeBmp(2, 2, std::vector<uint8_t>(2 * 2 * 3, 50));
+    std::memcpy(&file[18], &c.width, 4);
+    std::memcpy(&file[22], &c.height, 4);
+    // Room for the claim at one bit a pixel, so only the cap can refuse it.
+    file.resize(std::max(file.size(), size_t(uint64_t(c.width) * c.height / 8 + 64)));
+    DecodedImage image;
+    EXPECT_EQ(DecodeBmp(file.data(), file.size(), image), c.accepted) << c.width << " x " << c.height;
+    EXPECT_EQ(image.pixels.empty(), !c.accepted);
+  }
 }
 
 TEST(ImageDecode, ReadersFailQuietlyOnMissingFiles) {

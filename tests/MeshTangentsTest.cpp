@@ -42,7 +42,7 @@ void ExpectVector(const TangentVector& v, float x, float y, float z) {
 
 TEST(MeshTangents, SGrowsAlongXAndTAlongZ) {
   Ms3dModel model;
-  Load(FlatTriangle({0, 1, 0}, {0, 0, 1}, {0, 1, 0}), model);
+  ASSERT_NO_FATAL_FAILURE(Load(FlatTriangle({0, 1, 0}, {0, 0, 1}, {0, 1, 0}), model));
   ASSERT_EQ(model.numCorners, 3);
   for (int k = 0; k < 3; ++k) {
     ExpectVector(model.cornerTangents[k], 1, 0, 0);
@@ -53,7 +53,7 @@ TEST(MeshTangents, SGrowsAlongXAndTAlongZ) {
 
 TEST(MeshTangents, MirroredMappingFlipsTheTangent) {
   Ms3dModel model;
-  Load(FlatTriangle({1, 0, 1}, {0, 0, 1}, {0, 1, 0}), model);
+  ASSERT_NO_FATAL_FAILURE(Load(FlatTriangle({1, 0, 1}, {0, 0, 1}, {0, 1, 0}), model));
   ExpectVector(model.cornerTangents[0], -1, 0, 0);
   ExpectVector(model.cornerBinormals[0], 0, 0, 1);
 }
@@ -71,7 +71,7 @@ TEST(MeshTangents, DegenerateInputGivesAFinitePerpendicularFrame) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Ms3dModel model;
-    Load(FlatTriangle(c.s, c.t, c.normal), model);
+    ASSERT_NO_FATAL_FAILURE(Load(FlatTriangle(c.s, c.t, c.normal), model));
     const bool hasNormal = Dot({c.normal[0], c.normal[1], c.normal[2]}, c.normal) > 0;
     for (int k = 0; k < 3; ++k) {
       for (const TangentVector& v : {model.cornerTangents[k], model.cornerBinormals[k]}) {
@@ -89,7 +89,7 @@ TEST(MeshTangents, EveryListingOfATriangleHasItsOwnCorners) {
   Ms3dModelOut source = FlatTriangle({0, 1, 0}, {0, 0, 1}, {0, 1, 0});
   source.groups.push_back({"b", {0}, -1});
   Ms3dModel model;
-  Load(source, model);
+  ASSERT_NO_FATAL_FAILURE(Load(source, model));
   ASSERT_EQ(model.numCorners, 6);
   ExpectVector(model.cornerTangents[5], 1, 0, 0);
 }

@@ -74,6 +74,12 @@ TEST(Ms3dModel, FilesAcceptedAndRejected) {
       {"unterminated texture name", none,
        [](auto& b) { std::fill(b.end() - 256, b.end() - 128, 'x'); }, false},
       {"position not a number", [](auto& m) { m.vertices[1].position[0] = NAN; }, none, false},
+      {"ambient not a number", [](auto& m) { m.materials[0].ambient[3] = NAN; }, none, false},
+      {"diffuse infinite", [](auto& m) { m.materials[0].diffuse[0] = INFINITY; }, none, false},
+      {"specular infinite", [](auto& m) { m.materials[0].specular[1] = -INFINITY; }, none, false},
+      {"emissive not a number", [](auto& m) { m.materials[0].emissive[2] = NAN; }, none, false},
+      {"shininess not a number", [](auto& m) { m.materials[0].shininess = NAN; }, none, false},
+      {"transparency infinite", [](auto& m) { m.materials[0].transparency = INFINITY; }, none, false},
   };
   for (const FileCase& c : cases) {
     SCOPED_TRACE(c.name);

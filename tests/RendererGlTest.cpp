@@ -35,7 +35,8 @@ void RecordMessage(const std::string& text, const std::string& caption, Platform
 class RendererGl : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!PlatformCreateTestGlContext(800, 600)) GTEST_SKIP() << "no GL context";
+    contextMade_ = PlatformCreateTestGlContext(800, 600);
+    ASSERT_TRUE(contextMade_) << "no GL context";
     g_Messages.clear();
     PlatformSetMessageBoxHook(RecordMessage);
     g_ResolutionIndex = 0;
@@ -43,6 +44,7 @@ class RendererGl : public ::testing::Test {
     g_ScreenHeight = 600;
   }
   void TearDown() override {
+    if (!contextMade_) return;
     PlatformSetMessageBoxHook(nullptr);
     DeleteRenderTargets();
   }
@@ -52,6 +54,8 @@ class RendererGl : public ::testing::Test {
     g_ShadowMapSize = shadowMapSize;
     return InitRenderer();
   }
+
+  bool contextMade_ = false;
 };
 
 GLenum StatusWith(GLuint fbo, GLenum colourTarget, GLuint colour, GLuint depthRb) {

@@ -11,6 +11,18 @@ TEST(ResourceNames, MaterialTextures) {
   EXPECT_EQ(MaterialTexturePath("base/", std::string(250, 'a')), "base/" + std::string(250, 'a'));
   EXPECT_EQ(MaterialTexturePath("base/", std::string(251, 'a')), "");
 
+  // A model names only files in its own folder (or below it).
+  const struct {
+    const char* name;
+    bool inside;
+  } names[] = {{"floor.tga", true},          {"sub/floor.tga", true},         {"floor..tga", true},
+               {"..floor.tga", true},        {"../textures/tex21.tga", false}, {"sub/../../floor.tga", false},
+               {"sub/..", false},            {"..", false},                   {"/etc/floor.tga", false},
+               {"sub\\floor.tga", false},    {"..\\floor.tga", false}};
+  for (const auto& n : names)
+    EXPECT_EQ(MaterialTexturePath("base/garage/", n.name), n.inside ? std::string("base/garage/") + n.name : "")
+        << n.name;
+
   EXPECT_TRUE(IsTgaTextureName("road.tga"));
   EXPECT_TRUE(IsTgaTextureName("road.tga.bak"));
   EXPECT_FALSE(IsTgaTextureName("road.TGA"));

@@ -42,7 +42,8 @@ struct Draw {
 class ShaderOutput : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!PlatformCreateTestGlContext(800, 600)) GTEST_SKIP() << "no GL context";
+    contextMade_ = PlatformCreateTestGlContext(800, 600);
+    ASSERT_TRUE(contextMade_) << "no GL context";
     g_AntiAliasSamples = 0;
     g_ShadowMapSize = 16;
     ASSERT_TRUE(InitRenderer());
@@ -50,6 +51,7 @@ class ShaderOutput : public ::testing::Test {
     target_ = MakeSolidTexture(GL_TEXTURE_2D, {0, 0, 0, 0});
   }
   void TearDown() override {
+    if (!contextMade_) return;
     glDeleteFramebuffersEXT(1, &fbo_);
     glDeleteTextures(1, &target_);
     DeleteRenderTargets();
@@ -113,6 +115,7 @@ class ShaderOutput : public ::testing::Test {
     return pixel;
   }
 
+  bool contextMade_ = false;
   GLuint fbo_ = 0;
   GLuint target_ = 0;
 };

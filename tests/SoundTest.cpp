@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <thread>
@@ -120,7 +121,10 @@ TEST_F(SoundTest, UnreadableFileGivesSilentSource) {
   WriteFileBytes(folder.File("empty.wav"), {});
   WriteFileBytes(folder.File("garbage.wav"), std::vector<uint8_t>(300, 0x5A));
   WriteFileBytes(folder.File("header.wav"), std::vector<uint8_t>(wav.begin(), wav.begin() + 30));
-  for (const char* name : {"missing.wav", "empty.wav", "garbage.wav", "header.wav"}) {
+  // A good file that goes on past the cap (sparse, so nothing is written).
+  WriteFileBytes(folder.File("oversized.wav"), wav);
+  std::filesystem::resize_file(folder.File("oversized.wav"), k_MaxWavFileBytes + 1);
+  for (const char* name : {"missing.wav", "empty.wav", "garbage.wav", "header.wav", "oversized.wav"}) {
     Sound sound;
     sound.Load(folder.File(name).c_str(), true);
     ASSERT_NE(sound.SourceId(), 0u) << name;

@@ -2,9 +2,8 @@
 # The real game's first screens under the X display of the test run: the
 # intro splash, then the title screen, and Enter leading on to the main menu.
 # Screenshots are judged by regions (bright, orange, not flat, changed), never
-# pixel by pixel. When the game shows no interface textures (the splash comes
-# out flat) only the untextured title and the switch are checked, and the
-# script says so.
+# pixel by pixel. The generator always makes the interface textures, so a flat
+# splash or an untextured title fails.
 set -euo pipefail
 build=$(cd "${1:?build folder}" && pwd)
 [ -n "${DISPLAY:-}" ] || { echo "title: no X display" >&2; exit 1; }
@@ -49,10 +48,9 @@ is() { awk "BEGIN { exit !($*) }"; }
 game_start "$build"
 game_wait_for_window "the game ended before its window opened" "no window titled Velocade shown"
 window=$game_window
-opened=$SECONDS
 
-# The splash fades in after the start-up; its brightest frame tells whether
-# the interface textures are drawn at all.
+# The splash fades in after the start-up; its brightest frame must show the
+# textured picture, not a flat quad.
 brightest=0
 for _ in $(seq 120); do
   alive
@@ -63,47 +61,39 @@ for _ in $(seq 120); do
   sleep 0.25
 done
 is "$brightest > 0.05" || fail "the intro splash never showed"
-textured=0
-is "$splash_spread > 0.04" && textured=1
+is "$splash_spread > 0.04" || fail "the intro splash is flat: no interface texture drawn ($splash_spread)"
 
-# The title: an orange screen when textured, else the plain white quads.
+# The title: an orange backdrop.
 title=0
 for _ in $(seq 120); do
   alive
   shot title
-  if [ "$textured" = 1 ]; then
-    read -r r g b < <(mean_rgb title "$sky")
-    is "$r > 0.6 && $g > 0.4 && $b < 0.3" && { title=1; break; }
-  else
-    read -r mean spread < <(grey title 800x600+0+0)
-    is "$mean > 0.9 && $SECONDS - $opened > 14" && { title=1; break; }
-  fi
+  read -r r g b < <(mean_rgb title "$sky")
+  is "$r > 0.6 && $g > 0.4 && $b < 0.3" && { title=1; break; }
   sleep 0.25
 done
 [ "$title" = 1 ] || fail "the title screen never came up after the splash"
 sleep 2  # fully faded in
 shot title
 
-if [ "$textured" = 1 ]; then
-  read -r _ spread < <(grey title "$logo")
-  is "$spread > 0.08" || fail "the logo region of the title is flat ($spread)"
-  read -r _ spread < <(grey title "$band")
-  is "$spread > 0.08" || fail "the band region of the title is flat ($spread)"
-  # The prompt comes once the initial load is done and blinks: its text
-  # is sometimes all there and sometimes mostly gone.
-  most=0 least=1000000
-  for _ in $(seq 120); do
-    alive
-    shot prompt
-    n=$(blue_pixels prompt)
-    [ "$n" -gt "$most" ] && most=$n
-    [ "$n" -lt "$least" ] && least=$n
-    [ "$most" -gt 600 ] && [ "$least" -lt $((most / 2)) ] && break
-    sleep 0.1
-  done
-  [ "$most" -gt 600 ] || fail "no prompt on the title screen (at most $most prompt pixels)"
-  [ "$least" -lt $((most / 2)) ] || fail "the prompt does not blink ($least to $most prompt pixels)"
-fi
+read -r _ spread < <(grey title "$logo")
+is "$spread > 0.08" || fail "the logo region of the title is flat ($spread)"
+read -r _ spread < <(grey title "$band")
+is "$spread > 0.08" || fail "the band region of the title is flat ($spread)"
+# The prompt comes once the initial load is done and blinks: its text
+# is sometimes all there and sometimes mostly gone.
+most=0 least=1000000
+for _ in $(seq 120); do
+  alive
+  shot prompt
+  n=$(blue_pixels prompt)
+  [ "$n" -gt "$most" ] && most=$n
+  [ "$n" -lt "$least" ] && least=$n
+  [ "$most" -gt 600 ] && [ "$least" -lt $((most / 2)) ] && break
+  sleep 0.1
+done
+[ "$most" -gt 600 ] || fail "no prompt on the title screen (at most $most prompt pixels)"
+[ "$least" -lt $((most / 2)) ] || fail "the prompt does not blink ($least to $most prompt pixels)"
 
 # Enter is taken once the loader is idle; until then the title stays.
 switched=0
@@ -124,10 +114,8 @@ shot menu
 is "$(difference title menu) > 0.15" || fail "the title came back after Enter"
 read -r _ spread < <(grey menu "$top_strip")
 is "$spread > 0.05" || fail "no band at the top of the main menu ($spread)"
-if [ "$textured" = 1 ]; then
-  read -r r g b < <(mean_rgb menu "$sky")
-  is "!($r > 0.6 && $g > 0.4 && $b < 0.3)" || fail "the main menu still shows the title backdrop"
-fi
+read -r r g b < <(mean_rgb menu "$sky")
+is "!($r > 0.6 && $g > 0.4 && $b < 0.3)" || fail "the main menu still shows the title backdrop"
 
 kill -TERM "$game"
 for _ in $(seq 100); do
@@ -137,8 +125,4 @@ for _ in $(seq 100); do
 done
 wait "$game" || fail "the game did not end cleanly"
 game=""
-if [ "$textured" = 1 ]; then
-  echo "title: splash, title with logo, band and blinking prompt, Enter to the main menu"
-else
-  echo "title: no interface textures drawn; checked the splash, the untextured title and Enter to the main menu"
-fi
+echo "title: splash, title with logo, band and blinking prompt, Enter to the main menu"
