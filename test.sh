@@ -18,14 +18,15 @@ for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; d
 
 export DISPLAY=":$display" ALSOFT_DRIVERS=null LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe
 
-# The file decoders under libFuzzer with AddressSanitizer and
+# The readers of outside files under libFuzzer with AddressSanitizer and
 # UndefinedBehaviorSanitizer: a clang build of just the fuzz targets, each run
-# for a short bounded time, all at once; a crash fails the run and leaves its
-# input in build-fuzz/crash-NAME-*.
+# for a short bounded time, all at once; a crash or a broken promise fails the
+# run and leaves its input in build-fuzz/crash-NAME-*. The corpus starts from
+# the generated files of build/base.
 fuzz="$top/build-fuzz"
 CC=clang CXX=clang++ cmake -S "$top" -B "$fuzz" -DVELOCADE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build "$fuzz" --target fuzz -j4
-"$fuzz/tests/fuzz_seeds" "$fuzz/corpus"
+"$fuzz/tests/fuzz_seeds" "$fuzz/corpus" "$top/build/base"
 names=()
 pids=()
 for program in "$fuzz"/tests/fuzz_*; do
