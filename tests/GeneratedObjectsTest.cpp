@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "core/MeshDraw.h"
 #include "core/Ms3dModel.h"
 #include "core/ObjectModels.h"
 #include "simulation/ObjectPartBoxes.h"
@@ -19,6 +20,12 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Built(const std::string& path) { return std::string(VELOCADE_BUILD_DIR) + "/" + path; }
+
+// Through the game's own path rule, which refuses a name outside the folder.
+bool TextureFileExists(const std::string& folder, const std::string& name) {
+  const std::string path = MaterialTexturePath(folder, name);
+  return !path.empty() && std::filesystem::is_regular_file(Built(path));
+}
 
 std::unique_ptr<Ms3dModel> Load(const std::string& path) {
   auto model = std::make_unique<Ms3dModel>();
@@ -156,9 +163,9 @@ TEST(GeneratedObjects, MaterialsFindTheirFiles) {
       const MeshMaterial& material = model->materials[m];
       EXPECT_GT(material.transparency, 0.5f) << c.file;
       ASSERT_NE(material.textureFile.find(".tga"), std::string::npos) << c.file;
-      EXPECT_TRUE(fs::exists(Built(c.folder + material.textureFile))) << c.file << " " << material.textureFile;
+      EXPECT_TRUE(TextureFileExists(c.folder, material.textureFile)) << c.file << " " << material.textureFile;
       if (c.bump) {
-        EXPECT_TRUE(fs::exists(Built(c.folder + material.alphaMapFile))) << c.file;
+        EXPECT_TRUE(TextureFileExists(c.folder, material.alphaMapFile)) << c.file;
       }
       if (c.cutout) {
         EXPECT_TRUE(TgaHasAlpha(Built(c.folder + material.textureFile))) << material.textureFile;
