@@ -2,7 +2,7 @@
 // below its limit, every counter, index and place in range, the owned car
 // within the shop's lists.
 #include "core/DataTables.h"
-#include "frontend/CareerRecord.h"
+#include "core/CareerRecord.h"
 #include "tests/fuzz/Checks.h"
 
 namespace {

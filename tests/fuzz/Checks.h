@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "frontend/CarConfig.h"
+#include "core/CarConfig.h"
 
 // Aborts the fuzz run when a promise does not hold.
 inline void Require(bool holds) {
