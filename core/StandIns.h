@@ -7,8 +7,7 @@
 // The stand-in bodies of functions that already have their real header
 // (LoadRaceWorld, LoadGarage, LoadGarageModels, LoadCarModels) are in
 // StandIns.cpp too; stand-ins of the upper layers are marked in their own
-// files the same way (the simulation tick, the race sounds, the race frame,
-// the car's driving forces).
+// files the same way (the simulation tick, the race sounds, the race frame).
 #pragma once
 
 #include <atomic>

@@ -16,18 +16,11 @@ const char* const k_CarDisplayNames[k_CarModelCount] = {
     "BURAN  1.8L T", "VEGA   1.7L T", "SPORT  1.8L T"};
 
 int32_t g_PriceTable[k_PriceRowCount][k_PriceColumnCount];
-float g_CarWheelGeometry[k_CarModelCount][k_WheelGeometryCount];
 float g_StatAcceleration;
 float g_StatTopSpeed;
 float g_StatHandling;
 
 namespace {
-
-// Wheel geometry by body (model mod 6).
-constexpr float k_BodyWheelGeometry[k_BodyFamilyCount][k_WheelGeometryCount] = {
-    {4.56f, 4.56f, 0.075f, 0.055f, 1.0f, 1.06f},   {4.335f, 4.335f, 0.075f, 0.055f, 1.0f, 1.06f},
-    {4.625f, 4.625f, 0.105f, 0.085f, 1.0f, 1.06f}, {3.965f, 3.965f, 0.085f, 0.06f, 1.0f, 1.06f},
-    {4.34f, 4.34f, 0.085f, 0.06f, 1.0f, 1.06f},    {4.25f, 4.25f, 0.065f, 0.03f, 1.0f, 1.06f}};
 
 struct PriceList {
   PriceRow row;
@@ -60,9 +53,8 @@ float Effective(float rating) {
 }  // namespace
 
 void InitCarCatalogueTables() {
+  InitCarWheelGeometry();
   for (int model = 0; model < k_CarModelCount; ++model) {
-    std::copy(std::begin(k_BodyWheelGeometry[model % k_BodyFamilyCount]),
-              std::end(k_BodyWheelGeometry[model % k_BodyFamilyCount]), g_CarWheelGeometry[model]);
     g_CarCatalogue[model].acceleration = k_CatalogueRatings[model].acceleration;
     g_CarCatalogue[model].topSpeed = k_CatalogueRatings[model].topSpeed;
     g_CarCatalogue[model].handling = k_CatalogueRatings[model].handling;

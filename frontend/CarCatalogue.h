@@ -1,8 +1,8 @@
 // The car catalogue's rules over the copies of a car configuration: the live
 // car the player sees and edits (`g_CarConfig`) and the 18 catalogue cars,
 // both kept in core/CarConfig.h with the ratings, and the owned car in the
-// career; and the tables built once at start-up (prices, wheel geometry,
-// display names).
+// career; and the tables built once at start-up (prices, display names; the
+// wheel geometry lives in core/CarWheelGeometry.h).
 //
 // Threads: the worker builds the tables and makes the owned car live once at
 // start-up while the main thread only draws the title; afterwards everything
@@ -14,6 +14,7 @@
 #include <iterator>
 
 #include "core/CarConfig.h"
+#include "core/CarWheelGeometry.h"
 
 // The names printed for the catalogue cars (the blanks inside are part of them).
 extern const char* const k_CarDisplayNames[k_CarModelCount];
@@ -24,19 +25,14 @@ constexpr int k_PriceRowCount = 11;
 constexpr int k_PriceColumnCount = 21;
 extern int32_t g_PriceTable[k_PriceRowCount][k_PriceColumnCount];  // dollars
 
-// Per model: front and rear axle distance from the body centre, front and rear
-// track additions, front and rear wheel scale.
-enum class WheelGeometry { FrontAxle, RearAxle, FrontTrackAdd, RearTrackAdd, FrontScale, RearScale };
-constexpr int k_WheelGeometryCount = 6;
-extern float g_CarWheelGeometry[k_CarModelCount][k_WheelGeometryCount];
-
 // The live ratings plus 0.05 per tuning level, at most 1: what the screens show
 // and what the race's engines pull with.
 extern float g_StatAcceleration;
 extern float g_StatTopSpeed;
 extern float g_StatHandling;
 
-// Fills the wheel geometry, the catalogue ratings and the price table.
+// Fills the wheel geometry (core/CarWheelGeometry.h), the catalogue ratings
+// and the price table.
 void InitCarCatalogueTables();
 // Makes catalogue car `model` live at tuning level 0, keeping `spare`.
 // A model outside 0..17 changes nothing.

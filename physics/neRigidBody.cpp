@@ -173,6 +173,10 @@ neSensor* neRigidBody::GetNextSensor() {
   return sensors_[sensorCursor_++].get();
 }
 
+neRigidBodyController* neRigidBody::GetController(int index) const {
+  return index >= 0 && size_t(index) < controllers_.size() ? controllers_[index].get() : nullptr;
+}
+
 neRigidBodyController* neRigidBody::AddController(neRigidBodyControllerCallback* callback, int period) {
   if (callback == nullptr) return nullptr;
   if (sensors_.empty() && controllers_.empty()) world_.steered.push_back(this);

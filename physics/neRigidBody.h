@@ -78,6 +78,8 @@ class neRigidBody {
 
   // The callback runs in every period-th sub-step (0 or 1: every sub-step).
   neRigidBodyController* AddController(neRigidBodyControllerCallback* callback, int period);
+  // The controllers in creation order; null past the last.
+  neRigidBodyController* GetController(int index) const;
 
  private:
   friend struct neWorld;

@@ -21,6 +21,8 @@ class neRigidBodyController {
   neRigidBodyController& operator=(const neRigidBodyController&) = delete;
 
   neRigidBody* GetRigidBody() const { return &body_; }
+  neRigidBodyControllerCallback* GetCallback() const { return &callback_; }
+  int GetPeriod() const { return period_; }
   // World axes; the force acts at the body position.
   void SetControllerForce(const neV3& force) { force_ = force; }
   void SetControllerTorque(const neV3& torque) { torque_ = torque; }

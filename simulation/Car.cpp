@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/CarWheelGeometry.h"
 #include "core/Random.h"
 #include "core/StandIns.h"
 #include "physics/neRigidBody.h"
@@ -14,9 +15,6 @@ Car::Car() : startRevPhase(static_cast<float>(GameRand() % 200) * 0.01f) {}
 
 Car::~Car() = default;
 
-// ==== Stand-in until the driving forces land: no force is applied ====
-void Car::ApplyForces(neRigidBodyController*) {}
-
 // ==== Stand-ins until the player's update and the opponents' driving land ====
 void Car::UpdatePlayer(float) {}
 void Car::UpdateAI(float) {}
@@ -26,6 +24,11 @@ void Car::TurnWheel(int wheel, float degrees) {
   float angle = std::fmod(wheelRoll[wheel] + degrees, 360.0f);
   if (angle < 0.0f) angle += 360.0f;
   wheelRoll[wheel] = angle < 360.0f && std::isfinite(angle) ? angle : 0.0f;
+}
+
+const float* Car::WheelGeometryRow() const {
+  const int model = carId;
+  return g_CarWheelGeometry[model >= 0 && model < k_CarModelCount ? model : 0];
 }
 
 Car* CarControllerCallback::CarOf(neRigidBodyController* controller) {

@@ -17,9 +17,12 @@
 #include "simulation/Relaxed.h"
 
 class neRigidBody;
+class neSimulator;
 
 constexpr int k_CarCount = 4;  // slot 0 the player, 1..3 the opponents
 constexpr int k_CarWheelCount = 4;  // 0 front right, 1 front left, 2 rear right, 3 rear left
+constexpr bool IsFrontWheel(int wheel) { return wheel < 2; }
+constexpr bool IsRightWheel(int wheel) { return wheel % 2 == 0; }  // on the body's +z side
 
 class Car {
  public:
@@ -32,12 +35,26 @@ class Car {
   // that change nothing until the player's update and the opponents land.
   void UpdatePlayer(float tick);
   void UpdateAI(float tick);
-  // The driving forces of one simulator sub-step (worker, inside Advance);
-  // a stand-in that applies none until the driving forces land.
+  // Gives the car its body in the race's simulator: a chassis box, four wheel
+  // spheres, four downward line sensors read as suspension and tyres, mass,
+  // inertia and the controller that runs ApplyForces; the body faces heading
+  // (normalised, expected horizontal) with its origin at position. Also
+  // refills the nitro and restarts the skid rings. Needs carId. Worker thread,
+  // inside the race load; it also zeroes skidHeadRender, which the main
+  // thread otherwise owns: safe only because no race frame runs during a
+  // loading job.
+  void CreatePhysics(neSimulator* sim, const neV3& position, const neV3& heading);
+  // The driving forces of one simulator sub-step: springs, dampers, tyre
+  // grip, rear drive with the drift assist, drag; also the wheel offsets and
+  // turns, the drawn steering angle and the skid marks (worker, inside
+  // Advance).
   void ApplyForces(neRigidBodyController* controller);
   // Turns a wheel about its axle, keeping the angle within one turn
   // (0..360 degrees) however long the race runs.
   void TurnWheel(int wheel, float degrees);
+  // The catalogue's wheel geometry of carId (WheelGeometry columns); model 0's
+  // for an id outside the catalogue.
+  const float* WheelGeometryRow() const;
 
   neRigidBody* body = nullptr;  // owned by the simulator; null before the first race
   float wheelOffset[k_CarWheelCount] = {};  // body origin to the ground along each sensor line
