@@ -29,6 +29,8 @@ constexpr float k_QuarterTurn = 1.570796f;
 }  // namespace
 
 void Car::ApplyForces(neRigidBodyController* controller) {
+  // The controller's own body: the one the simulator is stepping.
+  neRigidBody* const carBody = controller->GetRigidBody();
   const float ticks = g_FrameTicks.load(std::memory_order_relaxed);
   const float* geometry = WheelGeometryRow();
   const float frontTurnScale = k_WheelTurnPerDistance / geometry[int(WheelGeometry::FrontScale)];
@@ -36,7 +38,7 @@ void Car::ApplyForces(neRigidBodyController* controller) {
 
   steerShown = EaseSteerShown(steerShown, steer, ticks);
 
-  const neT3 transform = body->GetTransform();
+  const neT3 transform = carBody->GetTransform();
   const neM3& rotation = transform.rot;
   const neV3 position = transform.pos;
   frontHeading = TurnedForward(rotation, steer);
@@ -46,10 +48,10 @@ void Car::ApplyForces(neRigidBodyController* controller) {
   const neV3 right = rotation[2];
 
   neV3 force, torque;
-  body->BeginIterateSensor();
+  carBody->BeginIterateSensor();
   int wheel = 0;
-  for (neSensor* sensor = body->GetNextSensor(); sensor && wheel < k_CarWheelCount;
-       sensor = body->GetNextSensor(), ++wheel) {
+  for (neSensor* sensor = carBody->GetNextSensor(); sensor && wheel < k_CarWheelCount;
+       sensor = carBody->GetNextSensor(), ++wheel) {
     const bool front = IsFrontWheel(wheel);
     const float depth = sensor->GetDetectDepth();
     wheelOffset[wheel] = k_SensorReach - depth;
@@ -66,7 +68,7 @@ void Car::ApplyForces(neRigidBodyController* controller) {
     force += spring;
     torque += arm.Cross(spring);
 
-    const neV3 velocity = body->GetVelocityAtPoint(arm);
+    const neV3 velocity = carBody->GetVelocityAtPoint(arm);
     const float sign =
         std::fabs(HeadingDeltaNormalized(velocity, frontHeading)) < k_QuarterTurn ? 1.0f : -1.0f;
     const neV3 damper = normal * (-k_DamperRate * velocity.Dot(normal));
@@ -97,7 +99,7 @@ void Car::ApplyForces(neRigidBodyController* controller) {
       torque += contactArm.Cross(drive);
     }
 
-    const neV3 contactVelocity = body->GetVelocityAtPoint(contactArm);
+    const neV3 contactVelocity = carBody->GetVelocityAtPoint(contactArm);
     const neV3 side = Normalized(normal.Cross(Normalized(contactVelocity)));
     neV3 centre = contact + right * (IsRightWheel(wheel) ? -k_SkidInset : k_SkidInset);
     centre.y += k_SkidLift;
@@ -108,7 +110,7 @@ void Car::ApplyForces(neRigidBodyController* controller) {
                  speedShare * level);
   }
 
-  const neV3 bodyVelocity = body->GetVelocity();
+  const neV3 bodyVelocity = carBody->GetVelocity();
   lateralSlip = WithoutComponent(bodyVelocity, rotation[0]).Length() /
                 std::max(bodyVelocity.Length(), 0.001f);
   force += DragAndRollingResistance(bodyVelocity);

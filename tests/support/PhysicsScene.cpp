@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "simulation/SurfaceMaterials.h"
+
 PhysicsScene::PhysicsScene() : sim(neSimulator::CreateSimulator(neSimulatorSizeInfo{})) {
   sim->SetMaterial(0, 0.8f, 0.25f);
   sim->SetMaterial(1, 0.25f, 0.1f);
@@ -53,10 +55,8 @@ void PhysicsScene::AddGrid(float y) {
 }
 
 void PhysicsScene::UseRaceMaterials() {
-  sim->SetMaterial(0, 0.8f, 0.25f);
-  sim->SetMaterial(1, 0.25f, 0.1f);
-  sim->SetMaterial(2, 0.2f, 0.85f);
-  sim->SetMaterial(3, 0.0f, 0.1f);
+  for (int index = 0; index < k_SurfaceMaterialCount; ++index)
+    sim->SetMaterial(index, k_SurfaceMaterials[index].friction, k_SurfaceMaterials[index].restitution);
 }
 
 neRigidBody* PhysicsScene::AddBox(const neV3& position, const neV3& size, int material, float mass) {
