@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <iterator>
 
 #include "core/VecMath.h"
@@ -120,9 +119,6 @@ TEST(CarPhysics, SettlesOnItsSprings) {
     SCOPED_TRACE(testing::Message() << "dropped from " << height);
     CarRig rig(0, 0, {0, height, 0});
     rig.Settle();
-    std::printf("settle %.2f: offsets %.4f %.4f %.4f %.4f height %.4f speed %.5f touches %d\n",
-                height, rig.car.wheelOffset[0], rig.car.wheelOffset[1], rig.car.wheelOffset[2],
-                rig.car.wheelOffset[3], rig.car.body->GetPos().y, rig.Speed(), rig.Touches());
     for (int w = 0; w < k_CarWheelCount; ++w)
       EXPECT_NEAR(rig.car.wheelOffset[w], w < 2 ? 0.977f : 1.018f, 0.005f) << w;
     EXPECT_NEAR(rig.car.body->GetPos().y, 0.998f, 0.005f);
@@ -139,7 +135,6 @@ TEST(CarDriving, FullDriveFromRestGoesStraight) {
   rig.car.driveForce = 160.0f;
   rig.Tick(60);
   const neV3 v = rig.Velocity();
-  std::printf("drive 60 ticks: v %.4f %.4f %.4f yaw rate %.5f\n", v.x, v.y, v.z, rig.YawRate());
   EXPECT_NEAR(v.x, 7.6f, 0.3f);
   EXPECT_NEAR(v.z, 0.0f, 0.01f);
   EXPECT_NEAR(rig.YawRate(), 0.0f, 0.001f);
@@ -154,8 +149,7 @@ TEST(CarDriving, SteeringTurnsTowardItsSign) {
     rig.car.steer = side == 0 ? 0.1f : -0.1f;
     rig.Tick(60);
     yawRates[side] = rig.YawRate();
-    std::printf("steer %.1f: yaw rate %.5f speed %.3f vz %.3f\n", rig.car.steer, rig.YawRate(),
-                rig.Speed(), rig.Velocity().z);
+    EXPECT_EQ(rig.car.body->GetRotationM3()[0].z < 0.0f, side == 0);  // +0.1 turns the nose to -z
   }
   EXPECT_NEAR(yawRates[0], 0.3f, 0.05f);  // the nose turns toward -z
   EXPECT_NEAR(yawRates[1], -yawRates[0], 0.01f * yawRates[0]);
@@ -167,7 +161,6 @@ TEST(CarDriving, BrakingStopsSoonerThanCoasting) {
   Launch(coasting, 12.0f);
   braking.car.driveForce = -150.0f;
   const int brakingTicks = TicksToStop(braking, 3000), coastingTicks = TicksToStop(coasting, 3000);
-  std::printf("stop from 12: braking %d ticks, coasting %d ticks\n", brakingTicks, coastingTicks);
   EXPECT_LT(brakingTicks, coastingTicks);
   EXPECT_LT(brakingTicks, 200);
 }
@@ -177,7 +170,6 @@ TEST(CarDriving, ReverseDriveBacksAway) {
   rig.Settle();
   rig.car.driveForce = -135.0f;
   rig.Tick(60);
-  std::printf("reverse 60 ticks: forward speed %.4f\n", rig.ForwardSpeed());
   EXPECT_LT(rig.ForwardSpeed(), -3.0f);
   EXPECT_NEAR(rig.Velocity().z, 0.0f, 0.01f);
 }
@@ -257,7 +249,6 @@ TEST(CarDriving, DragSlowsAThrownCarWithoutReversingIt) {
     ASSERT_TRUE(std::isfinite(v.x) && std::isfinite(v.y)) << tick;
     ASSERT_GT(v.x, 0.0f) << tick;
   }
-  std::printf("thrown at 400: after 60 ticks v %.3f %.3f\n", rig.Velocity().x, rig.Velocity().y);
   EXPECT_LT(rig.Velocity().x, 100.0f);
   EXPECT_LT(rig.Velocity().y, -5.0f);
 }
