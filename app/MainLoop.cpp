@@ -11,6 +11,7 @@
 #include "core/SoundTable.h"
 #include "core/Worker.h"
 #include "frontend/FrontEnd.h"
+#include "frontend/RaceHud.h"
 #include "platform/Platform.h"
 #include "render/RaceFrame.h"
 #include "render/View.h"
@@ -97,7 +98,10 @@ void PostProcessInput() {
 }
 
 void RenderFrame() {
-  if (IsRace() && WaitForRaceTick()) DrawRaceFrame();
+  if (IsRace() && WaitForRaceTick()) {
+    DrawRaceFrame();
+    DrawRaceHud();
+  }
   if (!IsRace()) {
     WaitForTickInFlight();
     AdvanceMenuFrameTime();

@@ -14,6 +14,7 @@
 #include "core/StandIns.h"
 #include "platform/AudioReverb.h"
 #include "platform/Platform.h"
+#include "render/RaceCulling.h"
 #include "render/RenderTargets.h"
 #include "render/RendererInit.h"
 #include "simulation/SimulationTick.h"
@@ -65,6 +66,7 @@ void StartWorkerAndRenderer() {
   g_NextScreen = ScreenId::Title;
   g_Screen = ScreenId::Title;
   glFinish();
+  SetTickCulling(CullRaceWorld);  // the renderer's world tree, culled inside the tick
   StartWorkerThread();
   PlatformSleep(k_WorkerSettleMs);
   glFinish();

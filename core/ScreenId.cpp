@@ -2,3 +2,4 @@
 
 std::atomic<ScreenId> g_Screen{ScreenId::Race};
 std::atomic<ScreenId> g_NextScreen{ScreenId::Race};
+float g_UiTransition = 1.0f;

@@ -45,3 +45,9 @@ enum class ScreenId : int32_t {
 
 extern std::atomic<ScreenId> g_Screen;      // the current screen
 extern std::atomic<ScreenId> g_NextScreen;  // the requested screen; equals g_Screen when no switch runs
+
+// How far the current screen still has to fade in: 1 as it starts, 0 from
+// halfway on. The front end eases it every menu frame (main thread); the
+// garage frame's bright pass darkens its glow with it, so it lives here below
+// both.
+extern float g_UiTransition;

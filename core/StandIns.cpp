@@ -18,6 +18,7 @@ void LoadGarageModels() {}
 neV3 g_ChaseEye;
 neV3 g_ChaseCentre;
 neV3 g_ChaseUp;
+neV3 g_ChaseDir;
 float g_ChaseHeadingTargetX = 1.0f;
 float g_ChaseHeadingTargetZ = 0.0f;
 float g_ChaseHeadingX = 1.0f;
@@ -25,25 +26,27 @@ float g_ChaseHeadingZ = 0.0f;
 
 // ==== The player car's update and controls =====================================
 
-float g_SpeedFovFactor = 0.0f;
 float g_NitroFade = 0.0f;
 float g_RaceAwardPoints[10] = {};
-
-// ==== The simulation tick's hand-over ============================================
-
-float g_RenderSpeedFovFactor = 0.0f;
-float g_RenderNitroFade = 0.0f;
-neV3 g_RenderCamEye;
-neV3 g_RenderCamDir;
+int32_t g_AwardQueue[10] = {};
+int32_t g_AwardQueueLast = -1;
+float g_AwardBannerTimer = 2.0f;
+float g_AwardTimers[10] = {5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
 
 // ==== The collision handling ======================================================
 
 void OnCollision(neCollisionInfo&) {}
+std::atomic<float> g_ImpactFlash{0.0f};
 
-// ==== The race frame and the shadow passes =======================================
+// ==== The race scene passes: reflection cube map, shadow map, scene =============
 
-float g_RaceFarPlane = 420.0f;
-float g_FarPlane = 15000.0f;
+void UpdateCarReflectionCubeMap(bool) {}
+void RenderShadowMap() {}
+void RenderRaceScene() {}
+
+// ==== The race heads-up display ======================================================
+
+float g_CountdownPulse = 0.0f;
 
 // ==== The garage frame and its cameras ===========================================
 
@@ -52,6 +55,8 @@ float g_GarageCamera[7] = {8.0f, 240.0f, 3.5f, 8.0f, 240.0f, 3.5f, 1.58f};
 void DrawGarageFrame() {}
 
 // ==== The heavy vehicle ==============================================================
+
+HeavyVehicle g_HeavyVehicles[4];
 
 void HeavyVehicle::ApplyForces(neRigidBodyController*) {}
 

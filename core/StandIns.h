@@ -7,7 +7,8 @@
 // The stand-in bodies of functions that already have their real header
 // (LoadRaceWorld, LoadGarage, LoadGarageModels, LoadCarModels) are in
 // StandIns.cpp too; stand-ins of the upper layers are marked in their own
-// files the same way (the simulation tick, the race sounds, the race frame).
+// files the same way (the chase camera, the race sounds, and the heads-up
+// display).
 #pragma once
 
 #include <atomic>
@@ -17,6 +18,7 @@
 #include "physics/neMath.h"
 
 class MeshModel;
+class neRigidBody;
 class neRigidBodyController;
 
 // ==== The race-world loader =====================================================
@@ -32,6 +34,7 @@ extern MeshModel* g_WorldPhysicsModel;
 extern neV3 g_ChaseEye;
 extern neV3 g_ChaseCentre;
 extern neV3 g_ChaseUp;
+extern neV3 g_ChaseDir;  // normalised look-at point - eye
 // The direction the camera turns to and the smoothed one, whose length also
 // scales the camera distance (x and z).
 extern float g_ChaseHeadingTargetX;
@@ -41,26 +44,31 @@ extern float g_ChaseHeadingZ;
 
 // ==== The player car's update and controls =====================================
 
-extern float g_SpeedFovFactor;
 extern float g_NitroFade;
 extern float g_RaceAwardPoints[10];  // the player's award points of the race, by award code - 1
-
-// ==== The simulation tick's hand-over ============================================
-
-extern float g_RenderSpeedFovFactor;
-extern float g_RenderNitroFade;
-extern neV3 g_RenderCamEye;
-extern neV3 g_RenderCamDir;
+extern int32_t g_AwardQueue[10];     // award codes waiting for the banner, the head at 0
+extern int32_t g_AwardQueueLast;     // the newest entry, -1 when empty
+extern float g_AwardBannerTimer;     // seconds left for the head's banner
+extern float g_AwardTimers[10];      // seconds per award, by award code - 1
 
 // ==== The collision handling ======================================================
 
 struct neCollisionInfo;
 void OnCollision(neCollisionInfo& contact);
+// 0..1, set to 1 by hard impacts (worker) and faded by the race frame's bright
+// pass (main thread, by compare-exchange so a set is never lost).
+extern std::atomic<float> g_ImpactFlash;
+static_assert(std::atomic<float>::is_always_lock_free);
 
-// ==== The race frame and the shadow passes =======================================
+// ==== The race scene passes: reflection cube map, shadow map, scene =============
 
-extern float g_RaceFarPlane;
-extern float g_FarPlane;
+void UpdateCarReflectionCubeMap(bool race);
+void RenderShadowMap();
+void RenderRaceScene();  // leaves the finished scene in g_FinalSceneTex
+
+// ==== The race heads-up display ======================================================
+
+extern float g_CountdownPulse;  // 0..1 flash of the start countdown (main thread)
 
 // ==== The garage frame and its cameras ===========================================
 
@@ -73,7 +81,9 @@ void DrawGarageFrame();
 // Nothing gives a heavy vehicle a body, so nothing calls it.
 struct HeavyVehicle {
   void ApplyForces(neRigidBodyController* controller);
+  neRigidBody* body = nullptr;  // never given one
 };
+extern HeavyVehicle g_HeavyVehicles[4];
 
 // ==== The car paint compositor =====================================================
 

@@ -20,19 +20,6 @@ bool ShowsFrozenRace() {
   return (screen == ScreenId::Pause || screen == ScreenId::Finish) && g_MotionBlurOn == 1;
 }
 
-void DrawSceneAndGlow(const Resolution& mode) {
-  glColor4f(1, 1, 1, 1);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_BLEND);
-  uint32_t scene = ShowsFrozenRace() ? g_MotionBlurTex : g_FinalSceneTex;
-  DrawRectangleTextureOverScreen(scene, static_cast<float>(mode.width), static_cast<float>(mode.height));
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE);
-  DrawRectangleTextureOverScreen(g_GlowTex, static_cast<float>(g_GlowTexWidth),
-                                 static_cast<float>(g_GlowTexHeight));
-  glDisable(GL_BLEND);
-}
-
 // While a car is rebuilt the snapshot keeps the last image from before the
 // rebuild, and the overlay fades it out once the rebuild is done.
 void SnapshotAndRebuildOverlay(const Resolution& mode) {
@@ -59,6 +46,19 @@ void DrawBand(float y, float bottom, float top, bool mirrored) {
 
 }  // namespace
 
+void DrawSceneAndGlow(uint32_t sceneTexture) {
+  const Resolution& mode = ResolutionOf(g_ResolutionIndex);
+  glColor4f(1, 1, 1, 1);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  DrawRectangleTextureOverScreen(sceneTexture, static_cast<float>(mode.width), static_cast<float>(mode.height));
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE);
+  DrawRectangleTextureOverScreen(g_GlowTex, static_cast<float>(g_GlowTexWidth),
+                                 static_cast<float>(g_GlowTexHeight));
+  glDisable(GL_BLEND);
+}
+
 void DrawGlowOverlay(float alpha) {
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
@@ -81,7 +81,7 @@ void DrawBandPair() {
 
 void ComposeMenuBackdrop() {
   const Resolution& mode = ResolutionOf(g_ResolutionIndex);
-  DrawSceneAndGlow(mode);
+  DrawSceneAndGlow(ShowsFrozenRace() ? g_MotionBlurTex : g_FinalSceneTex);
   SnapshotAndRebuildOverlay(mode);
   DrawGlowOverlay(k_GlowOverlayAlpha * g_UiDimming);
   DrawBandPair();

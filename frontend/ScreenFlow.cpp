@@ -17,7 +17,6 @@ std::atomic<float> g_IntroClock{0.0f};
 float g_TitleBlinkClock = 0.0f;
 float g_SpinnerAlpha = 0.0f;
 float g_UiAlpha = 0.0f;
-float g_UiTransition = 1.0f;
 float g_UiDimming = 1.0f;
 int32_t g_ListCursor = 0;
 int32_t g_NextListCursor = 0;

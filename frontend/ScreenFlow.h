@@ -26,7 +26,7 @@ extern float g_SpinnerAlpha;            // the loading spinner, eased by the scr
 
 // Drawn from g_ScreenFade every frame.
 extern float g_UiAlpha;       // widgets and text: 0 as a screen starts to fade in, 1 from halfway
-extern float g_UiTransition;  // 1 - g_UiAlpha: slide-in offsets
+// g_UiTransition (core/ScreenId.h): 1 - g_UiAlpha, the slide-in offsets
 extern float g_UiDimming;     // the glow overlay: 1 until halfway in, 0 once settled
 
 extern int32_t g_ListCursor;      // the selected item of the current list

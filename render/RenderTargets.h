@@ -21,6 +21,9 @@
 extern int32_t g_GlowTexWidth, g_GlowTexHeight;
 extern int32_t g_MinimapTexWidth, g_MinimapTexHeight;
 extern int32_t g_ShadowMapSize;
+inline constexpr int32_t k_ShadowsOffSize = 16;
+// True when the shadow map is drawn and its cells are culled.
+inline bool ShadowsOn() { return g_ShadowMapSize > k_ShadowsOffSize; }
 
 constexpr int k_CarSlotCount = 4;
 constexpr int k_CubeFaceSize = 128;

@@ -8,7 +8,9 @@
 #include "core/StandIns.h"
 #include "physics/neRigidBody.h"
 #include "render/Culling.h"
+#include "render/RaceFrame.h"
 #include "simulation/Car.h"
+#include "simulation/Handover.h"
 
 float g_SimLightProj[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 float g_SimLightView[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};

@@ -11,8 +11,9 @@
 // fields below (either tick's value will do) and the rest pose, which only a
 // race load writes. It never reads `bodies`: the simulator may be advancing
 // them. Body poses reach it through `handoverPose` of the objects that
-// g_HandoverMovedObjects lists, which it may read only in the race frame's
-// hand-over copy, while the worker waits.
+// g_HandoverMovedObjects lists, which it reads only in the race frame's
+// hand-over copy, while the worker waits; that copy keeps `renderPose`, the
+// poses it draws.
 #pragma once
 
 #include <cstdint>
@@ -69,6 +70,9 @@ class TracksideObject {
   float impactSoundTimer = 0.0f;  // seconds since the last impact sound; worker only
   // Each body's pose as the last tick that listed the object left it.
   neT3 handoverPose[k_MaxObjectParts];
+  // The same as the last race frame took it: main thread only, set from the
+  // rest poses at the race start.
+  neT3 renderPose[k_MaxObjectParts];
 };
 
 // Constructed at program start (nothing placed, nothing active).

@@ -9,7 +9,9 @@
 #include "core/StandIns.h"
 #include "platform/Platform.h"
 #include "render/Culling.h"
+#include "render/RaceFrame.h"
 #include "render/View.h"
+#include "simulation/Handover.h"
 
 namespace {
 

@@ -1,0 +1,13 @@
+#include "frontend/RaceHud.h"
+
+#include "core/Settings.h"
+#include "frontend/Backdrop.h"
+#include "frontend/UiDraw.h"
+#include "render/RenderTargets.h"
+
+// ==== Stand-in until the heads-up display lands: the scene and its glow only ====
+void DrawRaceHud() {
+  BeginInterfaceProjection();
+  DrawSceneAndGlow(g_MotionBlurOn == 1 ? g_MotionBlurTex : g_FinalSceneTex);
+  EndInterfaceProjection();
+}

@@ -1,0 +1,51 @@
+// The test driver's choice of keys from the car's pose and the course.
+#include <gtest/gtest.h>
+
+#include "tools/autopilot/Autopilot.h"
+
+namespace {
+
+// A car at (x, 0, z) whose forward (+x of the body) points along (fx, 0, fz).
+Matrix4 CarAt(float x, float z, float fx, float fz) {
+  Matrix4 m;
+  m.At(0, 0) = fx, m.At(2, 0) = fz;   // forward
+  m.At(0, 2) = -fz, m.At(2, 2) = fx;  // right
+  m.At(0, 3) = x, m.At(2, 3) = z;
+  return m;
+}
+
+TEST(Autopilot, SteersTowardAWaypointAheadAndAlwaysAccelerates) {
+  Waypoint course[8];
+  // A straight along +x, then the course bends toward -z (the car's left).
+  const float points[8][2] = {{0, 0}, {10, 0}, {20, 0}, {30, -10}, {35, -25}, {30, -40}, {10, -40}, {0, -20}};
+  for (int i = 0; i < 8; ++i) course[i].position.Set(points[i][0], 0, points[i][1]);
+
+  struct Case {
+    const char* name;
+    Matrix4 car;
+    bool left, right;
+  };
+  const Case cases[] = {
+      {"before the bend, aiming at it", CarAt(10, 0, 1, 0), true, false},
+      {"already turned toward it", CarAt(10, 0, 0.7071f, -0.7071f), false, false},
+      {"turned too far", CarAt(10, 0, 0, -1), false, true},
+  };
+  for (const Case& c : cases) {
+    AutopilotKeys keys = DecideAutopilotKeys(c.car, course, 7);
+    EXPECT_TRUE(keys.accelerate) << c.name;
+    EXPECT_EQ(keys.steerLeft, c.left) << c.name;
+    EXPECT_EQ(keys.steerRight, c.right) << c.name;
+  }
+  // The aim wraps past the last waypoint to the start.
+  AutopilotKeys wrap = DecideAutopilotKeys(CarAt(0, -20, 0.7071f, 0.7071f), course, 7);
+  EXPECT_FALSE(wrap.steerLeft || wrap.steerRight);
+}
+
+TEST(Autopilot, WithoutACourseOnlyAccelerates) {
+  Waypoint none[1];
+  AutopilotKeys keys = DecideAutopilotKeys(CarAt(0, 0, 1, 0), none, -1);
+  EXPECT_TRUE(keys.accelerate);
+  EXPECT_FALSE(keys.steerLeft || keys.steerRight);
+}
+
+}  // namespace

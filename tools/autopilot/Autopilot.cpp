@@ -1,0 +1,54 @@
+#include "tools/autopilot/Autopilot.h"
+
+#include "core/Input.h"
+#include "core/Settings.h"
+#include "simulation/Handover.h"
+
+namespace {
+
+constexpr double k_SteerDeadZone = 0.05;  // radians either side of straight ahead
+
+int32_t NearestWaypoint(const neV3& position, const Waypoint* waypoints, int32_t count) {
+  int32_t nearest = 0;
+  float best = 0.0f;
+  for (int32_t i = 0; i < count; ++i) {
+    neV3 d = waypoints[i].position - position;
+    float distSq = d.x * d.x + d.z * d.z;
+    if (i == 0 || distSq < best) nearest = i, best = distSq;
+  }
+  return nearest;
+}
+
+void SetKey(Control control, bool down) {
+  int32_t key = g_KeyBindings[static_cast<int>(control)];
+  if (key > 0 && key < 256) g_KeyDown[key].store(down ? 1 : 0, std::memory_order_relaxed);
+}
+
+}  // namespace
+
+AutopilotKeys DecideAutopilotKeys(const Matrix4& carMatrix, const Waypoint* waypoints, int32_t lastWaypoint) {
+  AutopilotKeys keys;
+  keys.accelerate = true;
+  int32_t count = lastWaypoint + 1;
+  if (count < 2) return keys;
+  neV3 position(carMatrix.At(0, 3), carMatrix.At(1, 3), carMatrix.At(2, 3));
+  neV3 forward(carMatrix.At(0, 0), carMatrix.At(1, 0), carMatrix.At(2, 0));
+  int32_t target = (NearestWaypoint(position, waypoints, count) + k_AutopilotLookAhead) % count;
+  double turn = HeadingDelta(forward, waypoints[target].position - position);
+  keys.steerLeft = turn > k_SteerDeadZone;  // a positive turn is toward the car's left
+  keys.steerRight = turn < -k_SteerDeadZone;
+  return keys;
+}
+
+void DriveAutopilot() {
+  AutopilotKeys keys = DecideAutopilotKeys(g_RenderCarMatrix[0], g_Waypoints, g_LastWaypoint);
+  SetKey(Control::Accelerate, keys.accelerate);
+  SetKey(Control::SteerLeft, keys.steerLeft);
+  SetKey(Control::SteerRight, keys.steerRight);
+}
+
+void ReleaseAutopilotKeys() {
+  SetKey(Control::Accelerate, false);
+  SetKey(Control::SteerLeft, false);
+  SetKey(Control::SteerRight, false);
+}

@@ -1,0 +1,31 @@
+// A driver for test runs: it holds the throttle and steers the player's car
+// toward a waypoint ahead, by pressing only the bound driving keys, as a
+// player would. It reads the render copy of the player's matrix and the
+// course, so it runs on the main thread before each race frame.
+#pragma once
+
+#include <cstdint>
+
+#include "core/DataTables.h"
+#include "core/VecMath.h"
+
+struct AutopilotKeys {
+  bool accelerate = false;
+  bool steerLeft = false;
+  bool steerRight = false;
+};
+
+// How many waypoints beyond the nearest one the car aims at.
+inline constexpr int32_t k_AutopilotLookAhead = 3;
+
+// Pure: the keys for a car at `carMatrix` (column-major, the body's +x
+// forward) on the course of waypoints 0..lastWaypoint. Throttle always; a
+// turn toward the waypoint k_AutopilotLookAhead past the nearest one when it
+// lies more than a few degrees off; no turn without a course.
+AutopilotKeys DecideAutopilotKeys(const Matrix4& carMatrix, const Waypoint* waypoints, int32_t lastWaypoint);
+
+// Main thread, before each race frame: decides from g_RenderCarMatrix[0] and
+// g_Waypoints and writes the three keys through g_KeyBindings.
+void DriveAutopilot();
+// Lets every key the autopilot may hold go.
+void ReleaseAutopilotKeys();
