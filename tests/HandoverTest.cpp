@@ -16,6 +16,7 @@
 #include "simulation/Handover.h"
 #include "simulation/RacePhysics.h"
 #include "simulation/SimulationTick.h"
+#include "simulation/TracksideObjects.h"
 #include "tests/support/PhysicsScene.h"
 
 namespace {
@@ -76,6 +77,30 @@ TEST(Handover, TheRaceStartPrimesTheRenderCopiesFromTheGrid) {
   EXPECT_FLOAT_EQ(g_RenderCamUp.y, 1.0f);
   for (Car& car : g_Cars) car.body = nullptr;
   g_ChaseHeadingX = 1.0f, g_ChaseHeadingZ = 0.0f;
+}
+
+// Drawing reads object poses only from the render copies: the race start
+// sets them all, and each frame copies only the objects the tick moved.
+TEST(Handover, ObjectPosesReachTheDrawingOnlyForTheObjectsTheTickMoved) {
+  g_TracksideObjectCount = 2;
+  for (int i : {0, 1}) {
+    g_TracksideObjects[i].bodyCount = 1;
+    g_TracksideObjects[i].handoverPose[0].pos.Set(1, 0, 0);
+  }
+  PrimeRaceHandover();
+  EXPECT_EQ(g_HandoverMovedObjects.count, 0);
+  EXPECT_FLOAT_EQ(g_TracksideObjects[0].renderPose[0].pos.x, 1.0f);
+
+  g_TracksideObjects[0].handoverPose[0].pos.Set(2, 0, 0);
+  g_TracksideObjects[1].handoverPose[0].pos.Set(3, 0, 0);
+  g_HandoverMovedObjects.index[0] = 1;
+  g_HandoverMovedObjects.count = 1;
+  TakeRaceHandover();
+  EXPECT_FLOAT_EQ(g_TracksideObjects[0].renderPose[0].pos.x, 1.0f);
+  EXPECT_FLOAT_EQ(g_TracksideObjects[1].renderPose[0].pos.x, 3.0f);
+  g_TracksideObjectCount = 0;
+  g_HandoverMovedObjects.count = 0;
+  for (TracksideObject& object : g_TracksideObjects) object.bodyCount = 0;
 }
 
 uint32_t g_FakeNow = 0;
