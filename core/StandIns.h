@@ -7,7 +7,7 @@
 // The stand-in bodies of functions that already have their real header
 // (LoadRaceWorld, LoadGarage, LoadGarageModels, LoadCarModels) are in
 // StandIns.cpp too; stand-ins of the upper layers are marked in their own
-// files the same way (the chase camera, the race sounds, and the heads-up
+// files the same way (the chase camera, the race sounds and the heads-up
 // display).
 #pragma once
 
