@@ -115,7 +115,7 @@ bool FamilyViews(const PreviewContext& context) {
     RenderShot(context, car, k_RearQuarter, w, h, w, h);
     RenderShot(context, car, k_Side, 0, 0, w, h);
     RenderShot(context, car, k_Top, w, 0, w, h);
-    ok = SavePreviewPng(context.output + "/car_family" + std::to_string(family) + ".png", 2 * w, 2 * h) && ok;
+    ok = SaveFramebufferPng(context.output + "/car_family" + std::to_string(family) + ".png", 2 * w, 2 * h) && ok;
   }
   return ok;
 }
@@ -133,7 +133,7 @@ bool PartSheet(const PreviewContext& context, const char* name, int options, int
       choose(car, k);
       RenderShot(context, car, shot, (k - first) * w, (k_CarShapeFamilies - 1 - family) * h, w, h);
     }
-  return SavePreviewPng(context.output + "/car_" + name + ".png", columns * w, k_CarShapeFamilies * h);
+  return SaveFramebufferPng(context.output + "/car_" + name + ".png", columns * w, k_CarShapeFamilies * h);
 }
 
 bool PartViews(const PreviewContext& context) {
@@ -164,7 +164,7 @@ bool WheelViews(const PreviewContext& context) {
       DrawPreviewModel(Model(wheels + (i == 11 ? "support.sbm" : "brake_disk.sbm")));
     }
   }
-  return SavePreviewPng(context.output + "/wheels.png", 5 * size, 3 * size);
+  return SaveFramebufferPng(context.output + "/wheels.png", 5 * size, 3 * size);
 }
 PREVIEW_VIEW("wheels", WheelViews);
 
@@ -177,7 +177,7 @@ bool VinylViews(const PreviewContext& context) {
     const int column = i % 6, row = 3 - i / 6;
     RenderShot(context, car, Shot{{6.5f, 5.5f, 8.0f}, {0.0f, -0.2f, 0.0f}, 38.0f}, column * w, row * h, w, h);
   }
-  return SavePreviewPng(context.output + "/car_vinyls.png", 6 * w, 4 * h);
+  return SaveFramebufferPng(context.output + "/car_vinyls.png", 6 * w, 4 * h);
 }
 PREVIEW_VIEW("vinyls", VinylViews);
 

@@ -48,7 +48,7 @@ bool GarageView(const PreviewContext& context) {
     glDisable(GL_ALPHA_TEST);
     glEnable(GL_CULL_FACE);
   }
-  return SavePreviewPng(context.output + "/garage.png", 2 * k_ShotW, 2 * k_ShotH);
+  return SaveFramebufferPng(context.output + "/garage.png", 2 * k_ShotW, 2 * k_ShotH);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ bool ObjectsView(const PreviewContext& context) {
       glPopMatrix();
     }
   }
-  return SavePreviewPng(context.output + "/objects.png", k_Columns * k_ShotW, k_Rows * k_ShotH);
+  return SaveFramebufferPng(context.output + "/objects.png", k_Columns * k_ShotW, k_Rows * k_ShotH);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/Gl.h"
+#include "tools/framepng/FramePng.h"  // each view saves its picture with SaveFramebufferPng
 
 struct PreviewContext {
   std::string base;    // the generated base/ folder
@@ -75,5 +76,3 @@ void BeginPreviewShot(int x, int y, int width, int height, const float eye[3], c
 void DrawPreviewModel(const PreviewModel& model, GLuint overrideTexture = 0, float alpha = 1.0f);
 // A ground plate at height y around the origin.
 void DrawPreviewGround(float y, float halfSize);
-// Saves the whole picture of the given size as a PNG.
-bool SavePreviewPng(const std::string& path, int width, int height);

@@ -1,8 +1,6 @@
 #include <cmath>
 #include <vector>
 
-#include <stb/stb_image_write.h>
-
 #include "tools/preview/Preview.h"
 
 void BeginPreviewShot(int x, int y, int width, int height, const float eye[3], const float target[3],
@@ -91,10 +89,3 @@ void DrawPreviewGround(float y, float halfSize) {
   glEnable(GL_TEXTURE_2D);
 }
 
-bool SavePreviewPng(const std::string& path, int width, int height) {
-  std::vector<uint8_t> pixels(size_t(width) * height * 3);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-  stbi_flip_vertically_on_write(1);
-  return stbi_write_png(path.c_str(), width, height, 3, pixels.data(), width * 3) != 0;
-}

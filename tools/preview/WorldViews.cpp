@@ -108,7 +108,7 @@ bool WorldTop(const PreviewContext& context) {
   }
   glColor3f(1, 1, 1);
   glEnable(GL_DEPTH_TEST);
-  return SavePreviewPng(context.output + "/world_top.png", size, size);
+  return SaveFramebufferPng(context.output + "/world_top.png", size, size);
 }
 PREVIEW_VIEW("world_top", WorldTop);
 
@@ -134,7 +134,7 @@ bool WorldCourse1(const PreviewContext& context) {
     DrawWorld(world);
     DrawPreviewTracksideObjects(context, layout);
     glDisable(GL_FOG);
-    ok = SavePreviewPng(context.output + "/world_course1_" + std::to_string(view + 1) + ".png", 800, 600) && ok;
+    ok = SaveFramebufferPng(context.output + "/world_course1_" + std::to_string(view + 1) + ".png", 800, 600) && ok;
   }
   return ok;
 }

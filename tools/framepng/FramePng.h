@@ -1,0 +1,10 @@
+// PNG pictures of what has been drawn, for the tools that show the game's
+// output for review (the preview, the race harness's shots). Main thread,
+// GL context current.
+#pragma once
+
+#include <string>
+
+// Saves the bottom-left width x height pixels of the current read buffer as
+// an RGB PNG, top row first; false when the file cannot be written.
+bool SaveFramebufferPng(const std::string& path, int width, int height);
