@@ -169,9 +169,13 @@ void BlurGlow() {
   PostProcessPass(ShaderProgramId::Blur, g_GlowTex2, g_GlowTex, k_PostBlurDown);
 }
 
-void DrawRaceFrame() {
+void TakeRaceFrameHandover() {
   TakeCullingHandover();
   TakeRaceHandover();
+}
+
+void DrawRaceFrame() {
+  TakeRaceFrameHandover();
   FlipFrameTaken();
 
   UpdateCarReflectionCubeMap(true);

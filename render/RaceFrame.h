@@ -21,6 +21,10 @@ extern float g_HdrGamma;      // set by every bright pass
 // (DrawRaceHud), which the frame's caller draws next, lays them on the screen.
 // From the release on, only render copies are read.
 void DrawRaceFrame();
+// The race frame's first step alone: every hand-over buffer of the tick into
+// its render copy (the culling's lists first). Main thread, while the worker
+// waits for g_FrameTaken.
+void TakeRaceFrameHandover();
 
 // Where a post pass reads from and which way a blur pass runs.
 enum PostPassMode : int32_t {

@@ -12,6 +12,7 @@
 #include "platform/Platform.h"
 #include "render/Quadtree.h"
 #include "render/RaceCulling.h"
+#include "render/RaceFrame.h"
 #include "render/RenderTargets.h"
 #include "simulation/Handover.h"
 #include "simulation/RacePhysics.h"
@@ -134,8 +135,7 @@ class TickWorld : public ::testing::Test {
   void Tick() {
     g_FakeNow += 10;
     SimulationStep();
-    TakeCullingHandover();
-    TakeRaceHandover();
+    TakeRaceFrameHandover();
   }
 };
 
