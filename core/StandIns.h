@@ -74,6 +74,21 @@ extern float g_CountdownPulse;  // 0..1 flash of the start countdown (main threa
 
 extern float g_GarageCamera[7];
 void DrawGarageFrame();
+// Set by the garage camera each frame; every widget under the mouse clears it,
+// so a drag on the scene starts only where no widget is.
+extern uint8_t g_NoWidgetHovered;
+
+// ==== The graphics settings screen =================================================
+
+// The resolution or the shadow detail changed since the graphics screen opened.
+extern uint8_t g_ResolutionChanged;
+
+// ==== The small widgets of the menu screens ========================================
+
+// The two-layer banner that pops in behind a screen title, centred at (x, y);
+// the cells pick each layer's picture, phase runs its pop-in.
+void DrawPopupBanner(float x, float y, int32_t column1, int32_t row1, int32_t column2,
+                     int32_t row2, float phase);
 
 // ==== The heavy vehicle ==============================================================
 

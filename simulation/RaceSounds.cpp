@@ -1,4 +1,5 @@
 #include "simulation/RaceSounds.h"
 
-// ==== Stand-in until the race sounds land: there are none to pause ====
+// ==== Stand-in until the race sounds land: there are none to pause or resume ====
 void PauseRaceSounds() {}
+void ResumeRaceSounds() {}

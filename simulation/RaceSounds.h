@@ -4,3 +4,6 @@
 
 // Main thread: pauses the race sounds when the pause screen opens.
 void PauseRaceSounds();
+// Main thread: plays the paused race sounds on when the pause screen's Race
+// button returns to the race.
+void ResumeRaceSounds();
