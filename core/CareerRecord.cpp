@@ -55,6 +55,8 @@ void BringCareerIntoRange(CareerRecord& career) {
   IntoRange(career.championship, 0, k_ChampionshipCount - 1, fresh.championship);
   IntoRange(career.champRace, 1, k_ChampionshipRaceCount, fresh.champRace);
   IntoRange(career.champUnlocked, 0, k_ChampionshipCount - 1, fresh.champUnlocked);
+  // No damaged file selects a championship that is still locked.
+  career.championship = std::min(career.championship, career.champUnlocked);
   for (int32_t& place : career.champBestPlace) IntoRange(place, 1, k_PlaceCount, k_PlaceCount);
   IntoRange(career.series, 0, k_SeriesCount - 1, fresh.series);
   IntoRange(career.seriesRace, 1, k_SeriesRaceCount, fresh.seriesRace);

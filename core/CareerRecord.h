@@ -75,7 +75,8 @@ void ResetCareerProgress(CareerRecord& career);
 // career keeps the field. The owned car's ratings fall back to catalogue car
 // 0's; its parts, vinyls and paint, whose new-career values come from the
 // catalogue's design file read only later, fall back to the lowest value.
-// Everything in range stays as it was.
+// A championship above the highest unlocked one takes that one. Everything
+// else in range stays as it was.
 void BringCareerIntoRange(CareerRecord& career);
 
 // A career file's bytes over career (a short file changes only the bytes it

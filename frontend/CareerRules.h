@@ -1,10 +1,39 @@
-// The career's rules that move race results into the record. Main thread.
+// The career's rules: a new career, the booking of a race result at the
+// finish, the settlement of award points into money and bonus levels, and the
+// bonus level the results page projects. Main thread.
 #pragma once
 
+#include <cstdint>
+
 #include "core/CareerRecord.h"
+
+// Resets the career's progress, makes catalogue car 0 at tuning level 0 the
+// live and the owned car, and saves the career file. What a new career keeps
+// (the series and quick-race cars, the stored extras) stays.
+void StartNewCareer();
+
+// Books a finished race of `mode` in which the player took `place` (1..4):
+// a championship race counts the race, a win, the best place and, when all
+// five races of the highest unlocked championship are won, unlocks and
+// selects the next; a series race opens the next race of its series when it
+// was the open one, in any place, and keeps the best place. A quick race
+// books nothing. True when the mode books, so the caller books a race once.
+// Selections outside their ranges (only from a damaged file) book no place.
+bool BookRaceResult(CareerRecord& career, RaceMode mode, int32_t place);
+
+// The award points of the races since the last settlement, added up.
+float RaceAwardTotal(const float raceAwardPoints[k_AwardCount]);
+
+// The bonus level the results page prints: the career's level plus the
+// whole levels (at most 7) that the bonus points and the race's points pass,
+// each level needing strictly more than its multiple of 10000 points, so an
+// exact multiple shows one level fewer than the settlement gives.
+int32_t ProjectedBonusLevel(const CareerRecord& career, const float raceAwardPoints[k_AwardCount]);
 
 // Moves the award points of the races since the last settlement into the
 // career: each point is one dollar and one bonus point; every 10000 bonus
 // points raise the bonus level and restart the award counters (a counter of
 // 10000 or more keeps what lies above 10000). The race's points are cleared.
+// Cash stops just below k_CareerAmountLimit, so a saved career never reads
+// back as damaged.
 void SettleRaceAwardPoints(CareerRecord& career, float raceAwardPoints[k_AwardCount]);

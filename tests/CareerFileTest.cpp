@@ -79,7 +79,8 @@ TEST_F(CareerFile, DamagedFieldsTakeTheirNewCareerValues) {
   const Case cases[] = {
       {"championship", [](CareerRecord& c) { c.championship = 5; }, [](CareerRecord& c) { c.championship = 0; }},
       {"championship race", [](CareerRecord& c) { c.champRace = 0; }, [](CareerRecord& c) { c.champRace = 1; }},
-      {"unlocked championship", [](CareerRecord& c) { c.champUnlocked = -1; }, [](CareerRecord& c) { c.champUnlocked = 0; }},
+      {"unlocked championship", [](CareerRecord& c) { c.champUnlocked = -1; }, [](CareerRecord& c) { c.champUnlocked = 0, c.championship = 0; }},
+      {"locked championship", [](CareerRecord& c) { c.champUnlocked = 1; }, [](CareerRecord& c) { c.champUnlocked = 1, c.championship = 1; }},
       {"series", [](CareerRecord& c) { c.series = 3; }, [](CareerRecord& c) { c.series = 0; }},
       {"series race", [](CareerRecord& c) { c.seriesRace = 5; }, [](CareerRecord& c) { c.seriesRace = 1; }},
       {"series progress", [](CareerRecord& c) { c.seriesProgress[1] = 1000; }, [](CareerRecord& c) { c.seriesProgress[1] = 1; }},
