@@ -1,9 +1,21 @@
 #include "frontend/OptionsScreens.h"
 
-// The settings rows and buttons come with their own code; until then each
-// screen shows the bare backdrop.
-void DrawQuitScreen() {}
-void DrawOptionsScreen() {}
-void DrawGraphicsScreen() {}
-void DrawAudioScreen() {}
-void DrawControlsScreen() {}
+#include "frontend/MenuButton.h"
+
+// The settings rows come with their own code; until then each screen shows
+// its buttons over the backdrop.
+void DrawQuitScreen() { YesNoButtons(); }
+
+void DrawOptionsScreen() { MenuButton(660, 28, 18, "Back", ButtonHotkey::Escape, 0); }
+
+void DrawGraphicsScreen() {
+  MenuButton(660, 28, 22, "Back", ButtonHotkey::Escape, 0);
+  MenuButton(520, 28, 16, "Accept", ButtonHotkey::Enter, 1);
+}
+
+void DrawAudioScreen() { MenuButton(660, 28, 22, "Back", ButtonHotkey::Escape, 0); }
+
+void DrawControlsScreen() {
+  MenuButton(660, 28, 22, "Back", ButtonHotkey::Escape, 0);
+  MenuButton(520, 28, 16, "Change", ButtonHotkey::Enter, 1);
+}
