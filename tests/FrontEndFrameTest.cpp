@@ -3,6 +3,7 @@
 // maps the mouse (never on the title).
 #include <gtest/gtest.h>
 
+#include "core/CareerFile.h"
 #include "core/FrameTimer.h"
 #include "core/Gl.h"
 #include "core/Input.h"
@@ -10,6 +11,10 @@
 #include "core/StandIns.h"
 #include "core/Worker.h"
 #include "frontend/FrontEnd.h"
+#include "frontend/RaceFinishOverlay.h"
+#include "render/Font.h"
+#include "simulation/RaceFinish.h"
+#include "simulation/SimulationTick.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -67,6 +72,25 @@ TEST_F(FrontEndFrameGl, EveryScreenHandsTheGlStateBack) {
       {"garage during a rebuild", ScreenId::Garage, 12.0f, 0.5f, true},
       {"pause", ScreenId::Pause, 12.0f, 0.0f, true},
       {"loading", ScreenId::Loading, 12.0f, 0.0f, true},
+      {"race series", ScreenId::RaceSeries, 12.0f, 0.0f, true},
+      {"quick race", ScreenId::QuickRace, 12.0f, 0.0f, true},
+      {"career", ScreenId::Career, 12.0f, 0.0f, true},
+      {"new show", ScreenId::NewShow, 12.0f, 0.0f, true},
+      {"profile", ScreenId::Profile, 12.0f, 0.0f, true},
+      {"championship", ScreenId::Championship, 12.0f, 0.0f, true},
+      {"select track", ScreenId::SelectTrack, 12.0f, 0.0f, true},
+      {"results", ScreenId::Results, 12.0f, 0.0f, true},
+      {"award points", ScreenId::ResultsAwards, 12.0f, 0.0f, true},
+      {"design", ScreenId::Design, 12.0f, 0.0f, true},
+      {"tuning", ScreenId::Tuning, 12.0f, 0.0f, true},
+      {"car market", ScreenId::CarMarket, 12.0f, 0.0f, true},
+      {"body kit", ScreenId::BodyKit, 12.0f, 0.0f, true},
+      {"paint", ScreenId::Paint, 12.0f, 0.0f, true},
+      {"quit", ScreenId::Quit, 12.0f, 0.0f, true},
+      {"options", ScreenId::Options, 12.0f, 0.0f, true},
+      {"graphics", ScreenId::Graphics, 12.0f, 0.0f, true},
+      {"audio", ScreenId::Audio, 12.0f, 0.0f, true},
+      {"controls", ScreenId::Controls, 12.0f, 0.0f, true},
   };
   for (const Case& c : cases) {
     g_Screen = g_NextScreen = c.screen;
@@ -88,6 +112,27 @@ TEST_F(FrontEndFrameGl, EveryScreenHandsTheGlStateBack) {
     for (int i = 0; i < 16; ++i) EXPECT_EQ(after.modelview[i], i % 5 == 0 ? 1.0f : 0.0f) << c.name;
     EXPECT_EQ(g_MouseX, c.mapsMouse ? 799 : -1) << c.name;
   }
+}
+
+TEST_F(FrontEndFrameGl, FinishOverlayDrawsAndHandsTheGlStateBack) {
+  g_Screen = g_NextScreen = ScreenId::Race;
+  g_Career.raceMode = RaceMode::QuickRace;
+  MarkPlayerFinished();
+  g_RaceTimer.store(1.0f);
+  glMatrixMode(GL_MODELVIEW);
+  GlState before = ReadGlState();
+  DrawRaceFinishOverlay();
+  GlState after = ReadGlState();
+  g_RaceFinished.store(0);
+  g_Screen = g_NextScreen = ScreenId::MainMenu;
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  EXPECT_EQ(after.projectionDepth, before.projectionDepth);
+  EXPECT_EQ(after.matrixMode, GL_MODELVIEW);
+  EXPECT_FALSE(after.blend);
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(after.modelview[i], i % 5 == 0 ? 1.0f : 0.0f);
+  EXPECT_FLOAT_EQ(g_RaceTimer.load(), 1.01f);
+  EXPECT_EQ(g_TextAlpha, 1.0f);
+  EXPECT_EQ(g_TextPreRotation, 0.0f);
 }
 
 TEST_F(FrontEndFrameGl, TitleServesThePaintBakeAndTakesEnter) {

@@ -1,0 +1,12 @@
+#include "simulation/RaceFinish.h"
+
+#include "simulation/SimulationTick.h"
+
+std::atomic<float> g_RaceTimer{0.0f};
+
+void MarkPlayerFinished() {
+  g_RaceTimer.store(0.0f, std::memory_order_relaxed);
+  g_RaceFinished.store(1, std::memory_order_release);
+}
+
+bool PlayerFinished() { return g_RaceFinished.load(std::memory_order_acquire) != 0; }
