@@ -79,4 +79,9 @@ void BakeCarPaint(int32_t, const float[7][3]) {}
 CarConfig g_CarLoadWork{};
 CarConfig g_LoadedCarConfig[4];
 
-void LoadCarModels(int) {}
+// Until the models are built, slot 0 counts as holding the live car it was
+// asked for, so the front end's rebuild request settles instead of freezing
+// the menus.
+void LoadCarModels(int slot) {
+  if (slot == 0) g_LoadedCarConfig[0] = g_CarConfig;
+}

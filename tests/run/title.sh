@@ -28,11 +28,6 @@ sky=300x60+450+300     # backdrop beside the logo, clear of the welcome text
 prompt=170x50+330+545  # "ENTER"
 top_strip=800x70+0+0
 
-# Other tests' windows may open on the same display: the game's is raised first.
-shot() {
-  xdotool windowraise "$window" 2>/dev/null || true
-  import -window root "$work/$1.png" 2>/dev/null || fail "no screenshot"
-}
 # Mean and standard deviation of the grey levels of a region, 0..1.
 grey() { convert "$work/$1.png" -crop "$2" +repage -colorspace gray -format '%[fx:mean] %[fx:standard_deviation]\n' info:; }
 mean_rgb() { convert "$work/$1.png" -crop "$2" +repage -format '%[fx:mean.r] %[fx:mean.g] %[fx:mean.b]\n' info:; }
@@ -41,9 +36,6 @@ blue_pixels() {
   convert "$work/$1.png" -crop "$prompt" +repage -fuzz 12% -fill black +opaque 'rgb(56,227,255)' \
     -fill white -opaque 'rgb(56,227,255)' -colorspace gray -format '%[fx:round(mean*w*h)]' info:
 }
-# Root-mean-square difference of two screenshots, 0..1.
-difference() { compare -metric RMSE "$work/$1.png" "$work/$2.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/'; }
-is() { awk "BEGIN { exit !($*) }"; }
 
 game_start "$build"
 game_wait_for_window "the game ended before its window opened" "no window titled Velocade shown"
@@ -99,10 +91,7 @@ done
 switched=0
 for _ in $(seq 40); do
   alive
-  xdotool windowraise "$window" windowfocus "$window" 2>/dev/null || true
-  xdotool keydown Return
-  sleep 0.2
-  xdotool keyup Return
+  press Return
   sleep 1
   shot menu
   is "$(difference title menu) > 0.15" && { switched=1; break; }

@@ -33,3 +33,26 @@ game_wait_for_window() {
   done
   fail "$2"
 }
+
+# Screenshots of the display into "$work/NAME.png", the game's window raised
+# first (other tests' windows may open on the same display). The script sets
+# $work and $window.
+shot() {
+  xdotool windowraise "$window" 2>/dev/null || true
+  import -window root "$work/$1.png" 2>/dev/null || fail "no screenshot"
+}
+# Root-mean-square difference of two screenshots, 0..1, over region $3
+# (WxH+X+Y, Y from the top) or the whole screen.
+difference() {
+  local region=${3:-800x600+0+0}
+  compare -metric RMSE "$work/$1.png[$region]" "$work/$2.png[$region]" null: 2>&1 |
+    sed 's/.*(\(.*\))/\1/'
+}
+is() { awk "BEGIN { exit !($*) }"; }
+# Holds key $1 for a few frames.
+press() {
+  xdotool windowraise "$window" windowfocus "$window" 2>/dev/null || true
+  xdotool keydown "$1"
+  sleep 0.2
+  xdotool keyup "$1"
+}

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# The push buttons in the real game: from the title Enter leads to the main
+# menu; Esc there opens the quit confirmation with its Yes and No plates; Esc
+# (No) returns to the main menu; Esc and then Enter (Yes) end the game, which
+# exits 0 with the career saved. The confirmation is left as
+# buttons-quit.png in the build folder. Screenshots are judged by regions.
+set -euo pipefail
+build=$(cd "${1:?build folder}" && pwd)
+[ -n "${DISPLAY:-}" ] || { echo "buttons: no X display" >&2; exit 1; }
+for tool in import convert compare xdotool; do
+  command -v "$tool" > /dev/null || { echo "buttons: $tool is missing" >&2; exit 1; }
+done
+
+fail() {
+  echo "buttons: $*" >&2
+  for image in "$work"/*.png; do [ -e "$image" ] && cp "$image" "$build/buttons-fail-$(basename "$image")"; done
+  exit 1
+}
+source "$(dirname "$0")/support/game.bash"
+work="$game_home/shots"
+mkdir -p "$work"
+alive() { kill -0 "$game" 2>/dev/null || fail "the game ended by itself"; }
+
+# Screen regions as WxH+X+Y, Y from the top of the 800 x 600 screen.
+sky=300x60+450+300     # the title's backdrop beside the logo
+plates=338x64+231+312  # the Yes and No plates of the confirmation
+mean_rgb() { convert "$work/$1.png" -crop "$2" +repage -format '%[fx:mean.r] %[fx:mean.g] %[fx:mean.b]\n' info:; }
+orange() { read -r r g b < <(mean_rgb "$1" "$sky"); is "$r > 0.6 && $g > 0.4 && $b < 0.3"; }
+# Esc or Enter, then time for the fade out and in.
+press_and_settle() {
+  alive
+  press "$1"
+  sleep 2.5
+}
+
+game_start "$build"
+game_wait_for_window "the game ended before its window opened" "no window titled Velocade shown"
+window=$game_window
+opened=$SECONDS
+
+# The title is up once its backdrop is orange (or, with no interface
+# textures, once the splash time has passed); Enter is taken once the
+# initial load is done.
+textured=0
+for _ in $(seq 240); do
+  alive
+  shot title
+  orange title && { textured=1; break; }
+  [ $((SECONDS - opened)) -gt 20 ] && break
+  sleep 0.25
+done
+sleep 2  # fully faded in
+shot title
+menu=0
+for _ in $(seq 40); do
+  alive
+  press Return
+  sleep 1
+  shot menu
+  if is "$(difference title menu) > 0.15"; then
+    [ "$textured" = 1 ] && orange menu && continue
+    menu=1
+    break
+  fi
+done
+[ "$menu" = 1 ] || fail "Enter never left the title screen"
+sleep 2
+shot menu
+
+press_and_settle Escape
+shot quit
+cp "$work/quit.png" "$build/buttons-quit.png"
+is "$(difference menu quit "$plates") > 0.08" || fail "Esc on the main menu showed no Yes and No plates"
+
+press_and_settle Escape
+shot back
+is "$(difference menu back "$plates") < 0.04" || fail "No did not return to the main menu"
+
+files="$XDG_DOCUMENTS_DIR/Velocade"
+[ -f "$files/career.inf" ] || fail "no career file after the start-up"
+rm -f "$files/career.inf"
+press_and_settle Escape
+shot quit_again
+is "$(difference menu quit_again "$plates") > 0.08" || fail "Esc did not open the confirmation again"
+press Return
+status=""
+for _ in $(seq 100); do
+  if ! kill -0 "$game" 2>/dev/null || [ "$(awk '{print $3}' "/proc/$game/stat" 2>/dev/null)" = Z ]; then
+    wait "$game" && status=0 || status=$?
+    break
+  fi
+  sleep 0.1
+done
+[ -n "$status" ] || fail "Yes did not end the game within 10 s"
+game=""
+[ "$status" -eq 0 ] || fail "exit code $status after Yes"
+[ -f "$files/career.inf" ] || fail "the career was not saved at the end"
+echo "buttons: Esc opens the confirmation, No returns, Yes ends the game with exit 0 and the career saved"
