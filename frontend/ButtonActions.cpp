@@ -4,7 +4,7 @@
 
 #include "core/CareerFile.h"
 #include "core/Input.h"
-#include "core/PendingParts.h"
+#include "core/StandIns.h"
 #include "core/Random.h"
 #include "core/Settings.h"
 #include "frontend/CareerRules.h"

@@ -10,7 +10,7 @@
 #include "core/Worker.h"
 #include "frontend/CarCatalogue.h"
 #include "frontend/MenuButton.h"
-#include "frontend/ScreenId.h"
+#include "core/ScreenId.h"
 
 enum class ButtonSound : uint8_t { None, Confirm, Menu1 };
 enum class PriceKind : uint8_t { None, Row, Fixed };

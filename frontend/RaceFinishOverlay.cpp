@@ -5,7 +5,7 @@
 
 #include "core/FrameTimer.h"
 #include "core/Gl.h"
-#include "core/PendingParts.h"
+#include "core/StandIns.h"
 #include "frontend/UiDraw.h"
 #include "render/Font.h"
 #include "render/RenderTargets.h"

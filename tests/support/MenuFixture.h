@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "frontend/MenuButton.h"
-#include "frontend/ScreenId.h"
+#include "core/ScreenId.h"
 #include "tests/support/SoundDevice.h"
 #include "tests/support/UserFolderFixture.h"
 
