@@ -3,19 +3,39 @@
 #include <algorithm>
 #include <tuple>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include "physics/neWorld.h"
 
 namespace {
 
-// Nearest crossing of a sensor line with the terrain or with the box of an
-// active body other than the sensor's own.
+// Nearest crossing of a sensor line with the terrain triangles, either
+// winding; the normal faces the line's start. Bullet's own triangle test, fed
+// the few triangles the terrain grid holds under the line.
+class TerrainRay : public btTriangleRaycastCallback {
+ public:
+  TerrainRay(const btVector3& from, const btVector3& to) : btTriangleRaycastCallback(from, to) {}
+
+  btScalar reportHit(const btVector3& normal, btScalar fraction, int, int) override {
+    hitNormal = normal;
+    return fraction;
+  }
+
+  btVector3 hitNormal{0, 1, 0};
+};
+
+// Nearest crossing, closer than the terrain's, with the box of an active
+// body other than the sensor's own.
 class SensorRay : public btCollisionWorld::ClosestRayResultCallback {
  public:
-  SensorRay(const btVector3& from, const btVector3& to, const btCollisionObject& own)
-      : ClosestRayResultCallback(from, to), own_(own) {}
+  SensorRay(const btVector3& from, const btVector3& to, const btCollisionObject& own, btScalar terrainFraction)
+      : ClosestRayResultCallback(from, to), own_(own) {
+    m_closestHitFraction = terrainFraction;
+  }
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return proxy->m_clientObject != &own_ && ClosestRayResultCallback::needsCollision(proxy);
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return object != &own_ && neWorld::BodyOf(object) != nullptr && ClosestRayResultCallback::needsCollision(proxy);
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
@@ -79,18 +99,26 @@ void neWorld::RefreshSensors() {
     for (const auto& sensor : body->sensors_) {
       btVector3 from = pose * ToBt(sensor->start_);
       btVector3 to = pose * ToBt(sensor->start_ + sensor->line_);
-      SensorRay ray(from, to, body->bullet_->body);
+      TerrainRay ground(from, to);
+      btVector3 lo = from, hi = from;
+      lo.setMin(to);
+      hi.setMax(to);
+      terrainGrid.ForEachTriangle(lo, hi, [&](int32_t t, btVector3* corners) { ground.processTriangle(corners, 0, t); });
+      SensorRay ray(from, to, body->bullet_->body, ground.m_hitFraction);
       dynamics.rayTest(from, to, ray);
-      if (!ray.hasHit()) {
+      btScalar fraction = ray.hasHit() ? ray.m_closestHitFraction : ground.m_hitFraction;
+      if (fraction >= 1.0f) {
         sensor->ClearDetection();
         continue;
       }
       float length = sensor->line_.Length();
-      sensor->depth_ = std::clamp((1.0f - ray.m_closestHitFraction) * length, 0.0f, length);
-      btVector3 normal = ray.m_hitNormalWorld;
+      sensor->depth_ = std::clamp((1.0f - fraction) * length, 0.0f, length);
+      btVector3 normal = ray.hasHit() ? ray.m_hitNormalWorld : ground.hitNormal;
       if (normal.dot(to - from) > 0.0f) normal = -normal;
       sensor->normal_ = FromBt(normal.safeNormalize());
-      sensor->contactPoint_ = FromBt(ray.m_hitPointWorld);
+      btVector3 point;
+      point.setInterpolate3(from, to, fraction);
+      sensor->contactPoint_ = FromBt(point);
     }
   }
 }

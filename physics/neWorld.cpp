@@ -26,6 +26,8 @@ bool neTableDispatcher::needsResponse(const btCollisionObject* a, const btCollis
 
 neWorld::neWorld(const neSimulatorSizeInfo& sizes, const neV3& gravityIn) : gravity(ToBt(gravityIn)) {
   dynamics.setGravity(gravity);
+  // Only moving bodies need their bounds refreshed; the terrain never moves.
+  dynamics.setForceUpdateAllAabbs(false);
   gContactAddedCallback = &neWorld::CombineMaterials;
   bodies.reserve(std::max(0, sizes.rigidBodiesCount));
 }
@@ -148,6 +150,7 @@ void neWorld::ClearTerrain() {
   terrainVertices.clear();
   terrainIndices.clear();
   terrainMaterials.clear();
+  terrainGrid.Clear();
 }
 
 void neWorld::SetTerrain(const neTriangleMesh& mesh) {
@@ -172,12 +175,14 @@ void neWorld::SetTerrain(const neTriangleMesh& mesh) {
   terrainArrays = std::make_unique<btTriangleIndexVertexArray>(
       static_cast<int>(terrainMaterials.size()), terrainIndices.data(), 3 * static_cast<int>(sizeof(int)),
       mesh.vertexCount, terrainVertices.data(), 3 * static_cast<int>(sizeof(float)));
-  terrainShape = std::make_unique<btBvhTriangleMeshShape>(terrainArrays.get(), true);
+  terrainGrid.Build(terrainVertices, terrainIndices);
+  terrainShape = std::make_unique<neTerrainShape>(terrainArrays.get(), terrainGrid);
   terrainObject = std::make_unique<btCollisionObject>();
   terrainObject->setCollisionShape(terrainShape.get());
   terrainObject->setUserPointer(nullptr);
   terrainObject->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
                                    btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+  terrainObject->setActivationState(ISLAND_SLEEPING);  // as Bullet keeps its own static bodies
   dynamics.addCollisionObject(terrainObject.get(), btBroadphaseProxy::StaticFilter,
                               btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "physics/neSimulator.h"
+#include "physics/neTerrainGrid.h"
 
 inline btVector3 ToBt(const neV3& v) { return {v.x, v.y, v.z}; }
 inline neV3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -88,7 +89,8 @@ struct neWorld {
   std::vector<int> terrainIndices;     // three per triangle
   std::vector<int> terrainMaterials;   // one per triangle
   std::unique_ptr<btTriangleIndexVertexArray> terrainArrays;
-  std::unique_ptr<btBvhTriangleMeshShape> terrainShape;
+  neTerrainGrid terrainGrid;
+  std::unique_ptr<neTerrainShape> terrainShape;
   std::unique_ptr<btCollisionObject> terrainObject;
 
   std::vector<neRigidBody*> bodies;    // owned; creation order
