@@ -112,21 +112,26 @@ void RenderFrame() {
   glEnable(GL_DEPTH_TEST);
 }
 
-void RunMainLoop() {
-  while (!g_MainLoopDone.load(std::memory_order_acquire)) {
-    PlatformEvent event;
-    if (PlatformPollEvent(&event)) {
-      if (event.type == PlatformEventType::Quit)
-        EndMainLoop();
-      else
-        HandleWindowEvent(event);
-      continue;
-    }
-    if (g_WindowActive) RenderFrame();
-    if (g_WindowActive && g_QuitRequested)
+bool MainLoopPass(void (*frame)()) {
+  if (g_MainLoopDone.load(std::memory_order_acquire)) return false;
+  PlatformEvent event;
+  if (PlatformPollEvent(&event)) {
+    if (event.type == PlatformEventType::Quit)
       EndMainLoop();
     else
-      PlatformSwapBuffers();
-    PostProcessInput();
+      HandleWindowEvent(event);
+    return true;
+  }
+  if (g_WindowActive) frame();
+  if (g_WindowActive && g_QuitRequested)
+    EndMainLoop();
+  else
+    PlatformSwapBuffers();
+  PostProcessInput();
+  return true;
+}
+
+void RunMainLoop() {
+  while (MainLoopPass(RenderFrame)) {
   }
 }

@@ -5,6 +5,10 @@
 // Runs until the game ends (quit event or the quit screen); g_MainLoopDone is
 // set when it returns.
 void RunMainLoop();
+// One pass of that loop: one window event or, when none waits, one frame
+// through `frame` (while the window is active), the swap and the input rules.
+// False once the game ends. The race harness runs its own frames through it.
+bool MainLoopPass(void (*frame)());
 
 // One frame, the race or the front end.
 void RenderFrame();

@@ -62,29 +62,18 @@ void StartSound() {
   SetUpReverb();
 }
 
-void StartWorkerAndRenderer() {
+void StartWorkerAndRenderer(void (*workerEntry)()) {
   g_NextScreen = ScreenId::Title;
   g_Screen = ScreenId::Title;
   glFinish();
   SetTickCulling(CullRaceWorld);  // the renderer's world tree, culled inside the tick
-  StartWorkerThread();
+  StartWorkerThread(workerEntry);
   PlatformSleep(k_WorkerSettleMs);
   glFinish();
   if (!InitRenderer())
     PlatformMessageBox("Initialization Failed.", "ERROR", PlatformIcon::Exclamation);
   g_RendererInitialised = true;
   glFinish();
-}
-
-// The worker is joined first: nothing it uses is released while it runs.
-void ShutDown() {
-  JoinWorkerThread();
-  ReleaseAllSounds();
-  CloseSoundDevice();
-  SaveSettings();
-  SaveCareer();
-  DestroyMainWindow();
-  PlatformOpenStatsPage(k_StatsPage);
 }
 
 }  // namespace
@@ -118,13 +107,33 @@ void CloseSoundDevice() {
   if (device) alcCloseDevice(device);
 }
 
-int RunGame() {
+GameStart StartGame(void (*workerEntry)()) {
   LoadSettingsAndCareer();
-  if (!OpenSoundDevice()) return -1;
+  if (!OpenSoundDevice()) return GameStart::NoSoundDevice;
   StartSound();
-  if (!CreateMainWindow("Velocade", g_ScreenWidth, g_ScreenHeight)) return 0;
-  StartWorkerAndRenderer();
+  if (!CreateMainWindow("Velocade", g_ScreenWidth, g_ScreenHeight)) return GameStart::NoWindow;
+  StartWorkerAndRenderer(workerEntry);
+  return GameStart::Started;
+}
+
+// The worker is joined first: nothing it uses is released while it runs.
+void ShutDownGame() {
+  JoinWorkerThread();
+  ReleaseAllSounds();
+  CloseSoundDevice();
+  SaveSettings();
+  SaveCareer();
+  DestroyMainWindow();
+  PlatformOpenStatsPage(k_StatsPage);
+}
+
+int RunGame() {
+  switch (StartGame(WorkerThreadMain)) {
+    case GameStart::NoSoundDevice: return -1;
+    case GameStart::NoWindow: return 0;
+    case GameStart::Started: break;
+  }
   RunMainLoop();
-  ShutDown();
+  ShutDownGame();
   return 0;
 }

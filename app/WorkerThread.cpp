@@ -2,16 +2,16 @@
 
 #include <thread>
 
-#include "core/CarModelLoader.h"
+#include "app/CarModelLoader.h"
+#include "app/WorldLoaders.h"
 #include "core/CareerFile.h"
 #include "core/DataTables.h"
 #include "core/Gl.h"
-#include "core/Ms3dModel.h"
+#include "core/ModelLoad.h"
 #include "core/ObjectModels.h"
 #include "core/Settings.h"
 #include "core/SoundTable.h"
 #include "core/UiTextures.h"
-#include "core/WorldLoaders.h"
 #include "frontend/CarCatalogue.h"
 #include "frontend/ScreenFlow.h"
 #include "platform/Platform.h"
@@ -23,13 +23,8 @@ std::thread g_WorkerThread;
 
 bool GameEnding() { return g_MainLoopDone.load(std::memory_order_acquire); }
 
-MeshModel* LoadWheelModel(MeshModel* old, const char* path) {
-  delete old;
-  Ms3dModel* model = new Ms3dModel;
-  model->LoadFromFile(path);
-  model->LoadMaterialTextures("base/cars/wheels/");
-  model->ComputeTangents();
-  return model;
+void LoadWheelModel(MeshModel*& model, const char* path) {
+  ReplaceMs3dModel(model, path, "base/cars/wheels/", true);
 }
 
 void InitialLoad() {
@@ -37,8 +32,8 @@ void InitialLoad() {
   if (g_MusicOn) g_Music.Play();
   LoadUiTexturesLate();
   LoadObjectModels();
-  g_WheelSupportModel = LoadWheelModel(g_WheelSupportModel, "base/cars/wheels/support.sbm");
-  g_BrakeDiskModel = LoadWheelModel(g_BrakeDiskModel, "base/cars/wheels/brake_disk.sbm");
+  LoadWheelModel(g_WheelSupportModel, "base/cars/wheels/support.sbm");
+  LoadWheelModel(g_BrakeDiskModel, "base/cars/wheels/brake_disk.sbm");
   LoadGarageModels();
   InitCarCatalogueTables();
   LoadCarsFile();

@@ -1,17 +1,10 @@
 #include "core/StandIns.h"
 
-#include "core/CarModelLoader.h"
-#include "core/WorldLoaders.h"
-
-// ==== The race-world loader =====================================================
-
-MeshModel* g_WorldModels[5] = {};
-MeshModel* g_ObjectLayoutModel = nullptr;
-MeshModel* g_WorldPhysicsModel = nullptr;
-
-void LoadRaceWorld(int) {}
-void LoadGarage() {}
-void LoadGarageModels() {}
+#include "core/Gl.h"
+#include "core/MeshModel.h"
+#include "core/Worker.h"
+#include "core/WorldModels.h"
+#include "platform/Platform.h"
 
 // ==== The chase camera ============================================================
 
@@ -23,6 +16,11 @@ float g_ChaseHeadingTargetX = 1.0f;
 float g_ChaseHeadingTargetZ = 0.0f;
 float g_ChaseHeadingX = 1.0f;
 float g_ChaseHeadingZ = 0.0f;
+neV3 g_ChaseUpTarget(0.0f, 1.0f, 0.0f);
+
+// ==== The race sounds' impact slots ===============================================
+
+ImpactSoundSlot g_ImpactSoundSlots[4][4];
 
 // ==== The player car's update and controls =====================================
 
@@ -32,6 +30,15 @@ int32_t g_AwardQueue[10] = {};
 int32_t g_AwardQueueLast = -1;
 float g_AwardBannerTimer = 2.0f;
 float g_AwardTimers[10] = {5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
+int32_t g_RaceLaps = 4;
+uint8_t g_RaceNotStarted = 1;
+
+// ==== The physics world set-up =====================================================
+
+void SetupRacePhysics() {
+  delete g_WorldPhysicsModel;
+  g_WorldPhysicsModel = nullptr;
+}
 
 // ==== The collision handling ======================================================
 
@@ -47,6 +54,9 @@ void RenderRaceScene() {}
 // ==== The race heads-up display ======================================================
 
 float g_CountdownPulse = 0.0f;
+int32_t g_CountdownStep = 2;
+uint8_t g_NitroGaugeShown = 0;
+void RenderMinimapTexture() {}
 
 // ==== The garage frame and its cameras ===========================================
 
@@ -74,14 +84,15 @@ void HeavyVehicle::ApplyForces(neRigidBodyController*) {}
 std::atomic<int32_t> g_PaintBakeRequest{0};
 void BakeCarPaint(int32_t, const float[7][3]) {}
 
-// ==== The car model loader ===========================================================
+void LoadCarPaintSources(int32_t slot, int32_t, int32_t, int32_t, int32_t, int32_t) {
+  glFinish();
+  WaitForPaintBake(slot);
+}
 
-CarConfig g_CarLoadWork{};
-CarConfig g_LoadedCarConfig[4];
-
-// Until the models are built, slot 0 counts as holding the live car it was
-// asked for, so the front end's rebuild request settles instead of freezing
-// the menus.
-void LoadCarModels(int slot) {
-  if (slot == 0) g_LoadedCarConfig[0] = g_CarConfig;
+void WaitForPaintBake(int32_t slot) {
+  const int32_t request = 100 + slot;
+  g_PaintBakeRequest.store(request, std::memory_order_release);
+  while (g_PaintBakeRequest.load(std::memory_order_acquire) == request &&
+         !g_MainLoopDone.load(std::memory_order_acquire))
+    PlatformYield();
 }

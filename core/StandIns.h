@@ -1,14 +1,10 @@
 // Stand-ins for what other parts of the game provide until their code lands.
 // Each block names its future owner by what it does; that owner moves the
 // declarations into its own header, deletes the block and points the includes
-// there. Nothing here does real work, and nothing here may be relied on
-// beyond the values it starts with.
-//
-// The stand-in bodies of functions that already have their real header
-// (LoadRaceWorld, LoadGarage, LoadGarageModels, LoadCarModels) are in
-// StandIns.cpp too; stand-ins of the upper layers are marked in their own
-// files the same way (the chase camera, the race sounds and the heads-up
-// display).
+// there. Nothing here does real work but the paint-bake handshake, which the
+// car loader waits on, and nothing here may be relied on beyond the values it
+// starts with. Stand-ins of the upper layers are marked in their own files
+// the same way (the chase camera and the heads-up display).
 #pragma once
 
 #include <atomic>
@@ -20,14 +16,6 @@
 class MeshModel;
 class neRigidBody;
 class neRigidBodyController;
-
-// ==== The race-world loader =====================================================
-// The world models the quadtree is built over and the track's object layout.
-
-extern MeshModel* g_WorldModels[5];
-extern MeshModel* g_ObjectLayoutModel;
-// The collision model, which the physics set-up turns into the terrain and deletes.
-extern MeshModel* g_WorldPhysicsModel;
 
 // ==== The chase camera ============================================================
 
@@ -41,6 +29,16 @@ extern float g_ChaseHeadingTargetX;
 extern float g_ChaseHeadingTargetZ;
 extern float g_ChaseHeadingX;
 extern float g_ChaseHeadingZ;
+extern neV3 g_ChaseUpTarget;  // the up vector rolled with the steering, which g_ChaseUp follows
+
+// ==== The race sounds' impact slots ===============================================
+
+// A trackside object's impact sound that follows the struck body.
+struct ImpactSoundSlot {
+  uint8_t active = 0;
+  neRigidBody* body = nullptr;
+};
+extern ImpactSoundSlot g_ImpactSoundSlots[4][4];
 
 // ==== The player car's update and controls =====================================
 
@@ -50,6 +48,15 @@ extern int32_t g_AwardQueue[10];     // award codes waiting for the banner, the 
 extern int32_t g_AwardQueueLast;     // the newest entry, -1 when empty
 extern float g_AwardBannerTimer;     // seconds left for the head's banner
 extern float g_AwardTimers[10];      // seconds per award, by award code - 1
+extern int32_t g_RaceLaps;
+extern uint8_t g_RaceNotStarted;     // the start countdown holds the cars
+
+// ==== The physics world set-up =====================================================
+
+// Worker thread, in the race load: the simulator with the terrain from the
+// collision model (which it deletes), the cars on the start grid and the
+// trackside objects' bodies, into g_Simulator.
+void SetupRacePhysics();
 
 // ==== The collision handling ======================================================
 
@@ -69,6 +76,11 @@ void RenderRaceScene();  // leaves the finished scene in g_FinalSceneTex
 // ==== The race heads-up display ======================================================
 
 extern float g_CountdownPulse;  // 0..1 flash of the start countdown (main thread)
+extern int32_t g_CountdownStep;  // the start countdown's next beep
+extern uint8_t g_NitroGaugeShown;
+// Main thread, on the loading screen once the race has loaded: draws the
+// course into the minimap texture.
+void RenderMinimapTexture();
 
 // ==== The garage frame and its cameras ===========================================
 
@@ -106,6 +118,11 @@ extern HeavyVehicle g_HeavyVehicles[4];
 extern std::atomic<int32_t> g_PaintBakeRequest;
 void BakeCarPaint(int32_t slot, const float paint[7][3]);
 
-// ==== The car model loader ===========================================================
-
-extern CarConfig g_CarLoadWork;  // the design the car loader is building
+// Worker thread, loader context current: makes what the loader context drew
+// visible to the render context, then hands the slot's bake to the main
+// thread and waits for it. Loads no paint sources yet.
+void LoadCarPaintSources(int32_t slot, int32_t bodyGroup, int32_t hood, int32_t bodyKit,
+                         int32_t topVinyl, int32_t sideVinyl);
+// The handshake alone, on any thread but the main one: posts 100 + slot and
+// yields until the main thread has changed the word or the game ends.
+void WaitForPaintBake(int32_t slot);

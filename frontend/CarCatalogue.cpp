@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/CarModelLoader.h"
+#include "core/CarModels.h"
 #include "core/CareerFile.h"
 #include "core/Worker.h"
 #include "frontend/FrontEnd.h"

@@ -9,3 +9,11 @@ void DrawFinishScreen();
 void DrawResultsScreen();
 void DrawResultsAwardsScreen();
 void DrawPauseScreen();
+
+// The handshake rows of the loading and pause screens, run by their blocks
+// every frame: once the worker has loaded the race they re-arm the race
+// lock-step and switch to the race; once it has left the race (pause, Exit)
+// they switch to the race mode's own screen. Any other load state leaves
+// everything as it is.
+void AcknowledgeLoadingScreen();
+void AcknowledgePauseScreen();

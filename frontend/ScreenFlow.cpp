@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/CarModels.h"
 #include "core/CareerFile.h"
 #include "core/Settings.h"
 #include "core/SoundTable.h"

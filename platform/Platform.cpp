@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 
 #include <atomic>
+#include <ctime>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +14,7 @@
 namespace {
 
 std::atomic<PlatformClockFn> g_ClockOverride{nullptr};
+std::atomic<PlatformWallClockFn> g_WallClockOverride{nullptr};
 PlatformMessageBoxHook g_MessageBoxHook = nullptr;
 
 // Both threads read the clock, so the timer is started once under the
@@ -54,6 +56,15 @@ uint32_t PlatformMilliseconds() {
 }
 
 void PlatformSetClock(PlatformClockFn clock) { g_ClockOverride.store(clock, std::memory_order_release); }
+
+uint32_t PlatformWallSeconds() {
+  PlatformWallClockFn clock = g_WallClockOverride.load(std::memory_order_acquire);
+  return clock ? clock() : static_cast<uint32_t>(std::time(nullptr));
+}
+
+void PlatformSetWallClock(PlatformWallClockFn clock) {
+  g_WallClockOverride.store(clock, std::memory_order_release);
+}
 
 void PlatformSleep(uint32_t milliseconds) {
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));

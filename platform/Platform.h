@@ -14,6 +14,12 @@ uint32_t PlatformMilliseconds();
 using PlatformClockFn = uint32_t (*)();
 void PlatformSetClock(PlatformClockFn clock);  // nullptr restores the real clock
 
+// Whole seconds of the wall clock, for seeding random numbers. Thread-safe.
+// The race harness replaces it so that a run draws the same race again.
+uint32_t PlatformWallSeconds();
+using PlatformWallClockFn = uint32_t (*)();
+void PlatformSetWallClock(PlatformWallClockFn clock);  // nullptr restores the real clock
+
 void PlatformSleep(uint32_t milliseconds);  // thread-safe
 void PlatformYield();                       // thread-safe: gives up the time slice of a busy wait
 

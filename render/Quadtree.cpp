@@ -2,6 +2,7 @@
 
 #include "core/MeshModel.h"
 #include "core/StandIns.h"
+#include "core/WorldModels.h"
 #include "render/QuadtreeFile.h"
 #include "simulation/TracksideObjects.h"
 

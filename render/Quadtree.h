@@ -15,9 +15,10 @@
 #include <memory>
 #include <vector>
 
+#include "core/WorldModels.h"
+
 struct MeshData;
 
-inline constexpr int32_t k_WorldModelCount = 5;  // road, map, transparency, near map, near transparency
 inline constexpr int32_t k_QuadTreeDepth = 5;
 inline constexpr int32_t k_MaxWorldCells = 1024;  // 4 to the power of the depth
 inline constexpr int32_t k_WorldCellsPerSide = 32;

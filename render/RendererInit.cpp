@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
-#include "core/CarModelLoader.h"
 #include "core/Random.h"
 #include "core/Settings.h"
 #include "core/Texture.h"
@@ -134,9 +132,7 @@ bool InitMultitexture() { return g_GlFeatures.multitexture && g_GlFeatures.textu
 
 bool InitRenderer() {
   bool complete = true;
-  // The first car load of each slot then loads every part.
-  for (CarConfig& loaded : g_LoadedCarConfig) loaded.carModel = -1;
-  SeedGameRand(static_cast<uint32_t>(std::time(nullptr)));
+  SeedGameRand(PlatformWallSeconds());
   DrainGlErrors();
 
   g_GlFeatures = FeaturesFromExtensions(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)));

@@ -6,6 +6,7 @@
 #include "core/FrameTimer.h"
 #include "core/MeshModel.h"
 #include "core/StandIns.h"
+#include "core/WorldModels.h"
 #include "physics/neSimulator.h"
 #include "simulation/Car.h"
 #include "simulation/SurfaceMaterials.h"

@@ -8,7 +8,7 @@
 
 #include "core/CareerFile.h"
 #include "core/DataTables.h"
-#include "core/CarModelLoader.h"
+#include "core/CarModels.h"
 #include "core/Worker.h"
 #include "frontend/FrontEnd.h"
 #include "frontend/CarCatalogue.h"

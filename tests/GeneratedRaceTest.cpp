@@ -8,6 +8,7 @@
 #include "core/DataTables.h"
 #include "core/Ms3dModel.h"
 #include "core/StandIns.h"
+#include "core/WorldModels.h"
 #include "physics/neSimulator.h"
 #include "simulation/ObjectPartBoxes.h"
 #include "simulation/RacePhysics.h"

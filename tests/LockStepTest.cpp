@@ -30,6 +30,10 @@ class LockStep : public ::testing::Test {
     g_FrameTaken = false;
     g_Screen = ScreenId::Race;
     g_NextScreen = ScreenId::Race;
+    // A race runs with the loader idle: no loading job may start in these
+    // tests, whatever screen they leave the race for.
+    savedLoadState_ = g_LoadState.load();
+    g_LoadState = LoadState::Idle;
   }
   void TearDown() override {
     g_MainLoopDone = true;
@@ -37,7 +41,10 @@ class LockStep : public ::testing::Test {
     g_MainLoopDone = false;
     g_Screen = ScreenId::Title;
     g_NextScreen = ScreenId::Title;
+    g_LoadState = savedLoadState_;
   }
+
+  LoadState savedLoadState_ = LoadState::Pending;
 };
 
 TEST_F(LockStep, OneTickPerFrameAndTheNextTickOverlapsTheFrame) {

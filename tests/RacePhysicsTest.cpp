@@ -4,6 +4,7 @@
 #include "core/FrameTimer.h"
 #include "core/Ms3dModel.h"
 #include "core/StandIns.h"
+#include "core/WorldModels.h"
 #include "physics/neSimulator.h"
 #include "simulation/RacePhysics.h"
 #include "tests/support/PhysicsScene.h"

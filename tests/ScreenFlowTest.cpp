@@ -9,6 +9,7 @@
 #include "core/CareerFile.h"
 #include "core/Input.h"
 #include "core/Settings.h"
+#include "core/CarModels.h"
 #include "core/StandIns.h"
 #include "core/Worker.h"
 #include "frontend/CareerRules.h"

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "tools/race/RaceOptions.h"
+#include "tools/race/RaceReport.h"
+
+namespace {
+
+bool Parse(std::vector<std::string> args, RaceOptions& options) {
+  std::string error;
+  return ParseRaceOptions(args, options, error);
+}
+
+TEST(RaceOptions, DefaultsAndEveryOption) {
+  RaceOptions defaults;
+  ASSERT_TRUE(Parse({}, defaults));
+  EXPECT_EQ(defaults.tracks, std::vector<int32_t>{1});
+  EXPECT_EQ(defaults.cycles, 1);
+  EXPECT_DOUBLE_EQ(defaults.raceSeconds, 60.0);
+  EXPECT_DOUBLE_EQ(defaults.frameMs, 16.667);
+  EXPECT_FALSE(defaults.quit);
+
+  RaceOptions o;
+  ASSERT_TRUE(Parse({"--track", "all", "--cycles", "3", "--restart", "--seed", "9", "--race-seconds",
+                     "1.5", "--frame-ms", "0", "--quit-in", "bake"},
+                    o));
+  ASSERT_EQ(o.tracks.size(), 30u);
+  EXPECT_EQ(o.tracks.front(), 1);
+  EXPECT_EQ(o.tracks.back(), 30);
+  EXPECT_EQ(o.cycles, 3);
+  EXPECT_TRUE(o.restart);
+  EXPECT_EQ(o.seed, 9u);
+  EXPECT_DOUBLE_EQ(o.raceSeconds, 1.5);
+  EXPECT_DOUBLE_EQ(o.frameMs, 0.0);
+  EXPECT_TRUE(o.quit);
+  EXPECT_EQ(o.quitIn, RacePhase::Bake);
+}
+
+TEST(RaceOptions, RefusesWhatItCannotRun) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--track", "0"},       {"--track", "31"},   {"--track", "7x"},       {"--cycles", "0"},
+      {"--cycles"},           {"--frame-ms", "-1"}, {"--race-seconds", "nan"}, {"--quit-in", "done"},
+      {"--quit-in", "title"}, {"--laps-ever", "1"}, {"stray"}};
+  for (const auto& args : bad) {
+    RaceOptions o;
+    EXPECT_FALSE(Parse(args, o)) << args[0];
+  }
+}
+
+TEST(RaceReport, SummaryKeysAndMedians) {
+  CycleRecord a, b, c;
+  a.loadMs = 900, a.left = true, a.leaveMs = 300, a.rssMb = 200;
+  b.loadMs = 500, b.left = false, b.rssMb = 205;
+  c.loadMs = 700, c.left = true, c.leaveMs = 500, c.rssMb = 210;
+  EXPECT_EQ(SummaryLine(1, {a, b, c}),
+            "race tracks=1 cycles=3 load_ms_first=900 load_ms_median=700 leave_ms_median=400 "
+            "rss_mb_first=200.0 rss_mb_last=210.0");
+  EXPECT_NE(CycleLine(2, b).find("leave_ms=restart"), std::string::npos);
+}
+
+}  // namespace

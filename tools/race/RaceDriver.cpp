@@ -1,0 +1,240 @@
+#include "tools/race/RaceDriver.h"
+
+#include <chrono>
+#include <cstdio>
+#include <unistd.h>
+
+#include "app/MainLoop.h"
+#include "core/CareerFile.h"
+#include "core/DataTables.h"
+#include "core/FrameTimer.h"
+#include "core/Input.h"
+#include "core/StandIns.h"
+#include "core/Worker.h"
+#include "frontend/ScreenFlow.h"
+#include "platform/Platform.h"
+#include "render/RaceFrame.h"
+#include "simulation/Car.h"
+#include "simulation/TracksideObjects.h"
+#include "tools/race/Watchdog.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int k_KeyEsc = 0x1B;
+constexpr int k_KeyEnter = 0x0D;
+constexpr float k_IntroSkipped = 11.0f;  // past the intro's wait before the first load
+
+enum class Step { FirstLoad, LeaveTitle, Request, Loading, Racing, Pausing, Paused, Leaving, Finished };
+
+struct Run {
+  RaceOptions options;
+  Step step = Step::FirstLoad;
+  size_t trackIndex = 0;
+  int32_t cycleOfTrack = 0;  // 0-based within the current track
+  int32_t cycleNumber = 0;   // 0-based over the run
+  Clock::time_point requested;
+  Clock::time_point lastRaceFrame;
+  double raceSeconds = 0.0;
+  bool quitPosted = false;
+  Clock::time_point quitAt;
+  CycleRecord cycle;
+  std::vector<CycleRecord> cycles;
+};
+
+Run g_Run;
+double g_InjectedMs = 0.0;
+uint32_t g_SeedSeconds = 0;
+
+uint32_t InjectedMilliseconds() { return static_cast<uint32_t>(g_InjectedMs); }
+uint32_t SeedSeconds() { return g_SeedSeconds; }
+
+double MsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double ResidentMb() {
+  long pages = 0, resident = 0;
+  FILE* statm = std::fopen("/proc/self/statm", "r");
+  if (!statm) return 0.0;
+  if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+  std::fclose(statm);
+  return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Enters a phase; quits the game there when the command line asks for it.
+void EnterPhase(RacePhase phase) {
+  NoteProgress(phase);
+  if (g_Run.options.quit && g_Run.options.quitIn == phase && !g_Run.quitPosted) {
+    g_Run.quitPosted = true;
+    g_Run.quitAt = Clock::now();
+    std::printf("quit phase=%s\n", RacePhaseName(phase));
+    PlatformPostQuit();
+  }
+}
+
+bool LastCycleOfTrack() { return g_Run.cycleOfTrack + 1 >= g_Run.options.cycles; }
+
+// The seed a cycle's race load draws its opponents and music from.
+void SeedCycle() { g_SeedSeconds = g_Run.options.seed + uint32_t(g_Run.cycleNumber); }
+
+void BeginCycleRecord() {
+  g_Run.cycle = CycleRecord{};
+  g_Run.cycle.track = g_Run.options.tracks[g_Run.trackIndex];
+  g_Run.requested = Clock::now();
+}
+
+// As the quick race's Start button: the track, the load request, the loading screen.
+void RequestRace() {
+  g_Career.raceMode = RaceMode::QuickRace;
+  g_Career.quickTrack = g_Run.options.tracks[g_Run.trackIndex];
+  SeedCycle();
+  BeginCycleRecord();
+  g_LoadState.store(LoadState::LoadRace, std::memory_order_release);
+  g_NextScreen = ScreenId::Loading;
+  g_ScreenFade = -1.0f;
+  g_Run.step = Step::Loading;
+  EnterPhase(RacePhase::Loading);
+}
+
+void RaceLoaded() {
+  g_Run.cycle.loadMs = MsSince(g_Run.requested);
+  g_Run.cycle.player = g_Cars[0].carId;
+  for (int i = 0; i < 3; ++i) g_Run.cycle.opponents[i] = g_Cars[i + 1].carId;
+  g_Run.cycle.objects = g_TracksideObjectCount;
+  g_Run.cycle.waypoints = g_LastWaypoint + 1;
+  g_Run.raceSeconds = 0.0;
+  g_Run.lastRaceFrame = Clock::now();
+  g_Run.step = Step::Racing;
+  EnterPhase(RacePhase::Race);
+}
+
+void EndCycle() {
+  g_Run.cycle.rssMb = ResidentMb();
+  g_Run.cycles.push_back(g_Run.cycle);
+  std::printf("%s\n", CycleLine(g_Run.cycleNumber + 1, g_Run.cycle).c_str());
+  std::fflush(stdout);
+  ++g_Run.cycleNumber;
+  ++g_Run.cycleOfTrack;
+}
+
+// On the pause screen, as its buttons: Restart into the next cycle of this
+// track, or Exit to the menus.
+void LeavePause() {
+  if (g_Run.options.restart && !LastCycleOfTrack()) {
+    EndCycle();
+    SeedCycle();
+    BeginCycleRecord();
+    g_LoadState.store(LoadState::LoadRace, std::memory_order_release);
+    g_Run.step = Step::Loading;
+    EnterPhase(RacePhase::Loading);
+    return;
+  }
+  g_Run.requested = Clock::now();
+  g_LoadState.store(LoadState::UnloadRace, std::memory_order_release);
+  g_Run.step = Step::Leaving;
+  EnterPhase(RacePhase::Leaving);
+}
+
+void RaceLeft() {
+  g_Run.cycle.left = true;
+  g_Run.cycle.leaveMs = MsSince(g_Run.requested);
+  EndCycle();
+  if (g_Run.cycleOfTrack >= g_Run.options.cycles) {
+    g_Run.cycleOfTrack = 0;
+    ++g_Run.trackIndex;
+  }
+  if (g_Run.trackIndex >= g_Run.options.tracks.size()) {
+    g_Run.step = Step::Finished;
+    EnterPhase(RacePhase::Done);
+    PlatformPostQuit();
+    return;
+  }
+  g_Run.step = Step::Request;
+}
+
+// The race's own time: the injected frames, or the real clock when there are none.
+void AdvanceRaceTime() {
+  const Clock::time_point now = Clock::now();
+  const double frame = g_Run.options.frameMs > 0.0
+                           ? g_Run.options.frameMs
+                           : std::chrono::duration<double, std::milli>(now - g_Run.lastRaceFrame).count();
+  g_Run.lastRaceFrame = now;
+  g_Run.raceSeconds += frame / 1000.0;
+  NoteProgress(RacePhase::Race);
+  if (g_Run.raceSeconds >= g_Run.options.raceSeconds) {
+    ApplyKeyEvent(k_KeyEsc, true, false);
+    g_Run.step = Step::Pausing;
+  }
+}
+
+void DriveStep() {
+  const ScreenId screen = g_Screen.load();
+  const LoadState state = g_LoadState.load(std::memory_order_acquire);
+  switch (g_Run.step) {
+    case Step::FirstLoad:
+      g_IntroClock.store(k_IntroSkipped, std::memory_order_relaxed);
+      if (state == LoadState::Idle) {
+        ApplyKeyEvent(k_KeyEnter, true, false);  // the title's prompt
+        g_Run.step = Step::LeaveTitle;
+      }
+      break;
+    case Step::LeaveTitle:
+      if (screen != ScreenId::Title) {
+        ApplyKeyEvent(k_KeyEnter, false, false);
+        g_Run.step = Step::Request;
+      }
+      break;
+    case Step::Request: RequestRace(); break;
+    case Step::Loading:
+      if (g_PaintBakeRequest.load(std::memory_order_acquire) >= 100) EnterPhase(RacePhase::Bake);
+      if (screen == ScreenId::Race) RaceLoaded();
+      break;
+    case Step::Racing: break;
+    case Step::Pausing:
+      if (screen == ScreenId::Pause) {
+        ApplyKeyEvent(k_KeyEsc, false, false);
+        g_Run.step = Step::Paused;
+        EnterPhase(RacePhase::Pause);
+      }
+      break;
+    case Step::Paused: LeavePause(); break;
+    case Step::Leaving:
+      if (state == LoadState::Idle && screen != ScreenId::Pause) RaceLeft();
+      break;
+    case Step::Finished: break;
+  }
+}
+
+}  // namespace
+
+void InstallRaceClocks(const RaceOptions& options) {
+  g_SeedSeconds = options.seed;
+  PlatformSetWallClock(SeedSeconds);
+  if (options.frameMs > 0.0) PlatformSetClock(InjectedMilliseconds);
+}
+
+void BeginRaceRun(const RaceOptions& options) {
+  g_Run = Run{};
+  g_Run.options = options;
+  EnterPhase(RacePhase::Starting);
+}
+
+void RaceRunFrame() {
+  DriveStep();
+  if (g_Screen.load() == ScreenId::Race) {
+    if (WaitForRaceTick()) {
+      TakeRaceFrameHandover();
+      FlipFrameTaken();
+      if (g_Run.step == Step::Racing) AdvanceRaceTime();
+    }
+  } else {
+    RenderFrame();
+  }
+  g_InjectedMs += g_Run.options.frameMs;
+}
+
+double RaceRunMsSinceQuit() { return g_Run.quitPosted ? MsSince(g_Run.quitAt) : -1.0; }
+
+const std::vector<CycleRecord>& RaceRunCycles() { return g_Run.cycles; }

@@ -1,0 +1,21 @@
+// Takes the game through its races without the menus: it writes the requests
+// that the Start, Restart and Exit buttons write, presses Esc through the real
+// input path and measures each load and leave. Main thread only, once per
+// frame of the main loop.
+#pragma once
+
+#include <vector>
+
+#include "tools/race/RaceOptions.h"
+#include "tools/race/RaceReport.h"
+
+// Before the game starts: the frame and wall clocks the run injects.
+void InstallRaceClocks(const RaceOptions& options);
+void BeginRaceRun(const RaceOptions& options);
+// The frame the main loop runs: the driver's step, then the front-end frame
+// or, in a race, the hand-over of the tick (nothing is drawn).
+void RaceRunFrame();
+// Milliseconds since --quit-in posted its quit; negative when it has not.
+double RaceRunMsSinceQuit();
+// The cycles finished so far, in order.
+const std::vector<CycleRecord>& RaceRunCycles();

@@ -1,0 +1,105 @@
+#include "tools/race/RaceOptions.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <iterator>
+
+namespace {
+
+constexpr int32_t k_TrackCount = 30;
+
+constexpr const char* k_PhaseNames[] = {"starting", "loading", "bake", "race", "pause", "leaving", "done"};
+static_assert(std::size(k_PhaseNames) == size_t(RacePhase::Done) + 1);
+
+// The phases a run can be quit in.
+constexpr RacePhase k_QuitPhases[] = {RacePhase::Loading, RacePhase::Bake, RacePhase::Race,
+                                      RacePhase::Pause, RacePhase::Leaving};
+
+bool ParseInteger(const std::string& text, int64_t low, int64_t high, int64_t& value) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  long long parsed = std::strtoll(text.c_str(), &end, 10);
+  if (*end != '\0' || parsed < low || parsed > high) return false;
+  value = parsed;
+  return true;
+}
+
+bool ParseNumber(const std::string& text, double low, double high, double& value) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  double parsed = std::strtod(text.c_str(), &end);
+  if (*end != '\0' || !std::isfinite(parsed) || parsed < low || parsed > high) return false;
+  value = parsed;
+  return true;
+}
+
+bool ParseTracks(const std::string& text, std::vector<int32_t>& tracks) {
+  tracks.clear();
+  if (text == "all") {
+    for (int32_t t = 1; t <= k_TrackCount; ++t) tracks.push_back(t);
+    return true;
+  }
+  int64_t track;
+  if (!ParseInteger(text, 1, k_TrackCount, track)) return false;
+  tracks.push_back(int32_t(track));
+  return true;
+}
+
+bool ParseQuitPhase(const std::string& text, RacePhase& phase) {
+  for (RacePhase candidate : k_QuitPhases)
+    if (text == RacePhaseName(candidate)) {
+      phase = candidate;
+      return true;
+    }
+  return false;
+}
+
+}  // namespace
+
+const char* const k_RaceUsage =
+    "usage: velocade_race [--track N|all] [--cycles K] [--restart] [--seed S] [--race-seconds S]\n"
+    "                     [--frame-ms F] [--quit-in loading|bake|race|pause|leaving]\n"
+    "Run it from the folder that holds base/, under an X display.\n";
+
+const char* RacePhaseName(RacePhase phase) { return k_PhaseNames[size_t(phase)]; }
+
+bool ParseRaceOptions(const std::vector<std::string>& args, RaceOptions& options, std::string& error) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& name = args[i];
+    if (name == "--restart") {
+      options.restart = true;
+      continue;
+    }
+    if (i + 1 >= args.size()) {
+      error = name.rfind("--", 0) == 0 ? name + " needs a value" : "unknown option " + name;
+      return false;
+    }
+    const std::string& value = args[++i];
+    int64_t integer = 0;
+    bool ok;
+    if (name == "--track") {
+      ok = ParseTracks(value, options.tracks);
+    } else if (name == "--cycles") {
+      ok = ParseInteger(value, 1, 100000, integer);
+      options.cycles = int32_t(integer);
+    } else if (name == "--seed") {
+      ok = ParseInteger(value, 0, UINT32_MAX, integer);
+      options.seed = uint32_t(integer);
+    } else if (name == "--race-seconds") {
+      ok = ParseNumber(value, 0.0, 24.0 * 3600.0, options.raceSeconds);
+    } else if (name == "--frame-ms") {
+      ok = ParseNumber(value, 0.0, 1000.0, options.frameMs);
+    } else if (name == "--quit-in") {
+      ok = ParseQuitPhase(value, options.quitIn);
+      options.quit = true;
+    } else {
+      error = "unknown option " + name;
+      return false;
+    }
+    if (!ok) {
+      error = "bad value for " + name + ": " + value;
+      return false;
+    }
+  }
+  return true;
+}

@@ -1,0 +1,28 @@
+// The race harness's command line. Options are only ever added: scripts and
+// checks rely on every one that exists. Pure: any thread.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Where a run stands; --quit-in names one, the watchdog prints it.
+enum class RacePhase { Starting, Loading, Bake, Race, Pause, Leaving, Done };
+const char* RacePhaseName(RacePhase phase);
+
+struct RaceOptions {
+  std::vector<int32_t> tracks{1};  // --track N|all
+  int32_t cycles = 1;               // races loaded and left per track
+  bool restart = false;             // leave through Restart into the next cycle
+  uint32_t seed = 1;                // cycle k seeds seed + k
+  double raceSeconds = 60.0;
+  double frameMs = 16.667;          // the injected frame; 0 runs the real clock
+  bool quit = false;                // --quit-in given
+  RacePhase quitIn = RacePhase::Done;
+};
+
+// False, with a message for the user in error, for an unknown option or a
+// value that is missing or out of range.
+bool ParseRaceOptions(const std::vector<std::string>& args, RaceOptions& options, std::string& error);
+
+extern const char* const k_RaceUsage;
