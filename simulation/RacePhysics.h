@@ -6,7 +6,12 @@
 // the stepping inside the tick; the main thread never touches the simulator.
 #pragma once
 
+#include <cstdint>
+
+#include "physics/neMath.h"
+
 class neSimulator;
+struct Waypoint;
 
 // The race's simulator; null outside races. The garage loader destroys it.
 extern neSimulator* g_Simulator;
@@ -28,6 +33,26 @@ struct PhysicsStep {
 // step of 0 it takes the frame time as it is; then it is capped, and only a
 // step below the cap runs. A frame over 0.1 s arrives as 0 and shrinks it.
 PhysicsStep NextPhysicsStep(float previousStep, float frameSeconds);
+
+// The start grid from the course: forward along the start straight, side to
+// the left of it, and the four car slots in two files 6 apart, the player
+// (slot 0) last, 10 behind the first waypoint, slot 3 first, 5 beyond it.
+struct StartGrid {
+  neV3 forward;  // horizontal, unit length
+  neV3 side;     // up x forward
+  neV3 slots[4];
+};
+// Forward points from the first waypoint to the first later one that stands
+// elsewhere on the ground; without one, along +x.
+StartGrid StartGridOf(const Waypoint* waypoints, int32_t count);
+
+// Builds the race's physics world, replacing any earlier one: the simulator,
+// its materials, the four cars on the start grid with their race state
+// cleared, the terrain from the collision model, the bodies of the placed
+// trackside objects, the collision table and callback; points the chase
+// camera along the grid, and starts the race's twelve loops at gain 0 when
+// sound is on. Needs the course, the collision model and the placed objects.
+void SetupRacePhysics();
 
 // Hands the collision model's triangles to the simulator as its terrain
 // (material 0) and deletes the model; a missing or empty model gives no terrain.
