@@ -2,14 +2,18 @@
 // the trackside objects of the layouts, on real Bullet.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "core/DataTables.h"
+#include "core/FrameTimer.h"
 #include "core/Ms3dModel.h"
 #include "core/StandIns.h"
 #include "core/WorldModels.h"
+#include "frontend/CarCatalogue.h"
 #include "physics/neSimulator.h"
+#include "simulation/Car.h"
 #include "simulation/ObjectPartBoxes.h"
 #include "simulation/RacePhysics.h"
 #include "simulation/SurfaceMaterials.h"
@@ -73,4 +77,42 @@ TEST(GeneratedRace, EveryObjectOfTheBiggestLayoutWokenAtOnceHoldsStill) {
   EXPECT_EQ(moved, 0);
   neSimulator::DestroySimulator(sim);
   g_TracksideObjectCount = 0;
+}
+
+TEST(GeneratedRace, FourIdleCarsSettleOnTrackOnesGridAndWakeNothing) {
+  InitCarCatalogueTables();
+  ASSERT_TRUE(LoadRaceWaypoints(1));
+  Ms3dModel layout;
+  ASSERT_TRUE(layout.LoadFromFile(LayoutPath(1).c_str()));
+  PlaceTracksideObjects(layout);
+  auto* terrain = new Ms3dModel;
+  ASSERT_TRUE(terrain->LoadFromFile("base/world/models/physic.sbm"));
+  g_WorldPhysicsModel = terrain;
+  const int models[k_CarCount] = {0, 7, 11, 17};
+  for (int slot = 0; slot < k_CarCount; ++slot) g_Cars[slot].carId = models[slot];
+  SetupRacePhysics();
+  neV3 spots[k_CarCount];
+  for (int slot = 0; slot < k_CarCount; ++slot) spots[slot] = g_Cars[slot].body->GetPos();
+  const float ground = g_Waypoints[0].position.y - 0.8f;  // the grid is level
+
+  g_FrameSeconds = 1.0f / 60.0f;
+  g_FrameTicks = 100.0f / 60.0f;
+  for (int tick = 0; tick < 200; ++tick) {
+    StepRacePhysics();
+    UpdateTracksideObjects();
+  }
+  for (int slot = 0; slot < k_CarCount; ++slot) {
+    neV3 p = g_Cars[slot].body->GetPos();
+    EXPECT_LT(std::hypot(p.x - spots[slot].x, p.z - spots[slot].z), 0.5f) << "slot " << slot;
+    EXPECT_NEAR(p.y - ground, 1.0f, 0.05f) << "slot " << slot;  // on its springs
+    EXPECT_LT(g_Cars[slot].body->GetVelocity().Length(), 0.05f) << "slot " << slot;
+  }
+  for (int32_t i = 0; i < g_TracksideObjectCount; ++i) EXPECT_EQ(g_TracksideObjects[i].active, 0) << "object " << i;
+  EXPECT_EQ(g_HandoverMovedObjects.count, 0);
+
+  neSimulator::DestroySimulator(g_Simulator);
+  g_Simulator = nullptr;
+  for (Car& car : g_Cars) car.body = nullptr;
+  g_TracksideObjectCount = 0;
+  g_PhysicsStep = 0.0f;
 }

@@ -8,7 +8,8 @@
 //           the opponents follow the waypoints.
 // Each run prints one line: its name, then the median, 90th percentile and
 // maximum microseconds per tick, the mean and maximum awake object bodies,
-// and the objects woken, knocked and put back.
+// and the objects woken, knocked and put back. A run's name as the argument
+// runs only that one (for profiling).
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -148,8 +149,8 @@ class Driver {
   int ticksOnTarget_ = 0;
 };
 
-void Run(const char* name, int track, bool smash) {
-  if (!BuildRace(track, !smash)) {
+void Run(const char* name, int track, bool smash, bool report) {
+  if (!BuildRace(track, report)) {
     std::printf("%s: the race world of track %d could not be read\n", name, track);
     return;
   }
@@ -194,7 +195,8 @@ void Run(const char* name, int track, bool smash) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const std::string only = argc > 1 ? argv[1] : "";
   InitCarCatalogueTables();
   g_SoundOn = 0;
   int track = BiggestLayout();
@@ -202,7 +204,8 @@ int main() {
     std::printf("no object layout under base/world/models: run from the build folder\n");
     return 1;
   }
-  Run("course", track, false);
-  Run("smash", track, true);
+  bool course = only.empty() || only == "course";
+  if (course) Run("course", track, false, true);
+  if (only.empty() || only == "smash") Run("smash", track, true, !course);
   return 0;
 }
