@@ -143,6 +143,15 @@ void PlaceTracksideObjects(const MeshData& layout) {
   }
 }
 
+int32_t TracksideBodyTotal() {
+  int32_t bodies = 0;
+  for (int32_t i = 0; i < g_TracksideObjectCount; ++i) {
+    const TracksideObject& o = g_TracksideObjects[i];
+    for (int32_t part = 0; part < o.partCount; ++part) bodies += k_ObjectPartBoxes[o.type][part].endsBody;
+  }
+  return bodies;
+}
+
 void UpdateTracksideObjects() {
   g_HandoverMovedObjects.count = 0;
   neRigidBody* player = g_Cars[0].body;

@@ -94,6 +94,9 @@ extern TracksideObjectList g_HandoverMovedObjects;
 // objects from groups below 30, in group order, each group's list in order.
 void PlaceTracksideObjects(const MeshData& layout);
 
+// The bodies the placed objects build, by the rows of their types.
+int32_t TracksideBodyTotal();
+
 // Once per tick after the physics advance: wakes, knocks, parks and resets
 // the objects around the player's car and hands their poses over. Without a
 // player body nothing changes and nothing is listed.

@@ -2,6 +2,7 @@
 // the trackside objects of the layouts, on real Bullet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -14,7 +15,6 @@
 #include "frontend/CarCatalogue.h"
 #include "physics/neSimulator.h"
 #include "simulation/Car.h"
-#include "simulation/ObjectPartBoxes.h"
 #include "simulation/RacePhysics.h"
 #include "simulation/SurfaceMaterials.h"
 #include "simulation/TracksideObjects.h"
@@ -23,26 +23,17 @@ namespace {
 
 std::string LayoutPath(int track) { return "base/world/models/objects" + std::to_string(track) + ".sbm"; }
 
-int32_t PlacedBodies() {
-  int32_t bodies = 0;
-  for (int32_t i = 0; i < g_TracksideObjectCount; ++i) {
-    const auto& rows = k_ObjectPartBoxes[g_TracksideObjects[i].type];
-    for (int32_t part = 0; part < g_TracksideObjects[i].partCount; ++part) bodies += rows[part].endsBody;
-  }
-  return bodies;
-}
-
 // Places the layout of the track with the most object bodies and returns the track.
 int PlaceBiggestLayout(Ms3dModel& layout) {
-  int best = 0;
-  int32_t bestBodies = -1;
-  for (int track = 1; track <= k_TrackCount; ++track) {
-    Ms3dModel candidate;
-    if (!candidate.LoadFromFile(LayoutPath(track).c_str())) continue;
-    PlaceTracksideObjects(candidate);
-    if (PlacedBodies() > bestBodies) best = track, bestBodies = PlacedBodies();
-  }
-  if (best > 0 && layout.LoadFromFile(LayoutPath(best).c_str())) PlaceTracksideObjects(layout);
+  std::vector<int32_t> bodies(k_TrackCount + 1, -1);
+  for (int track = 1; track <= k_TrackCount; ++track)
+    if (layout.LoadFromFile(LayoutPath(track).c_str())) {
+      PlaceTracksideObjects(layout);
+      bodies[track] = TracksideBodyTotal();
+    }
+  int best = static_cast<int>(std::max_element(bodies.begin(), bodies.end()) - bodies.begin());
+  if (bodies[best] < 0 || !layout.LoadFromFile(LayoutPath(best).c_str())) return 0;
+  PlaceTracksideObjects(layout);
   return best;
 }
 

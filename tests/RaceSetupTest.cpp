@@ -17,12 +17,6 @@
 
 namespace {
 
-void ExpectNear(const neV3& a, const neV3& b, float tolerance = 1e-5f) {
-  EXPECT_NEAR(a.x, b.x, tolerance);
-  EXPECT_NEAR(a.y, b.y, tolerance);
-  EXPECT_NEAR(a.z, b.z, tolerance);
-}
-
 void SetCourse(std::initializer_list<neV3> points) {
   int32_t n = 0;
   for (const neV3& p : points) g_Waypoints[n++] = {p, WaypointType::Checkpoint};

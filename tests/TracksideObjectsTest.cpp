@@ -26,12 +26,6 @@ void Place(const std::vector<LayoutMark>& marks, MeshData& layout) {
   PlaceTracksideObjects(layout);
 }
 
-void ExpectNear(const neV3& a, const neV3& b, float tolerance = 1e-5f) {
-  EXPECT_NEAR(a.x, b.x, tolerance);
-  EXPECT_NEAR(a.y, b.y, tolerance);
-  EXPECT_NEAR(a.z, b.z, tolerance);
-}
-
 void ExpectRestPose(const TracksideObject& o) {
   for (int32_t b = 0; b < o.bodyCount; ++b) {
     neT3 pose = o.bodies[b]->GetTransform();
@@ -96,6 +90,7 @@ TEST(TracksideObjects, PlacementKeepsLayoutOrderAndItsLimits) {
     EXPECT_EQ(feet[i].z, g_TracksideObjects[i].restPosition.z) << i;
   }
   EXPECT_EQ(g_TracksideObjects[3].partCount, 0);
+  EXPECT_EQ(TracksideBodyTotal(), 3);  // three pole signs of one body each; type 24 builds none
 
   std::vector<LayoutMark> many;
   for (int i = 0; i < 1005; ++i) many.push_back({i % 2, {float(i), 0, 0}, {float(i) + 1, 0, 0}});

@@ -1,5 +1,7 @@
 #include "tests/support/RaceFixtures.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string>
 
@@ -41,4 +43,10 @@ Ms3dModelOut GroundModel(float halfSize, float y) {
 bool DecodeFixture(const Ms3dModelOut& model, MeshData& out) {
   std::vector<uint8_t> bytes = EncodeMs3d(model);
   return DecodeMs3d(bytes.data(), bytes.size(), out);
+}
+
+void ExpectNear(const neV3& actual, const neV3& expected, float tolerance) {
+  EXPECT_NEAR(actual.x, expected.x, tolerance);
+  EXPECT_NEAR(actual.y, expected.y, tolerance);
+  EXPECT_NEAR(actual.z, expected.z, tolerance);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/MeshModel.h"
+#include "physics/neMath.h"
 #include "tools/datawrite/Ms3dWriter.h"
 
 // One trackside object of a layout: its type (the layout group), its foot and
@@ -24,3 +25,6 @@ Ms3dModelOut LayoutModelOf(const std::vector<LayoutMark>& marks);
 Ms3dModelOut GroundModel(float halfSize, float y);
 // The model as the game reads it from a file; false when the decoder refuses it.
 bool DecodeFixture(const Ms3dModelOut& model, MeshData& out);
+
+// Each component within tolerance, reported where the test calls it.
+void ExpectNear(const neV3& actual, const neV3& expected, float tolerance = 1e-5f);

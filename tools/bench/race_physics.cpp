@@ -26,7 +26,6 @@
 #include "frontend/CarCatalogue.h"
 #include "physics/neRigidBody.h"
 #include "simulation/Car.h"
-#include "simulation/ObjectPartBoxes.h"
 #include "simulation/RacePhysics.h"
 #include "simulation/TracksideObjects.h"
 
@@ -40,15 +39,6 @@ constexpr int k_TicksPerTarget = 600;  // the smash driver gives up an object it
 
 std::string LayoutPath(int track) { return "base/world/models/objects" + std::to_string(track) + ".sbm"; }
 
-int32_t PlacedBodies() {
-  int32_t bodies = 0;
-  for (int32_t i = 0; i < g_TracksideObjectCount; ++i) {
-    const auto& rows = k_ObjectPartBoxes[g_TracksideObjects[i].type];
-    for (int32_t part = 0; part < g_TracksideObjects[i].partCount; ++part) bodies += rows[part].endsBody;
-  }
-  return bodies;
-}
-
 int BiggestLayout() {
   int best = 0;
   int32_t bestBodies = -1;
@@ -56,7 +46,7 @@ int BiggestLayout() {
     Ms3dModel layout;
     if (!layout.LoadFromFile(LayoutPath(track).c_str())) continue;
     PlaceTracksideObjects(layout);
-    if (PlacedBodies() > bestBodies) best = track, bestBodies = PlacedBodies();
+    if (TracksideBodyTotal() > bestBodies) best = track, bestBodies = TracksideBodyTotal();
   }
   return best;
 }
@@ -74,7 +64,7 @@ bool BuildRace(int track, bool report) {
   g_WorldPhysicsModel = terrain;
   if (report)
     std::printf("world track=%d objects=%d bodies=%d terrain_triangles=%d waypoints=%d\n", track,
-                g_TracksideObjectCount, PlacedBodies(), terrain->numTriangles, g_LastWaypoint + 1);
+                g_TracksideObjectCount, TracksideBodyTotal(), terrain->numTriangles, g_LastWaypoint + 1);
   for (int slot = 0; slot < k_CarCount; ++slot) g_Cars[slot].carId = k_CarModels[slot];
   g_PhysicsStep = 0.0f;
   SetupRacePhysics();
