@@ -3,7 +3,6 @@
 #include "core/Gl.h"
 #include "core/MeshModel.h"
 #include "core/Worker.h"
-#include "core/WorldModels.h"
 #include "platform/Platform.h"
 
 // ==== The chase camera ============================================================
@@ -32,13 +31,6 @@ float g_AwardBannerTimer = 2.0f;
 float g_AwardTimers[10] = {5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
 int32_t g_RaceLaps = 4;
 uint8_t g_RaceNotStarted = 1;
-
-// ==== The physics world set-up =====================================================
-
-void SetupRacePhysics() {
-  delete g_WorldPhysicsModel;
-  g_WorldPhysicsModel = nullptr;
-}
 
 // ==== The collision handling ======================================================
 

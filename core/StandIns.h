@@ -51,13 +51,6 @@ extern float g_AwardTimers[10];      // seconds per award, by award code - 1
 extern int32_t g_RaceLaps;
 extern uint8_t g_RaceNotStarted;     // the start countdown holds the cars
 
-// ==== The physics world set-up =====================================================
-
-// Worker thread, in the race load: the simulator with the terrain from the
-// collision model (which it deletes), the cars on the start grid and the
-// trackside objects' bodies, into g_Simulator.
-void SetupRacePhysics();
-
 // ==== The collision handling ======================================================
 
 struct neCollisionInfo;

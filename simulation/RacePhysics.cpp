@@ -5,7 +5,6 @@
 
 #include "core/FrameTimer.h"
 #include "core/MeshModel.h"
-#include "core/StandIns.h"
 #include "core/WorldModels.h"
 #include "physics/neSimulator.h"
 #include "simulation/Car.h"

@@ -10,7 +10,6 @@
 #include "core/DataTables.h"
 #include "core/FrameTimer.h"
 #include "core/Ms3dModel.h"
-#include "core/StandIns.h"
 #include "core/WorldModels.h"
 #include "frontend/CarCatalogue.h"
 #include "physics/neSimulator.h"

@@ -3,7 +3,6 @@
 
 #include "core/FrameTimer.h"
 #include "core/Ms3dModel.h"
-#include "core/StandIns.h"
 #include "core/WorldModels.h"
 #include "physics/neSimulator.h"
 #include "simulation/RacePhysics.h"

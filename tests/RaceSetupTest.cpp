@@ -7,6 +7,7 @@
 #include "core/Ms3dModel.h"
 #include "core/Settings.h"
 #include "core/StandIns.h"
+#include "core/WorldModels.h"
 #include "physics/neSimulator.h"
 #include "simulation/Car.h"
 #include "simulation/RacePhysics.h"

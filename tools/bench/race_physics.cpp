@@ -21,7 +21,7 @@
 #include "core/FrameTimer.h"
 #include "core/Ms3dModel.h"
 #include "core/Settings.h"
-#include "core/StandIns.h"
+#include "core/WorldModels.h"
 #include "core/VecMath.h"
 #include "frontend/CarCatalogue.h"
 #include "physics/neRigidBody.h"
