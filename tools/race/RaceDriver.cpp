@@ -31,6 +31,7 @@ enum class Step { FirstLoad, LeaveTitle, Request, Loading, Racing, Pausing, Paus
 struct Run {
   RaceOptions options;
   Step step = Step::FirstLoad;
+  RacePhase phase = RacePhase::Starting;
   size_t trackIndex = 0;
   int32_t cycleOfTrack = 0;  // 0-based within the current track
   int32_t cycleNumber = 0;   // 0-based over the run
@@ -63,8 +64,11 @@ double ResidentMb() {
   return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// Enters a phase; quits the game there when the command line asks for it.
+// Enters a phase, which is progress; quits the game there when the command
+// line asks for it. Staying in a phase is not progress.
 void EnterPhase(RacePhase phase) {
+  if (phase == g_Run.phase) return;
+  g_Run.phase = phase;
   NoteProgress(phase);
   if (g_Run.options.quit && g_Run.options.quitIn == phase && !g_Run.quitPosted) {
     g_Run.quitPosted = true;
@@ -218,7 +222,7 @@ void InstallRaceClocks(const RaceOptions& options) {
 void BeginRaceRun(const RaceOptions& options) {
   g_Run = Run{};
   g_Run.options = options;
-  EnterPhase(RacePhase::Starting);
+  NoteProgress(RacePhase::Starting);
 }
 
 void RaceRunFrame() {
