@@ -16,6 +16,7 @@
 #include "core/Worker.h"
 #include "frontend/CarCatalogue.h"
 #include "frontend/ScreenFlow.h"
+#include "physics/neSimulator.h"
 #include "platform/Platform.h"
 #include "render/Quadtree.h"
 #include "simulation/Car.h"
@@ -163,6 +164,21 @@ TEST_F(WorldLoadersGl, RaceWorldReplacesTheGarageAndLeavingBringsItBack) {
   ExpectRaceWorld();
   LoadGarage();
   ExpectGarage();
+}
+
+TEST_F(WorldLoadersGl, LeavingClearsEveryPointerIntoTheSimulator) {
+  LoadRaceWorld(3);
+  ASSERT_GT(g_TracksideObjectCount, 0);
+  // A race's physics as the set-up leaves it: the simulator owns the bodies
+  // that the cars and the objects point at.
+  if (!g_Simulator) g_Simulator = neSimulator::CreateSimulator(neSimulatorSizeInfo{});
+  for (Car& car : g_Cars) car.body = g_Simulator->CreateRigidBody();
+  g_TracksideObjects[0].bodies[0] = g_Simulator->CreateRigidBody();
+  g_TracksideObjects[0].active = 1;
+  LoadGarage();
+  ExpectGarage();
+  EXPECT_EQ(g_TracksideObjects[0].bodies[0], nullptr);
+  EXPECT_EQ(g_TracksideObjects[0].active, 0);
 }
 
 TEST_F(WorldLoadersGl, RestartsLeaveTheSameStateEachTime) {
