@@ -16,7 +16,6 @@
 #include "core/Worker.h"
 #include "frontend/CarCatalogue.h"
 #include "frontend/ScreenFlow.h"
-#include "physics/neSimulator.h"
 #include "platform/Platform.h"
 #include "render/Quadtree.h"
 #include "simulation/Car.h"
@@ -127,6 +126,9 @@ void ExpectRaceWorld() {
   EXPECT_GT(g_LastWaypoint, 1);
   EXPECT_GT(g_TracksideObjectCount, 0);
   EXPECT_NE(g_QuadTreeRoot, nullptr);
+  EXPECT_NE(g_Simulator, nullptr);
+  for (const Car& car : g_Cars) EXPECT_NE(car.body, nullptr);
+  EXPECT_NE(g_TracksideObjects[0].bodies[0], nullptr);
   std::set<int32_t> models;
   for (const Car& car : g_Cars) models.insert(car.carId);
   EXPECT_EQ(models.size(), 4u);
@@ -169,12 +171,8 @@ TEST_F(WorldLoadersGl, RaceWorldReplacesTheGarageAndLeavingBringsItBack) {
 TEST_F(WorldLoadersGl, LeavingClearsEveryPointerIntoTheSimulator) {
   LoadRaceWorld(3);
   ASSERT_GT(g_TracksideObjectCount, 0);
-  // A race's physics as the set-up leaves it: the simulator owns the bodies
-  // that the cars and the objects point at.
-  if (!g_Simulator) g_Simulator = neSimulator::CreateSimulator(neSimulatorSizeInfo{});
-  for (Car& car : g_Cars) car.body = g_Simulator->CreateRigidBody();
-  g_TracksideObjects[0].bodies[0] = g_Simulator->CreateRigidBody();
-  g_TracksideObjects[0].active = 1;
+  ASSERT_NE(g_Simulator, nullptr);
+  g_TracksideObjects[0].active = 1;  // woken by the player
   LoadGarage();
   ExpectGarage();
   EXPECT_EQ(g_TracksideObjects[0].bodies[0], nullptr);
