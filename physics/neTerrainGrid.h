@@ -22,7 +22,10 @@ class neTerrainGrid {
   template <typename Visit>
   void ForEachTriangle(const btVector3& lo, const btVector3& hi, Visit&& visit) const {
     if (columns_ == 0) return;
-    ++stamp_;
+    if (++stamp_ == 0) {  // after four billion visits: start the stamps afresh
+      seen_.assign(seen_.size(), 0);
+      stamp_ = 1;
+    }
     const int c0 = Column(lo.x()), c1 = Column(hi.x()), r0 = Row(lo.z()), r1 = Row(hi.z());
     for (int r = r0; r <= r1; ++r)
       for (int c = c0; c <= c1; ++c) {
