@@ -60,10 +60,15 @@ uint8_t g_NoWidgetHovered = 1;
 // ==== The graphics settings screen =================================================
 
 uint8_t g_ResolutionChanged = 0;
+int32_t g_PendingResolution = 0;
 
 // ==== The small widgets of the menu screens ========================================
 
 void DrawPopupBanner(float, float, int32_t, int32_t, int32_t, int32_t, float) {}
+
+// ==== The paint shop ===============================================================
+
+uint8_t g_PaintAreaSelected[7] = {};
 
 // ==== The heavy vehicle ==============================================================
 

@@ -1,12 +1,16 @@
 #include "frontend/OptionsScreens.h"
 
 #include "frontend/MenuButton.h"
+#include "frontend/RotaryMenu.h"
 
 // The settings rows come with their own code; until then each screen shows
-// its buttons over the backdrop.
+// its list or its buttons over the backdrop.
 void DrawQuitScreen() { YesNoButtons(); }
 
-void DrawOptionsScreen() { MenuButton(660, 28, 18, "Back", ButtonHotkey::Escape, 0); }
+void DrawOptionsScreen() {
+  RotaryMenu(3, 1);
+  MenuButton(660, 28, 18, "Back", ButtonHotkey::Escape, 0);
+}
 
 void DrawGraphicsScreen() {
   MenuButton(660, 28, 22, "Back", ButtonHotkey::Escape, 0);

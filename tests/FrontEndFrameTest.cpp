@@ -16,6 +16,7 @@
 #include "simulation/RaceFinish.h"
 #include "simulation/SimulationTick.h"
 #include "platform/Platform.h"
+#include "render/Font.h"
 
 namespace {
 
@@ -69,6 +70,15 @@ TEST_F(FrontEndFrameGl, EveryScreenHandsTheGlStateBack) {
       {"splash", ScreenId::Title, 3.0f, 0.0f, false},
       {"title", ScreenId::Title, 12.0f, 0.0f, false},
       {"main menu", ScreenId::MainMenu, 12.0f, 0.0f, true},
+      {"career", ScreenId::Career, 12.0f, 0.0f, true},
+      {"garage", ScreenId::Garage, 12.0f, 0.0f, true},
+      {"design", ScreenId::Design, 12.0f, 0.0f, true},
+      {"vinyl shop", ScreenId::VinylOnTop, 12.0f, 0.0f, true},
+      {"car market", ScreenId::CarMarket, 12.0f, 0.0f, true},
+      {"options", ScreenId::Options, 12.0f, 0.0f, true},
+      {"championship", ScreenId::Championship, 12.0f, 0.0f, true},
+      {"select track", ScreenId::SelectTrack, 12.0f, 0.0f, true},
+      {"race series", ScreenId::RaceSeries, 12.0f, 0.0f, true},
       {"garage during a rebuild", ScreenId::Garage, 12.0f, 0.5f, true},
       {"pause", ScreenId::Pause, 12.0f, 0.0f, true},
       {"loading", ScreenId::Loading, 12.0f, 0.0f, true},
@@ -98,6 +108,7 @@ TEST_F(FrontEndFrameGl, EveryScreenHandsTheGlStateBack) {
     g_CarRebuildFade = c.rebuildFade;
     g_CarRebuildFreeze = c.rebuildFade > 0.0f;
     g_MouseX = -1;
+    g_ScreenFade = 1.0f;  // fully in, so the widgets draw everything they have
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     GlState before = ReadGlState();
@@ -111,6 +122,9 @@ TEST_F(FrontEndFrameGl, EveryScreenHandsTheGlStateBack) {
     EXPECT_FALSE(after.blend) << c.name;
     for (int i = 0; i < 16; ++i) EXPECT_EQ(after.modelview[i], i % 5 == 0 ? 1.0f : 0.0f) << c.name;
     EXPECT_EQ(g_MouseX, c.mapsMouse ? 799 : -1) << c.name;
+    EXPECT_EQ(g_TextColor, 0) << c.name;
+    EXPECT_EQ(g_TextPreRotation, 0.0f) << c.name;
+    EXPECT_EQ(g_TextRotation, 0.0f) << c.name;
   }
 }
 
