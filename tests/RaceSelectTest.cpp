@@ -34,7 +34,7 @@ class RaceSelectTest : public ListTest {
 };
 
 TEST_F(RaceSelectTest, TheChampionshipListStaysWithinTheUnlocked) {
-  SettleOn(ScreenId::Championship);
+  SettleList(ScreenId::Championship);
   g_Career.champUnlocked = 0;
   Hold(k_KeyRight);
   UpdateChampionshipSelect(5, 0);
@@ -43,7 +43,7 @@ TEST_F(RaceSelectTest, TheChampionshipListStaysWithinTheUnlocked) {
   EXPECT_EQ(TakePlayed(), (Sounds{SoundId::Menu2}));
   EXPECT_EQ(g_Career.championship, 0);
 
-  SettleOn(ScreenId::Championship);
+  SettleList(ScreenId::Championship);
   g_Career.champUnlocked = 2;
   Hold(k_KeyRight);
   UpdateChampionshipSelect(5, 0);
@@ -54,7 +54,7 @@ TEST_F(RaceSelectTest, TheChampionshipListStaysWithinTheUnlocked) {
 }
 
 TEST_F(RaceSelectTest, TheTrackListRepeatsAndBouncesAtTheFirstRace) {
-  SettleOn(ScreenId::SelectTrack);
+  SettleList(ScreenId::SelectTrack);
   g_ListCursor = 4;
   Hold(k_KeyLeft);
   std::vector<int> steps;
@@ -92,7 +92,7 @@ TEST_F(RaceSelectTest, TheListsTakeTheirArrowAreas) {
       {"track previous's edge", true, 120, 150, 1},
   };
   for (const Case& c : cases) {
-    SettleOn(c.track ? ScreenId::SelectTrack : ScreenId::Championship);
+    SettleList(c.track ? ScreenId::SelectTrack : ScreenId::Championship);
     g_Career.champUnlocked = 4;
     g_ListCursor = 1;
     Click(c.x, c.y);
@@ -106,7 +106,7 @@ TEST_F(RaceSelectTest, TheListsTakeTheirArrowAreas) {
 
 TEST_F(RaceSelectTest, EachSeriesRaceHasItsOwnCar) {
   const int32_t cars[3][4] = {{1, 4, 7, 10}, {2, 5, 8, 11}, {3, 6, 9, 12}};
-  SettleOn(ScreenId::RaceSeries);
+  SettleList(ScreenId::RaceSeries);
   g_CarConfig.carModel = 99;  // so no preview changes the live car
   g_SeriesPreviewTimer = 0;
   for (int row = 0; row < 3; ++row) {
@@ -131,7 +131,7 @@ TEST_F(RaceSelectTest, TheGridKeysStopAtItsEdgesWithTheCursorSound) {
       {k_KeyLeft, 1, 0, 1, 0}, {k_KeyRight, 1, 2, 1, 3}, {k_KeyRight, 1, 3, 1, 3},
   };
   for (const Case& c : cases) {
-    SettleOn(ScreenId::RaceSeries);
+    SettleList(ScreenId::RaceSeries);
     g_MenuRow = c.row;
     g_MenuCol = c.col;
     Hold(c.key);
@@ -141,7 +141,7 @@ TEST_F(RaceSelectTest, TheGridKeysStopAtItsEdgesWithTheCursorSound) {
     EXPECT_EQ(g_SeriesPreviewTimer, 0.0f);
     EXPECT_EQ(TakePlayed(), (Sounds{SoundId::Menu3}));
   }
-  SettleOn(ScreenId::RaceSeries);
+  SettleList(ScreenId::RaceSeries);
   g_WaitingForKey = 1;
   Hold(k_KeyDown);
   UpdateRaceSeriesGrid(0);
@@ -159,7 +159,7 @@ int FramesUntilCarShows(int32_t car) {
 }
 
 TEST_F(RaceSelectTest, TheChosenCarComesAfterASecondByMouseAndHalfBySomeKey) {
-  SettleOn(ScreenId::RaceSeries);
+  SettleList(ScreenId::RaceSeries);
   SelectCatalogueCar(1);
   ClickTile(1, 2);  // series 1, race 3: car 8
   UpdateRaceSeriesGrid(1);
@@ -192,7 +192,7 @@ TEST_F(RaceSelectTest, ThePreviewWaitsForTheLoaderAndTheSettledScreen) {
       {"fading in", LoadState::Idle, 0, 0.99f},
   };
   for (const Case& c : cases) {
-    SettleOn(ScreenId::RaceSeries);
+    SettleList(ScreenId::RaceSeries);
     SelectCatalogueCar(0);
     g_LoadState.store(c.load);
     g_CarRebuildFreeze = c.freeze;
@@ -223,7 +223,7 @@ TEST_F(RaceSelectTest, ASecondClickStartsOnlyAnOpenRaceWhoseCarShows) {
       {"car not shown yet", 0, LoadState::Idle, false, false, {}},
   };
   for (const Case& c : cases) {
-    SettleOn(ScreenId::RaceSeries);
+    SettleList(ScreenId::RaceSeries);
     g_MenuCol = c.column;
     g_Career.seriesProgress[0] = 1;
     SelectCatalogueCar(c.carLive ? 1 + 3 * c.column : 0);
@@ -248,7 +248,7 @@ TEST_F(RaceSelectTest, ASecondClickStartsOnlyAnOpenRaceWhoseCarShows) {
 // A quick double click on another tile: the first click chooses, the second
 // waits for the car and a later click starts the race with it.
 TEST_F(RaceSelectTest, ADoubleClickNeverRacesThePreviousCar) {
-  SettleOn(ScreenId::RaceSeries);
+  SettleList(ScreenId::RaceSeries);
   g_Career.seriesProgress[1] = 4;
   SelectCatalogueCar(1);
   ClickTile(1, 1);

@@ -33,7 +33,7 @@ class RotaryMenuTest : public ListTest {
  protected:
   // A list of `count` items at rest with the cursor at `cursor`, as if drawn last frame.
   static void AtRest(ScreenId screen, int32_t count, int32_t cursor) {
-    SettleOn(screen);
+    SettleList(screen);
     g_ListCount = count;
     g_ListCursor = cursor;
   }
@@ -156,6 +156,28 @@ TEST_F(RotaryMenuTest, EnterWaitsForTheLoaderAndTheRebuildWithTheLatchFree) {
     EXPECT_EQ(TakePlayed(), (Sounds{SoundId::Menu1, SoundId::Menu6})) << c.name;
     ReleaseAll();
   }
+}
+
+// The shops call Buy before their list: the press buys, and the list neither
+// confirms nor chooses with it.
+TEST_F(RotaryMenuTest, OnAShopBuyTakesEnterBeforeTheList) {
+  g_CarConfig.rims = 2;  // the shop's preview of the rim under the cursor
+  const CarConfig owned = g_CarConfig;
+  AtRest(ScreenId::Rims, 10, 2);
+  Hold(k_KeyEnter);
+  Frame(ButtonHotkey::Enter);
+  const Sounds buyAlone = TakePlayed();
+  const ScreenId afterBuy = g_NextScreen.load();
+  ASSERT_NE(afterBuy, ScreenId::Rims);
+  ASSERT_FALSE(buyAlone.empty());
+
+  g_CarConfig = owned;
+  AtRest(ScreenId::Rims, 10, 2);
+  Hold(k_KeyEnter);
+  Frame(ButtonHotkey::Enter);
+  UpdateRotaryMenu(10, 1);
+  EXPECT_EQ(TakePlayed(), buyAlone);
+  EXPECT_EQ(g_NextScreen.load(), afterBuy);
 }
 
 TEST_F(RotaryMenuTest, ATakenLatchKeepsEnterFromTheList) {
