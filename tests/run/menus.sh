@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# The menus in the real game, by keys alone. First the race series: Down
+# twice and Enter on the main menu open the grid; Right chooses race 2, which
+# a new career has not opened, and Start (Enter) on it leaves the grid up;
+# Esc goes back. Then the road to a championship race: CAR SHOW, CONTINUE,
+# CHAMPIONSHIP, Continue, Race! and the loading screen. Every screen of that
+# road differs from the one before in the title region at the top left. The
+# screenshots are left as menus-NAME.png in the build folder.
+set -euo pipefail
+build=$(cd "${1:?build folder}" && pwd)
+[ -n "${DISPLAY:-}" ] || { echo "menus: no X display" >&2; exit 1; }
+for tool in import convert compare xdotool; do
+  command -v "$tool" > /dev/null || { echo "menus: $tool is missing" >&2; exit 1; }
+done
+
+fail() {
+  echo "menus: $*" >&2
+  for image in "$work"/*.png; do [ -e "$image" ] && cp "$image" "$build/menus-fail-$(basename "$image")"; done
+  exit 1
+}
+source "$(dirname "$0")/support/game.bash"
+work="$game_home/shots"
+mkdir -p "$work"
+alive() { kill -0 "$game" 2>/dev/null || fail "the game ended by itself"; }
+
+# Screen regions as WxH+X+Y, Y from the top of the 800 x 600 screen.
+title_region=420x80+0+0
+grid=430x420+45+110       # the race-series tiles
+sky=300x60+450+300        # the title screen's backdrop beside the logo
+mean_rgb() { convert "$work/$1.png" -crop "$2" +repage -format '%[fx:mean.r] %[fx:mean.g] %[fx:mean.b]\n' info:; }
+orange() { read -r r g b < <(mean_rgb "$1" "$sky"); is "$r > 0.6 && $g > 0.4 && $b < 0.3"; }
+# A key, then time for the fade out and in.
+press_and_settle() {
+  alive
+  press "$1"
+  sleep 2.5
+}
+keep() { cp "$work/$1.png" "$build/menus-$1.png"; }
+# Screen $2 follows $1 with another title.
+new_title() {
+  is "$(difference "$1" "$2" "$title_region") > 0.05" ||
+    fail "$3 did not change the title region ($1 to $2)"
+}
+
+game_start "$build"
+game_wait_for_window "the game ended before its window opened" "no window titled Velocade shown"
+window=$game_window
+opened=$SECONDS
+
+textured=0
+for _ in $(seq 240); do
+  alive
+  shot title
+  orange title && { textured=1; break; }
+  [ $((SECONDS - opened)) -gt 20 ] && break
+  sleep 0.25
+done
+sleep 2
+shot title
+keep title
+menu=0
+for _ in $(seq 40); do
+  alive
+  press Return
+  sleep 1
+  shot main
+  if is "$(difference title main) > 0.15"; then
+    [ "$textured" = 1 ] && orange main && continue
+    menu=1
+    break
+  fi
+done
+[ "$menu" = 1 ] || fail "Enter never left the title screen"
+sleep 2
+shot main
+keep main
+new_title title main "Enter on the title"
+
+# The race series: its grid replaces the rotary list.
+press_and_settle Down
+press_and_settle Down
+press_and_settle Return
+shot series
+keep series
+is "$(difference main series "$grid") > 0.08" || fail "RACE SERIES did not open the grid"
+press Right
+sleep 1.5  # the chosen race's car comes up after half a second
+shot locked_before
+press Return
+sleep 2.5
+alive
+shot locked_after
+keep locked_after
+is "$(difference locked_before locked_after "$grid") < 0.06" ||
+  fail "Start on a locked race left the race series screen"
+press_and_settle Escape
+shot back
+is "$(difference series back "$grid") > 0.08" || fail "Esc did not leave the race series screen"
+# Back puts the cursor on RACE SERIES; two turns up bring CAR SHOW.
+press_and_settle Up
+press_and_settle Up
+shot main_again
+
+step() {  # key, screen name, what the key was
+  press_and_settle "$1"
+  shot "$2"
+  keep "$2"
+  new_title "$previous" "$2" "$3"
+  previous=$2
+}
+previous=main_again
+step Return career "CAR SHOW"
+step Return garage "CONTINUE"
+step Return championship "CHAMPIONSHIP"
+step Return select_track "Continue"
+step Return loading "Race!"
+
+echo "menus: title, main menu, race series (a locked race stays), career, garage, championship, track choice and loading by keys"
