@@ -5,7 +5,6 @@
 #include "core/CareerFile.h"
 #include "core/Input.h"
 #include "core/StandIns.h"
-#include "core/Random.h"
 #include "core/Settings.h"
 #include "frontend/CareerRules.h"
 #include "frontend/FrontEnd.h"
@@ -144,19 +143,6 @@ constexpr bool EachPairHasOneRow() {
 }
 static_assert(EachPairHasOneRow());
 
-void DrawQuickRace(int trackCount) {
-  g_Career.quickTrack = GameRand() % trackCount + 1;
-  g_Career.quickCar = GameRand() % k_CarModelCount;
-}
-
-// A series or progress outside the grid, possible only from a damaged file,
-// counts as locked rather than indexing past the progress.
-bool SeriesRaceLocked() {
-  const int32_t series = g_Career.series;
-  if (series < 0 || series >= k_SeriesCount) return true;
-  return g_Career.seriesProgress[series] < g_Career.seriesRace;
-}
-
 ScreenId ScreenAfterResults() {
   switch (g_Career.raceMode) {
     case RaceMode::RaceSeries: return ScreenId::RaceSeries;
@@ -201,16 +187,16 @@ void PerformButtonAction(const ButtonAction& action) {
   ScreenId next = action.next;
   switch (action.step) {
     case ButtonStep::SeriesStart:
-      if (SeriesRaceLocked()) {
+      if (SeriesRaceLocked(g_Career, g_Career.series, g_Career.seriesRace)) {
         PlayMenuSound(SoundId::Menu5);
         return;
       }
       break;
-    case ButtonStep::QuickDraw: DrawQuickRace(k_QuickDrawTracks); break;
+    case ButtonStep::QuickDraw: DrawQuickRace(g_Career, k_QuickDrawTracks); break;
     case ButtonStep::NewCareer: StartNewCareer(); break;
     case ButtonStep::ResultsContinue:
       next = ScreenAfterResults();
-      if (next == ScreenId::QuickRace) DrawQuickRace(k_ResultsDrawTracks);
+      if (next == ScreenId::QuickRace) DrawQuickRace(g_Career, k_ResultsDrawTracks);
       break;
     case ButtonStep::ResumeRace:
       if (g_SoundOn) ResumeRaceSounds();

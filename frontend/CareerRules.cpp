@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/CareerFile.h"
+#include "core/Random.h"
 #include "frontend/CarCatalogue.h"
 
 namespace {
@@ -89,4 +90,14 @@ void SettleRaceAwardPoints(CareerRecord& career, float raceAwardPoints[k_AwardCo
       points = points >= k_BonusLevelPoints ? points - k_BonusLevelPoints : 0.0f;
   }
   for (int i = 0; i < k_AwardCount; ++i) raceAwardPoints[i] = 0.0f;
+}
+
+void DrawQuickRace(CareerRecord& career, int32_t trackCount) {
+  career.quickTrack = GameRand() % trackCount + 1;
+  career.quickCar = GameRand() % k_CarModelCount;
+}
+
+bool SeriesRaceLocked(const CareerRecord& career, int32_t series, int32_t race) {
+  if (series < 0 || series >= k_SeriesCount) return true;
+  return career.seriesProgress[series] < race;
 }

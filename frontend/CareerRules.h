@@ -37,3 +37,12 @@ int32_t ProjectedBonusLevel(const CareerRecord& career, const float raceAwardPoi
 // Cash stops just below k_CareerAmountLimit, so a saved career never reads
 // back as damaged.
 void SettleRaceAwardPoints(CareerRecord& career, float raceAwardPoints[k_AwardCount]);
+
+// Draws a quick race's track (1..trackCount) and car (catalogue 0..17) with
+// the game's random numbers.
+void DrawQuickRace(CareerRecord& career, int32_t trackCount);
+
+// True while race `race` (1..4) of `series` is not open yet. A series outside
+// the grid, possible only from a damaged file, counts as locked rather than
+// indexing past the progress.
+bool SeriesRaceLocked(const CareerRecord& career, int32_t series, int32_t race);

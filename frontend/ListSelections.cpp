@@ -4,14 +4,16 @@
 #include <iterator>
 
 #include "core/CareerFile.h"
-#include "core/Random.h"
 #include "core/Settings.h"
 #include "core/StandIns.h"
 #include "frontend/CarCatalogue.h"
+#include "frontend/CareerRules.h"
 #include "frontend/FrontEnd.h"
 #include "frontend/ScreenFlow.h"
 
 namespace {
+
+constexpr int32_t k_MenuQuickRaceTracks = 10;  // the main menu's quick race draws from the first ten
 
 // The career's menu always shows the owned car: a race series or a market
 // visit may have left a stock car live, and the garage, the championship
@@ -28,8 +30,7 @@ void OpenCareer() {
 
 void OpenQuickRace() {
   g_Career.raceMode = RaceMode::QuickRace;
-  g_Career.quickTrack = GameRand() % 10 + 1;
-  g_Career.quickCar = GameRand() % k_CarModelCount;
+  DrawQuickRace(g_Career, k_MenuQuickRaceTracks);
 }
 
 void OpenRaceSeries() {

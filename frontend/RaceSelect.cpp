@@ -6,6 +6,7 @@
 #include "core/Input.h"
 #include "core/Worker.h"
 #include "frontend/CarCatalogue.h"
+#include "frontend/CareerRules.h"
 #include "frontend/FrontEnd.h"
 #include "frontend/ListStepping.h"
 #include "frontend/MenuSounds.h"
@@ -43,7 +44,7 @@ void StartSeriesRace() {
 // A click on the chosen tile starts its race, but only while its car shows:
 // until the preview has made it live the load would build the car before.
 void ClickChosenTile() {
-  if (SeriesRaceLocked(g_Career.series, g_MenuCol + 1)) {
+  if (SeriesRaceLocked(g_Career, g_Career.series, g_MenuCol + 1)) {
     PlayMenuSound(SoundId::Menu5);
     return;
   }
@@ -107,10 +108,6 @@ constexpr HitArea k_TrackPrevious = {55, 120, 110, 200};
 constexpr HitArea k_TrackNext = {240, 300, 105, 195};
 
 }  // namespace
-
-bool SeriesRaceLocked(int32_t series, int32_t race) {
-  return g_Career.seriesProgress[std::clamp(series, 0, k_SeriesCount - 1)] < race;
-}
 
 int32_t ChampionshipWins(int32_t championship) {
   const int32_t* places = &g_Career.champBestPlace[k_ChampionshipRaceCount *

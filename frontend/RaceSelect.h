@@ -33,7 +33,5 @@ void UpdateRaceSeriesGrid(float ticks);
 void UpdateChampionshipSelect(int32_t count, float ticks);
 void UpdateTrackSelect(int32_t count, float ticks);
 
-// True while race `race` (1..4) of `series` is not open yet.
-bool SeriesRaceLocked(int32_t series, int32_t race);
 // How many of the championship's five races were won.
 int32_t ChampionshipWins(int32_t championship);

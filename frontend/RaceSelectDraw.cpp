@@ -9,6 +9,7 @@
 #include "core/CareerFile.h"
 #include "core/FrameTimer.h"
 #include "core/Gl.h"
+#include "frontend/CareerRules.h"
 #include "frontend/ListStepping.h"
 #include "frontend/RaceSelect.h"
 #include "frontend/RotaryMenu.h"
@@ -174,7 +175,7 @@ void RaceSeriesGrid() {
       glColor4f(1, 1, 1, rowAlpha);
       DrawAt(x - 25.0f, y + 10.0f, [](float place) { DrawPlaceBadge(static_cast<int32_t>(place)); },
              static_cast<float>(g_Career.seriesBestPlace[k_SeriesRaceCount * r + c]));
-      if (SeriesRaceLocked(r, c + 1)) DrawAt(x + 25.0f, y + 10.0f, [](float) { DrawLock(40, 20); }, 0);
+      if (SeriesRaceLocked(g_Career, r, c + 1)) DrawAt(x + 25.0f, y + 10.0f, [](float) { DrawLock(40, 20); }, 0);
     }
   }
   glDisable(GL_BLEND);

@@ -22,66 +22,30 @@ mkdir -p "$work"
 alive() { kill -0 "$game" 2>/dev/null || fail "the game ended by itself"; }
 
 # Screen regions as WxH+X+Y, Y from the top of the 800 x 600 screen.
-sky=300x60+450+300     # the title's backdrop beside the logo
-plates=338x64+231+312  # the Yes and No plates of the confirmation
-mean_rgb() { convert "$work/$1.png" -crop "$2" +repage -format '%[fx:mean.r] %[fx:mean.g] %[fx:mean.b]\n' info:; }
-orange() { read -r r g b < <(mean_rgb "$1" "$sky"); is "$r > 0.6 && $g > 0.4 && $b < 0.3"; }
-# Esc or Enter, then time for the fade out and in.
-press_and_settle() {
-  alive
-  press "$1"
-  sleep 2.5
-}
+# The No plate and the right of the Yes plate, clear of the main menu's
+# turning list.
+plates=199x64+370+312
 
 game_start "$build"
 game_wait_for_window "the game ended before its window opened" "no window titled Velocade shown"
 window=$game_window
-opened=$SECONDS
-
-# The title is up once its backdrop is orange (or, with no interface
-# textures, once the splash time has passed); Enter is taken once the
-# initial load is done.
-textured=0
-for _ in $(seq 240); do
-  alive
-  shot title
-  orange title && { textured=1; break; }
-  [ $((SECONDS - opened)) -gt 20 ] && break
-  sleep 0.25
-done
-sleep 2  # fully faded in
-shot title
-menu=0
-for _ in $(seq 40); do
-  alive
-  press Return
-  sleep 1
-  shot menu
-  if is "$(difference title menu) > 0.15"; then
-    [ "$textured" = 1 ] && orange menu && continue
-    menu=1
-    break
-  fi
-done
-[ "$menu" = 1 ] || fail "Enter never left the title screen"
-sleep 2
-shot menu
+game_reach_main_menu
 
 press_and_settle Escape
 shot quit
 cp "$work/quit.png" "$build/buttons-quit.png"
-is "$(difference menu quit "$plates") > 0.08" || fail "Esc on the main menu showed no Yes and No plates"
+is "$(difference main quit "$plates") > 0.08" || fail "Esc on the main menu showed no Yes and No plates"
 
 press_and_settle Escape
 shot back
-is "$(difference menu back "$plates") < 0.04" || fail "No did not return to the main menu"
+is "$(difference main back "$plates") < 0.04" || fail "No did not return to the main menu"
 
 files="$XDG_DOCUMENTS_DIR/Velocade"
 [ -f "$files/career.inf" ] || fail "no career file after the start-up"
 rm -f "$files/career.inf"
 press_and_settle Escape
 shot quit_again
-is "$(difference menu quit_again "$plates") > 0.08" || fail "Esc did not open the confirmation again"
+is "$(difference main quit_again "$plates") > 0.08" || fail "Esc did not open the confirmation again"
 press Return
 status=""
 for _ in $(seq 100); do

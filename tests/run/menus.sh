@@ -26,15 +26,6 @@ alive() { kill -0 "$game" 2>/dev/null || fail "the game ended by itself"; }
 # Screen regions as WxH+X+Y, Y from the top of the 800 x 600 screen.
 title_region=420x80+0+0
 grid=430x420+45+110       # the race-series tiles
-sky=300x60+450+300        # the title screen's backdrop beside the logo
-mean_rgb() { convert "$work/$1.png" -crop "$2" +repage -format '%[fx:mean.r] %[fx:mean.g] %[fx:mean.b]\n' info:; }
-orange() { read -r r g b < <(mean_rgb "$1" "$sky"); is "$r > 0.6 && $g > 0.4 && $b < 0.3"; }
-# A key, then time for the fade out and in.
-press_and_settle() {
-  alive
-  press "$1"
-  sleep 2.5
-}
 keep() { cp "$work/$1.png" "$build/menus-$1.png"; }
 # Screen $2 follows $1 with another title.
 new_title() {
@@ -45,34 +36,8 @@ new_title() {
 game_start "$build"
 game_wait_for_window "the game ended before its window opened" "no window titled Velocade shown"
 window=$game_window
-opened=$SECONDS
-
-textured=0
-for _ in $(seq 240); do
-  alive
-  shot title
-  orange title && { textured=1; break; }
-  [ $((SECONDS - opened)) -gt 20 ] && break
-  sleep 0.25
-done
-sleep 2
-shot title
+game_reach_main_menu
 keep title
-menu=0
-for _ in $(seq 40); do
-  alive
-  press Return
-  sleep 1
-  shot main
-  if is "$(difference title main) > 0.15"; then
-    [ "$textured" = 1 ] && orange main && continue
-    menu=1
-    break
-  fi
-done
-[ "$menu" = 1 ] || fail "Enter never left the title screen"
-sleep 2
-shot main
 keep main
 new_title title main "Enter on the title"
 

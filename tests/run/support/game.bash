@@ -56,3 +56,50 @@ press() {
   sleep 0.2
   xdotool keyup "$1"
 }
+
+# A key, then time for the screen to fade out and the next to fade in.
+press_and_settle() {
+  alive
+  press "$1"
+  sleep 2.5
+}
+
+# From the start to the main menu: the title is up once its backdrop is
+# orange (or, with no interface textures, once the splash time has passed),
+# and Enter is taken once the initial load is done. Leaves the title as shot
+# "title" and the main menu, fully in, as shot "main"; $textured says whether
+# the interface textures were drawn. The script defines alive().
+game_sky=300x60+450+300  # the title's backdrop beside the logo
+game_title_backdrop() {
+  local r g b
+  read -r r g b < <(convert "$work/$1.png" -crop "$game_sky" +repage \
+    -format '%[fx:mean.r] %[fx:mean.g] %[fx:mean.b]\n' info:)
+  is "$r > 0.6 && $g > 0.4 && $b < 0.3"
+}
+game_reach_main_menu() {
+  local opened=$SECONDS menu=0
+  textured=0
+  for _ in $(seq 240); do
+    alive
+    shot title
+    game_title_backdrop title && { textured=1; break; }
+    [ $((SECONDS - opened)) -gt 20 ] && break
+    sleep 0.25
+  done
+  sleep 2  # fully faded in
+  shot title
+  for _ in $(seq 40); do
+    alive
+    press Return
+    sleep 1
+    shot main
+    if is "$(difference title main) > 0.15"; then
+      [ "$textured" = 1 ] && game_title_backdrop main && continue
+      menu=1
+      break
+    fi
+  done
+  [ "$menu" = 1 ] || fail "Enter never left the title screen"
+  sleep 2
+  shot main
+}
