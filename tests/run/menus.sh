@@ -79,5 +79,7 @@ step Return garage "CONTINUE"
 step Return championship "CHAMPIONSHIP"
 step Return select_track "Continue"
 step Return loading "Race!"
+sleep 5
+alive  # the race loads and starts behind the loading screen
 
 echo "menus: title, main menu, race series (a locked race stays), career, garage, championship, track choice and loading by keys"
