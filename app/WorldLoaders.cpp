@@ -128,7 +128,6 @@ void ResetRaceState() {
   g_ChaseHeadingX = -5.5f;
   g_ChaseHeadingZ = -1.0f;
   g_ChaseUpTarget = neV3(0.0f, 1.0f, 0.0f);
-  g_RenderCamUp = neV3(0.0f, 1.0f, 0.0f);
   g_RaceResultBooked = 0;
   g_CountdownStep = k_FirstCountdownBeep;
 }
@@ -201,6 +200,7 @@ void LoadRaceWorld(int track) {
   ClearImpactSounds();
   PlayRaceMusic();
   ResetAwards();
+  PrimeRaceHandover();  // last: from the grid the set-up built
 }
 
 void LoadGarage() {

@@ -12,7 +12,8 @@ constexpr int k_OpponentCount = 3;
 // Replaces the garage by the world of track 1..30: draws three opponents,
 // loads their cars (and the player's, when the live car has changed since it
 // was built), the course, the world and layout models, places the trackside
-// objects, builds the quadtree, resets the race state and builds the physics.
+// objects, builds the quadtree, resets the race state, builds the physics and
+// last primes the render copies the first tick reads.
 // A track without a usable course gets the world but no physics: nothing
 // moves, and the race can only be left.
 void LoadRaceWorld(int track);

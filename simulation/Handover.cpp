@@ -38,8 +38,6 @@ float g_RenderTick = 0.0f;
 
 namespace {
 
-constexpr float k_BannerSeconds = 2.0f;
-
 template <typename T, size_t N>
 void CopyArray(const T (&from)[N], T (&to)[N]) {
   std::copy(from, from + N, to);
@@ -102,9 +100,6 @@ void PrimeRaceHandover() {
   g_HandoverCamCentre = g_RenderCamCentre = pose.centre;
   g_HandoverCamDir = g_RenderCamDir = pose.dir;
   g_HandoverCamUp = g_RenderCamUp = neV3(0.0f, 1.0f, 0.0f);
-  g_HandoverSpeedFovFactor = g_RenderSpeedFovFactor = 0.0f;
-  g_HandoverAwardBannerTimer = g_RenderAwardBannerTimer = k_BannerSeconds;
-  g_HandoverAwardCode = g_RenderAwardCode = 0;
   g_HandoverTick = g_RenderTick = 0.0f;
   g_HandoverMovedObjects.count = 0;
   for (int32_t i = 0; i < g_TracksideObjectCount; ++i) {

@@ -67,8 +67,8 @@ void HandOverBannerAndTick(float tick);
 // before any frame has taken one: the car matrices from the start grid and
 // the camera where the chase camera stands at the start heading, so no stale
 // value of an earlier race or the garage reaches the first tick. Also sets
-// the banner and tick copies to their race-start values, and the trackside
-// objects' drawn poses to their rest poses with none listed as moved.
+// the tick's copies to 0 and the trackside objects' drawn poses to their rest
+// poses, with none listed as moved.
 void PrimeRaceHandover();
 
 // ---- The race frame's copy step (main thread) -------------------------------------
