@@ -112,7 +112,7 @@ void RenderFrame() {
   glEnable(GL_DEPTH_TEST);
 }
 
-bool MainLoopPass(void (*frame)()) {
+bool MainLoopPass(bool (*frame)()) {
   if (g_MainLoopDone.load(std::memory_order_acquire)) return false;
   PlatformEvent event;
   if (PlatformPollEvent(&event)) {
@@ -122,16 +122,19 @@ bool MainLoopPass(void (*frame)()) {
       HandleWindowEvent(event);
     return true;
   }
-  if (g_WindowActive) frame();
+  bool shown = !g_WindowActive || frame();
   if (g_WindowActive && g_QuitRequested)
     EndMainLoop();
-  else
+  else if (shown)
     PlatformSwapBuffers();
   PostProcessInput();
   return true;
 }
 
 void RunMainLoop() {
-  while (MainLoopPass(RenderFrame)) {
+  while (MainLoopPass([] {
+    RenderFrame();
+    return true;
+  })) {
   }
 }

@@ -7,8 +7,9 @@
 void RunMainLoop();
 // One pass of that loop: one window event or, when none waits, one frame
 // through `frame` (while the window is active), the swap and the input rules.
+// A frame that returns false drew nothing to show and is not swapped in.
 // False once the game ends. The race harness runs its own frames through it.
-bool MainLoopPass(void (*frame)());
+bool MainLoopPass(bool (*frame)());
 
 // One frame, the race or the front end.
 void RenderFrame();

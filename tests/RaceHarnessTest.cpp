@@ -18,10 +18,13 @@ TEST(RaceOptions, DefaultsAndEveryOption) {
   EXPECT_DOUBLE_EQ(defaults.raceSeconds, 60.0);
   EXPECT_DOUBLE_EQ(defaults.frameMs, 16.667);
   EXPECT_FALSE(defaults.quit);
+  EXPECT_FALSE(defaults.draw);
+  EXPECT_TRUE(defaults.shots.empty());
 
   RaceOptions o;
   ASSERT_TRUE(Parse({"--track", "all", "--cycles", "3", "--restart", "--seed", "9", "--race-seconds",
-                     "1.5", "--frame-ms", "0", "--quit-in", "bake"},
+                     "1.5", "--frame-ms", "0", "--quit-in", "bake", "--draw", "--shot", "a@b.png@2.5",
+                     "--shot", "c.png@0"},
                     o));
   ASSERT_EQ(o.tracks.size(), 30u);
   EXPECT_EQ(o.tracks.front(), 1);
@@ -33,13 +36,19 @@ TEST(RaceOptions, DefaultsAndEveryOption) {
   EXPECT_DOUBLE_EQ(o.frameMs, 0.0);
   EXPECT_TRUE(o.quit);
   EXPECT_EQ(o.quitIn, RacePhase::Bake);
+  EXPECT_TRUE(o.draw);
+  ASSERT_EQ(o.shots.size(), 2u);
+  EXPECT_EQ(o.shots[0].file, "a@b.png");
+  EXPECT_DOUBLE_EQ(o.shots[0].seconds, 2.5);
+  EXPECT_EQ(o.shots[1].file, "c.png");
 }
 
 TEST(RaceOptions, RefusesWhatItCannotRun) {
   const std::vector<std::vector<std::string>> bad = {
       {"--track", "0"},       {"--track", "31"},   {"--track", "7x"},       {"--cycles", "0"},
       {"--cycles"},           {"--frame-ms", "-1"}, {"--race-seconds", "nan"}, {"--quit-in", "done"},
-      {"--quit-in", "title"}, {"--laps-ever", "1"}, {"stray"}};
+      {"--quit-in", "title"}, {"--laps-ever", "1"}, {"stray"},
+      {"--shot", "x.png"},    {"--shot", "@3"},    {"--shot", "x.png@-1"}};
   for (const auto& args : bad) {
     RaceOptions o;
     EXPECT_FALSE(Parse(args, o)) << args[0];

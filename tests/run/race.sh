@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The race harness under the X display of the test run: loads races, leaves
 # them through Restart and Exit, quits in every phase of a race's life, and
-# each time shuts the game down in order with both user files saved.
+# each time shuts the game down in order with both user files saved; races
+# without drawing and drawn, with a picture, and the same seed twice ends
+# with the cars in the same places.
 set -euo pipefail
 build=$(cd "${1:?build folder}" && pwd)
 [ -n "${DISPLAY:-}" ] || { echo "race: no X display" >&2; exit 1; }
@@ -28,5 +30,30 @@ done
 for phase in loading bake race pause leaving; do
   run_race --quit-in "$phase" --race-seconds 1
   grep -q "^quit phase=$phase\$" <<<"$out" || fail "no quit in phase $phase: $out"
+done
+
+# The value of one key of the last summary line.
+summary_value() { grep '^race ' <<<"$out" | tail -n 1 | tr ' ' '\n' | sed -n "s/^$1=//p"; }
+
+run_race --race-seconds 5 --seed 3
+ticks=$(summary_value ticks)
+[ "${ticks:-0}" -ge 300 ] || fail "5 s of 60 frames a second ran ${ticks:-no} ticks: $out"
+for key in race_s wall_s tick_us_median tick_us_max sim_ratio checksum; do
+  [ -n "$(summary_value $key)" ] || fail "summary without $key: $out"
+done
+[ -z "$(summary_value fps_median)" ] || fail "frame rates without --draw: $out"
+checksum=$(summary_value checksum)
+run_race --race-seconds 5 --seed 3
+[ "$(summary_value checksum)" = "$checksum" ] || fail "one seed, two checksums: $checksum and $(summary_value checksum)"
+
+shots=$(mktemp -d)
+trap 'rm -rf "$shots"' EXIT
+run_race --draw --race-seconds 1 --shot "$shots/race.png@0.5"
+grep -q "^shot file=$shots/race.png seconds=0.50 saved\$" <<<"$out" || fail "no shot taken: $out"
+# A PNG begins with its signature and an IHDR chunk holding width and height.
+header=$(od -An -tx1 -N24 "$shots/race.png" | tr -d ' \n')
+[ "$header" = 89504e470d0a1a0a0000000d494844520000032000000258 ] || fail "the shot is no 800x600 PNG: $header"
+for key in fps_median frame_ms_p90 frame_ms_max; do
+  [ -n "$(summary_value $key)" ] || fail "drawn race without $key: $out"
 done
 echo "race: ok"

@@ -16,6 +16,8 @@
 #include "render/RaceFrame.h"
 #include "simulation/Car.h"
 #include "simulation/TracksideObjects.h"
+#include "tools/autopilot/Autopilot.h"
+#include "tools/race/RaceSights.h"
 #include "tools/race/Watchdog.h"
 
 namespace {
@@ -37,7 +39,9 @@ struct Run {
   int32_t cycleNumber = 0;   // 0-based over the run
   Clock::time_point requested;
   Clock::time_point lastRaceFrame;
-  double raceSeconds = 0.0;
+  Clock::time_point raceStarted;
+  double raceSeconds = 0.0;  // of the cycle's race
+  RacingTime racing;         // over the run
   bool quitPosted = false;
   Clock::time_point quitAt;
   CycleRecord cycle;
@@ -109,7 +113,8 @@ void RaceLoaded() {
   g_Run.cycle.objects = g_TracksideObjectCount;
   g_Run.cycle.waypoints = g_LastWaypoint + 1;
   g_Run.raceSeconds = 0.0;
-  g_Run.lastRaceFrame = Clock::now();
+  g_Run.lastRaceFrame = g_Run.raceStarted = Clock::now();
+  ResetRaceSights();
   g_Run.step = Step::Racing;
   EnterPhase(RacePhase::Race);
 }
@@ -168,6 +173,9 @@ void AdvanceRaceTime() {
   g_Run.raceSeconds += frame / 1000.0;
   NoteProgress(RacePhase::Race);
   if (g_Run.raceSeconds >= g_Run.options.raceSeconds) {
+    g_Run.racing.raceSeconds += g_Run.raceSeconds;
+    g_Run.racing.wallSeconds += MsSince(g_Run.raceStarted) / 1000.0;
+    ReleaseAutopilotKeys();
     ApplyKeyEvent(k_KeyEsc, true, false);
     g_Run.step = Step::Pausing;
   }
@@ -225,19 +233,35 @@ void BeginRaceRun(const RaceOptions& options) {
   NoteProgress(RacePhase::Starting);
 }
 
-void RaceRunFrame() {
+bool RaceRunFrame() {
   DriveStep();
-  if (g_Screen.load() == ScreenId::Race) {
-    if (WaitForRaceTick()) {
-      TakeRaceFrameHandover();
-      FlipFrameTaken();
-      if (g_Run.step == Step::Racing) AdvanceRaceTime();
-    }
-  } else {
+  if (g_Screen.load() != ScreenId::Race) {
+    g_InjectedMs += g_Run.options.frameMs;
     RenderFrame();
+    return true;
   }
+  if (!WaitForRaceTick()) return false;
+  // The worker now waits for this frame's flip: the clock moves and the keys
+  // change only here, so every tick measures exactly one frame and reads one
+  // set of keys, and a seed always gives the same race.
   g_InjectedMs += g_Run.options.frameMs;
+  const bool racing = g_Run.step == Step::Racing;
+  if (racing) DriveAutopilot();
+  if (g_Run.options.draw) {
+    NoteDrawnFrameStart();
+    RenderFrame();
+  } else {
+    TakeRaceFrameHandover();
+    FlipFrameTaken();
+  }
+  if (racing) {
+    AdvanceRaceTime();
+    ObserveRaceFrame(g_Run.raceSeconds, g_Run.options.draw);
+  }
+  return g_Run.options.draw;
 }
+
+RacingTime RaceRunRacingTime() { return g_Run.racing; }
 
 double RaceRunMsSinceQuit() { return g_Run.quitPosted ? MsSince(g_Run.quitAt) : -1.0; }
 

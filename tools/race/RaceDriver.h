@@ -13,8 +13,17 @@
 void InstallRaceClocks(const RaceOptions& options);
 void BeginRaceRun(const RaceOptions& options);
 // The frame the main loop runs: the driver's step, then the front-end frame
-// or, in a race, the hand-over of the tick (nothing is drawn).
-void RaceRunFrame();
+// or, in a race, the autopilot's keys and either the hand-over of the tick
+// alone (nothing drawn, nothing to swap in: false) or, with --draw, the real
+// race frame.
+bool RaceRunFrame();
+
+// Race time simulated and wall time spent over the racing phases of the run.
+struct RacingTime {
+  double raceSeconds = 0.0;
+  double wallSeconds = 0.0;
+};
+RacingTime RaceRunRacingTime();
 // Milliseconds since --quit-in posted its quit; negative when it has not.
 double RaceRunMsSinceQuit();
 // The cycles finished so far, in order.

@@ -54,11 +54,20 @@ bool ParseQuitPhase(const std::string& text, RacePhase& phase) {
   return false;
 }
 
+// FILE@SECONDS, the last @ parting them so a file name may hold one.
+bool ParseShot(const std::string& text, RaceShot& shot) {
+  size_t at = text.rfind('@');
+  if (at == std::string::npos || at == 0) return false;
+  shot.file = text.substr(0, at);
+  return ParseNumber(text.substr(at + 1), 0.0, 24.0 * 3600.0, shot.seconds);
+}
+
 }  // namespace
 
 const char* const k_RaceUsage =
     "usage: velocade_race [--track N|all] [--cycles K] [--restart] [--seed S] [--race-seconds S]\n"
     "                     [--frame-ms F] [--quit-in loading|bake|race|pause|leaving]\n"
+    "                     [--draw] [--shot FILE@SECONDS]...\n"
     "Run it from the folder that holds base/, under an X display.\n";
 
 const char* RacePhaseName(RacePhase phase) { return k_PhaseNames[size_t(phase)]; }
@@ -66,8 +75,8 @@ const char* RacePhaseName(RacePhase phase) { return k_PhaseNames[size_t(phase)];
 bool ParseRaceOptions(const std::vector<std::string>& args, RaceOptions& options, std::string& error) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& name = args[i];
-    if (name == "--restart") {
-      options.restart = true;
+    if (name == "--restart" || name == "--draw") {
+      (name == "--restart" ? options.restart : options.draw) = true;
       continue;
     }
     if (i + 1 >= args.size()) {
@@ -89,6 +98,10 @@ bool ParseRaceOptions(const std::vector<std::string>& args, RaceOptions& options
       ok = ParseNumber(value, 0.0, 24.0 * 3600.0, options.raceSeconds);
     } else if (name == "--frame-ms") {
       ok = ParseNumber(value, 0.0, 1000.0, options.frameMs);
+    } else if (name == "--shot") {
+      RaceShot shot;
+      ok = ParseShot(value, shot);
+      if (ok) options.shots.push_back(shot);
     } else if (name == "--quit-in") {
       ok = ParseQuitPhase(value, options.quitIn);
       options.quit = true;

@@ -10,6 +10,12 @@
 enum class RacePhase { Starting, Loading, Bake, Race, Pause, Leaving, Done };
 const char* RacePhaseName(RacePhase phase);
 
+// A picture of the drawn race at a race time.
+struct RaceShot {
+  std::string file;  // PNG
+  double seconds = 0.0;
+};
+
 struct RaceOptions {
   std::vector<int32_t> tracks{1};  // --track N|all
   int32_t cycles = 1;               // races loaded and left per track
@@ -19,6 +25,8 @@ struct RaceOptions {
   double frameMs = 16.667;          // the injected frame; 0 runs the real clock
   bool quit = false;                // --quit-in given
   RacePhase quitIn = RacePhase::Done;
+  bool draw = false;                // run the real race frame and swap it in
+  std::vector<RaceShot> shots;      // --shot FILE@SECONDS, any number
 };
 
 // False, with a message for the user in error, for an unknown option or a

@@ -1,6 +1,7 @@
 // velocade_race: races on the game's own code, data and threads, without the
 // menus, printing one line per cycle and a summary line. Run it from the
 // folder that holds base/, under an X display.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -9,10 +10,13 @@
 
 #include "app/MainLoop.h"
 #include "app/Startup.h"
-#include "app/WorkerThread.h"
+#include "simulation/Handover.h"
 #include "tools/race/RaceDriver.h"
+#include "tools/race/RaceFigures.h"
 #include "tools/race/RaceOptions.h"
 #include "tools/race/RaceReport.h"
+#include "tools/race/RaceSights.h"
+#include "tools/race/TickTimes.h"
 #include "tools/race/Watchdog.h"
 
 namespace fs = std::filesystem;
@@ -22,6 +26,7 @@ namespace {
 constexpr int k_ExitBadUse = 2;
 constexpr int k_ExitNoStart = 1;
 constexpr int k_ExitFilesMissing = 4;
+constexpr size_t k_MostTicksTimed = size_t(1) << 24;
 
 // The run's own documents folder, so the player's settings and career are
 // never read or written.
@@ -36,6 +41,27 @@ bool UserFilesSaved(const fs::path& documents) {
   std::error_code error;
   return fs::is_regular_file(documents / "Velocade" / "menu.inf", error) &&
          fs::is_regular_file(documents / "Velocade" / "career.inf", error);
+}
+
+// Room for every tick of the run's races, with some to spare; with the real
+// clock, for frames as short as half a millisecond.
+size_t TickCapacity(const RaceOptions& options) {
+  const double perSecond = options.frameMs > 0.0 ? 1000.0 / options.frameMs : 2000.0;
+  const double ticks = double(options.tracks.size()) * options.cycles * (options.raceSeconds + 2.0) * perSecond;
+  return size_t(std::min(ticks, double(k_MostTicksTimed)));
+}
+
+RaceFigures FiguresOfTheRun(const RaceOptions& options) {
+  RaceFigures figures;
+  const RacingTime racing = RaceRunRacingTime();
+  figures.raceSeconds = racing.raceSeconds;
+  figures.wallSeconds = racing.wallSeconds;
+  figures.ticks = TicksRun();
+  figures.tickUs = TickTimesUs();
+  figures.drawn = options.draw;
+  figures.frameMs = DrawnFrameMs();
+  figures.checksum = CarMatrixChecksum(g_RenderCarMatrix);
+  return figures;
 }
 
 }  // namespace
@@ -58,9 +84,11 @@ int main(int argc, char** argv) {
   }
 
   InstallRaceClocks(options);
+  ReserveTickTimes(TickCapacity(options));
+  BeginRaceSights(options);
   StartWatchdog();
   BeginRaceRun(options);
-  if (StartGame(WorkerThreadMain) != GameStart::Started) {
+  if (StartGame(TimedWorkerThreadMain) != GameStart::Started) {
     std::fprintf(stderr, "velocade_race: the game did not start\n");
     StopWatchdog();
     fs::remove_all(documents);
@@ -75,7 +103,9 @@ int main(int argc, char** argv) {
   if (options.quit) std::printf("quit_ms=%.0f\n", RaceRunMsSinceQuit());
   const bool saved = UserFilesSaved(documents);
   std::printf("user_files=%s\n", saved ? "saved" : "missing");
-  std::printf("%s\n", SummaryLine(int32_t(options.tracks.size()), RaceRunCycles()).c_str());
+  // The worker has ended: its tick times and the last render copies are final.
+  std::printf("%s%s\n", SummaryLine(int32_t(options.tracks.size()), RaceRunCycles()).c_str(),
+              RaceFigureKeys(FiguresOfTheRun(options)).c_str());
   fs::remove_all(documents);
   return saved ? 0 : k_ExitFilesMissing;
 }
