@@ -6,12 +6,15 @@
 #include <functional>
 #include <limits>
 
+#include "app/WorkerThread.h"
+#include "core/CarModels.h"
 #include "core/CareerFile.h"
 #include "core/DataTables.h"
-#include "core/CarModels.h"
+#include "core/StandIns.h"
 #include "core/Worker.h"
-#include "frontend/FrontEnd.h"
 #include "frontend/CarCatalogue.h"
+#include "frontend/FrontEnd.h"
+#include "platform/Platform.h"
 #include "tests/support/UserFolderFixture.h"
 #include "tools/datawrite/Bytes.h"
 
@@ -216,6 +219,37 @@ TEST_F(CarCatalogue, MissingDesignFileStillNumbersTheModels) {
   LoadCarsFile();
   for (int n = 0; n < k_CarModelCount; ++n) EXPECT_EQ(g_CarCatalogue[n].carModel, n);
   EXPECT_FLOAT_EQ(g_CarCatalogue[5].acceleration, 0.65f);
+}
+
+// The renderer marks every slot unloaded; one rebuild job of the game's own
+// loaders later the front end must see the player's car as built, ask for
+// nothing more and let the rebuild freeze fade, or no menu would ever take
+// input again. The job runs here with a GL context of its own; the game's end
+// stands in for the main thread's paint bake, which the loader then stops
+// waiting for.
+TEST_F(CarCatalogue, OneRebuildJobEndsTheRebuildRequests) {
+  ASSERT_TRUE(PlatformCreateTestGlContext(64, 64)) << "no GL context";
+  SelectCatalogueCar(3);
+  for (CarConfig& loaded : g_LoadedCarConfig) loaded.carModel = -1;
+  RequestCarReloadIfChanged();
+  ASSERT_EQ(g_LoadState.load(), LoadState::Pending);
+
+  const WorkerJob job = SelectWorkerJob(ScreenId::Garage, g_LoadState.load(), 0.0f);
+  ASSERT_EQ(job, WorkerJob::RebuildPlayerCar);
+  g_MainLoopDone = true;
+  RunJobLoaders(job, g_Career, k_GameLoaders);
+  g_MainLoopDone = false;
+  g_PaintBakeRequest = 0;
+  g_LoadState.store(LoadStateAfter(job));
+  PlatformDestroyTestGlContext();
+
+  for (int frame = 0; frame < 200; ++frame) {
+    RequestCarReloadIfChanged();
+    ASSERT_EQ(g_LoadState.load(), LoadState::Idle) << "frame " << frame;
+    DecayCarRebuildFade(1.0f);
+  }
+  EXPECT_EQ(g_CarRebuildFreeze, 0);
+  EXPECT_EQ(g_CarRebuildFade, 0.0f);
 }
 
 TEST(CarNames, ShortNamesKeepTheirBlanks) {
