@@ -72,7 +72,7 @@ void StartWorkerAndRenderer(void (*workerEntry)()) {
   glFinish();
   if (!InitRenderer())
     PlatformMessageBox("Initialization Failed.", "ERROR", PlatformIcon::Exclamation);
-  g_RendererInitialised = true;
+  g_RendererInitialised.store(true, std::memory_order_release);
   glFinish();
 }
 

@@ -11,7 +11,7 @@
 #include "render/RenderTargets.h"
 #include "render/View.h"
 
-bool g_RendererInitialised = false;
+std::atomic<bool> g_RendererInitialised{false};
 
 namespace {
 
@@ -63,12 +63,12 @@ bool CreateMainWindow(const char* title, int width, int height) {
 }
 
 void DestroyMainWindow() {
-  if (g_RendererInitialised) {
+  if (g_RendererInitialised.load(std::memory_order_relaxed)) {
     DeleteRenderTargets();
     DeleteFont1();
     DeleteFont2();
     DestroyUiTextures();
-    g_RendererInitialised = false;
+    g_RendererInitialised.store(false, std::memory_order_relaxed);
   }
   PlatformShowCursor(true);
   if (PlatformRenderContextExists()) {

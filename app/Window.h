@@ -1,6 +1,9 @@
 // The game's full-screen window with its render and loader contexts, and the
-// handling of its events into the input state. Main thread only.
+// handling of its events into the input state. Main thread only, but for
+// g_RendererInitialised, which the worker also reads.
 #pragma once
+
+#include <atomic>
 
 #include "platform/Platform.h"
 
@@ -20,5 +23,10 @@ bool IsDisplayModeAvailable(int width, int height);
 // One event of the window: activation, close, keys, mouse and size.
 void HandleWindowEvent(const PlatformEvent& event);
 
-// Set once the renderer has made its objects, so the shutdown deletes them.
-extern bool g_RendererInitialised;
+// Set by the start-up once the renderer has made its objects, so the shutdown
+// deletes them. It is also the worker's go-ahead: the renderer's set-up
+// writes what the loading jobs read (the anisotropy limit, the unloaded mark
+// of every car slot) after the worker has started, so the start-up stores the
+// word with release and the worker takes no job before it reads it true
+// with acquire.
+extern std::atomic<bool> g_RendererInitialised;

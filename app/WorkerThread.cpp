@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "app/CarModelLoader.h"
+#include "app/Window.h"
 #include "app/WorldLoaders.h"
 #include "core/CareerFile.h"
 #include "core/DataTables.h"
@@ -44,8 +45,10 @@ void InitialLoad() {
 void FinishGl() { glFinish(); }
 
 // Runs one job under the loader context and only then publishes its result.
+// No job runs before the renderer's set-up has been published.
 bool RunLoadingJob(WorkerJob job) {
   if (job == WorkerJob::None || GameEnding()) return false;
+  if (!g_RendererInitialised.load(std::memory_order_acquire)) return false;
   PlatformMakeLoaderContextCurrent();
   RunJobLoaders(job, g_Career, k_GameLoaders);
   glFinish();

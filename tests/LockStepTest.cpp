@@ -4,7 +4,9 @@
 #include <atomic>
 #include <thread>
 
+#include "app/Window.h"
 #include "app/WorkerThread.h"
+#include "frontend/ScreenFlow.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -62,6 +64,25 @@ TEST_F(LockStep, OneTickPerFrameAndTheNextTickOverlapsTheFrame) {
   JoinWorkerThread();
   EXPECT_FALSE(g_TickOutOfStep);
   EXPECT_EQ(g_Ticks.load(), k_Frames + 1);
+}
+
+// The renderer's set-up runs after the worker has started and writes what the
+// first job reads; the worker waits for it to be published.
+TEST_F(LockStep, NoLoadingJobBeforeTheRendererIsPublished) {
+  const bool wasInitialised = g_RendererInitialised.load();
+  g_RendererInitialised = false;
+  g_Screen = ScreenId::Title;
+  g_NextScreen = ScreenId::Title;
+  g_LoadState = LoadState::Pending;
+  g_IntroClock = 11.0f;
+  ASSERT_EQ(SelectWorkerJob(g_Screen, g_LoadState, g_IntroClock), WorkerJob::InitialLoad);
+  StartWorkerThread([] { RunWorkerLoop(CountingTick); });
+  PlatformSleep(200);
+  EXPECT_EQ(g_LoadState.load(), LoadState::Pending);
+  g_MainLoopDone = true;
+  JoinWorkerThread();
+  g_IntroClock = 0.0f;
+  g_RendererInitialised = wasInitialised;
 }
 
 TEST_F(LockStep, WorkerWaitEndsWhenTheGameEnds) {
