@@ -58,6 +58,7 @@ bool CreateMainWindow(const char* title, int width, int height) {
   PlatformShowWindow();
   int drawableWidth = 0, drawableHeight = 0;
   PlatformDrawableSize(&drawableWidth, &drawableHeight);
+  g_ScreenMode = ScreenModeFor(g_ResolutionIndex, drawableWidth, drawableHeight);
   SetViewportAndProjection(drawableWidth, drawableHeight);
   return true;
 }

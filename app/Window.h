@@ -9,7 +9,8 @@
 
 // Creates the window of width x height (always RGBA 8/8/8/8, whatever the
 // display's colour depth) with the render context current on the calling
-// thread and the loader context ready for the worker. On failure it has shown
+// thread and the loader context ready for the worker, and sets g_ScreenMode
+// from the settings' mode and the size the window really got. On failure it has shown
 // its message, released what it made and returns false.
 bool CreateMainWindow(const char* title, int width, int height);
 

@@ -1,5 +1,6 @@
 #include "core/Settings.h"
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -27,6 +28,7 @@ int32_t g_SettingsReserved[5] = {};
 
 int32_t g_ScreenWidth = ResolutionOf(k_DefaultSettings.resolutionIndex).width;
 int32_t g_ScreenHeight = ResolutionOf(k_DefaultSettings.resolutionIndex).height;
+Resolution g_ScreenMode = ResolutionOf(k_DefaultSettings.resolutionIndex);
 
 uint8_t g_RestartSettingsChanged = 0;
 int32_t g_PendingAntiAlias = 0;
@@ -92,6 +94,19 @@ void TakeRestartBoundChoices() {
 }
 
 }  // namespace
+
+Resolution ScreenModeFor(int32_t resolutionIndex, int32_t drawableWidth, int32_t drawableHeight) {
+  const Resolution& wanted = ResolutionOf(resolutionIndex);
+  if (drawableWidth < 2 || drawableHeight < 2) return wanted;
+  if (drawableWidth == wanted.width && drawableHeight == wanted.height) return wanted;
+  // Rounded up by one step, so the last pixel reaches the edge despite the
+  // truncating mapping.
+  auto factor = [](float span, int32_t pixels) {
+    return std::nextafter(span / static_cast<float>(pixels - 1), span);
+  };
+  return {drawableWidth, drawableHeight, factor(k_InterfaceWidth, drawableWidth),
+          factor(k_InterfaceHeight, drawableHeight)};
+}
 
 void LoadSettings() {
   SettingsRecord record = CurrentSettings();

@@ -10,6 +10,11 @@
 #include <iterator>
 #include <vector>
 
+// The interface's own space, whatever the screen mode: the front end draws in
+// it and the mouse is mapped into it.
+constexpr float k_InterfaceWidth = 800.0f;
+constexpr float k_InterfaceHeight = 600.0f;
+
 struct Resolution {
   int32_t width, height;
   // Window pixels to the 800 x 600 interface: fixed, rounded factors rather
@@ -17,8 +22,7 @@ struct Resolution {
   float mouseFactorX, mouseFactorY;
 };
 
-// The display modes by index; the renderer's sizes and the front end's mouse
-// mapping come from the entry of g_ResolutionIndex.
+// The display modes by index; the settings choose one by g_ResolutionIndex.
 inline constexpr Resolution k_Resolutions[] = {
     {800, 600, 1.0f, 1.0f},       {1024, 768, 0.782f, 0.782f},  {1280, 768, 0.625f, 0.781f},
     {1280, 960, 0.625f, 0.625f},  {1600, 900, 0.5f, 0.667f},    {1600, 1000, 0.5f, 0.6f},
@@ -31,6 +35,17 @@ static_assert(std::size(k_Resolutions) == k_ResolutionCount);
 inline const Resolution& ResolutionOf(int32_t index) {
   return k_Resolutions[index >= 0 && index < k_ResolutionCount ? index : 0];
 }
+
+// The mode the game runs in: the settings' entry when the display took it,
+// else the window's real drawable size (the window then has the desktop's
+// mode), with mouse factors that carry its first and last pixel onto the edges
+// of the 800 x 600 interface space. The renderer's sizes, the projections and
+// the mouse mapping use it. Written by the main window's creation on the main
+// thread before the worker starts; read by both threads afterwards.
+extern Resolution g_ScreenMode;
+// The running mode for a settings index and the window's drawable size; the
+// settings' entry when the two sizes agree or the drawable has no size.
+Resolution ScreenModeFor(int32_t resolutionIndex, int32_t drawableWidth, int32_t drawableHeight);
 
 // Key bindings by control, as virtual-key codes (indices of g_KeyDown).
 enum class Control { SteerLeft, SteerRight, Accelerate, BrakeReverse, Nitro };

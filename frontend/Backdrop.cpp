@@ -80,7 +80,7 @@ void DrawBandPair() {
 }
 
 void ComposeMenuBackdrop() {
-  const Resolution& mode = ResolutionOf(g_ResolutionIndex);
+  const Resolution& mode = g_ScreenMode;
   DrawSceneAndGlow(ShowsFrozenRace() ? g_MotionBlurTex : g_FinalSceneTex);
   SnapshotAndRebuildOverlay(mode);
   DrawGlowOverlay(k_GlowOverlayAlpha * g_UiDimming);

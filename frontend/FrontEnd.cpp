@@ -41,7 +41,7 @@ void RunScreenBlock() {
 
 // Widgets see the position mapped at the end of the previous frame.
 void MapMouseAndDrawCursor() {
-  InterfacePoint mouse = MapCursorToInterface(g_CursorPos, g_ResolutionIndex);
+  InterfacePoint mouse = MapCursorToInterface(g_CursorPos, g_ScreenMode);
   g_MouseX = mouse.x;
   g_MouseY = mouse.y;
   glEnable(GL_TEXTURE_2D);

@@ -147,8 +147,7 @@ void DecayCarRebuildFade(float ticks) {
   g_CarRebuildFreeze = 0;
 }
 
-InterfacePoint MapCursorToInterface(CursorPoint cursor, int32_t resolutionIndex) {
-  const Resolution& mode = ResolutionOf(resolutionIndex);
+InterfacePoint MapCursorToInterface(CursorPoint cursor, const Resolution& mode) {
   return {static_cast<int32_t>(static_cast<float>(cursor.x) * mode.mouseFactorX),
           static_cast<int32_t>(static_cast<float>(cursor.y) * mode.mouseFactorY)};
 }

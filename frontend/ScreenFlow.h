@@ -13,6 +13,7 @@
 
 #include "core/Input.h"
 #include "core/ScreenId.h"
+#include "core/Settings.h"
 
 // The fade: 1 when the current screen is fully in, falling to 0 while a
 // requested switch fades the screen out, rising to 1 as the new one settles.
@@ -83,13 +84,12 @@ float EaseSpinnerAlpha(float alpha, bool rising, float ticks);
 // gone the front end takes input again.
 void DecayCarRebuildFade(float ticks);
 
-// A cursor in window pixels mapped into the interface space with the fixed
-// factors of display mode resolutionIndex (an index outside the table maps
-// as the first mode); truncated toward zero.
+// A cursor in window pixels mapped into the interface space with the mouse
+// factors of the mode the game runs in (g_ScreenMode); truncated toward zero.
 struct InterfacePoint {
   int32_t x, y;
 };
-InterfacePoint MapCursorToInterface(CursorPoint cursor, int32_t resolutionIndex);
+InterfacePoint MapCursorToInterface(CursorPoint cursor, const Resolution& mode);
 
 // True while the worker has no load job: the widgets and the car rebuild act
 // only then. Reads the load state with acquire, so what the last job wrote is

@@ -5,8 +5,7 @@
 
 #include <cstdint>
 
-constexpr float k_InterfaceWidth = 800.0f;
-constexpr float k_InterfaceHeight = 600.0f;
+#include "core/Settings.h"  // k_InterfaceWidth, k_InterfaceHeight
 
 // Pushes the projection and sets the interface's orthographic projection,
 // leaving the matrix mode at model-view.

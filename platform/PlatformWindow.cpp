@@ -104,6 +104,13 @@ bool PlatformCreateWindow(const char* title, int width, int height) {
   PlatformSetPixelFormat();
   SDL_DisplayMode mode;
   bool exact = FindDisplayMode(width, height, &mode);
+  // Without the mode the window is made at the desktop's size, so it covers
+  // the screen even where no window manager stretches it.
+  SDL_DisplayMode desktop;
+  if (!exact && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+    width = desktop.w;
+    height = desktop.h;
+  }
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN |
                  (exact ? SDL_WINDOW_FULLSCREEN : SDL_WINDOW_FULLSCREEN_DESKTOP);
   g_Window = SDL_CreateWindow(title, 0, 0, width, height, flags);

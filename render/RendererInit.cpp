@@ -158,7 +158,7 @@ bool InitRenderer() {
   g_AntiAliasSamples = ClampAntiAliasSamples(g_AntiAliasSamples, canMultisample, maxSamples);
   g_PendingAntiAlias = g_AntiAliasSamples;
   g_ShadowMapSize = ClampShadowMapSize(g_ShadowMapSize, maxTextureSize);
-  const RenderTargetSizes sizes = {g_ScreenWidth,     g_ScreenHeight,    g_AntiAliasSamples,
+  const RenderTargetSizes sizes = {g_ScreenMode.width, g_ScreenMode.height, g_AntiAliasSamples,
                                    g_ShadowMapSize,   g_GlowTexWidth,    g_GlowTexHeight,
                                    g_MinimapTexWidth, g_MinimapTexHeight};
   CreateFramebufferObjects(sizes, g_GlFeatures.occlusionQuery);

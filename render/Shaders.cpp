@@ -189,7 +189,7 @@ void SetMaterial(const ShaderProgram& p) {
 
 void SetEyeAndShadowJitter(const ShaderProgram& p) {
   glUniform3fARB(p.cameraPos, g_ObjectEyePos.x, g_ObjectEyePos.y, g_ObjectEyePos.z);
-  const Resolution& screen = ResolutionOf(g_ResolutionIndex);
+  const Resolution& screen = g_ScreenMode;
   const std::array<float, 4> jitter =
       DistortShadowTexel(screen.width, screen.height, g_ShadowMapSize);
   glUniform4fARB(p.distortShadowTexel, jitter[0], jitter[1], jitter[2], jitter[3]);

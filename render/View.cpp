@@ -159,7 +159,7 @@ void SetupViewAndFrustum(int32_t mode, int32_t face, float planes[6][4]) {
   Vector3 up(0.0f, 1.0f, 0.0f);
   switch (mode) {
     case k_CameraRace: {
-      const Resolution& screen = ResolutionOf(g_ResolutionIndex);
+      const Resolution& screen = g_ScreenMode;
       projection.SetPerspective(RaceFieldOfView(k_RaceCameraFov, g_SpeedFovFactor, g_NitroFade),
                                 static_cast<float>(screen.width) / static_cast<float>(screen.height), 1.0f,
                                 g_RaceFarPlane);

@@ -232,7 +232,7 @@ TEST_F(ScreenFlowTest, MouseMapsWithTheFixedFactorsOfTheMode) {
       {1, {-5, -5}, -3, -3},       {10, {640, 480}, 640, 480},  {-1, {100, 50}, 100, 50},
   };
   for (const Case& c : cases) {
-    InterfacePoint p = MapCursorToInterface(c.cursor, c.mode);
+    InterfacePoint p = MapCursorToInterface(c.cursor, ResolutionOf(c.mode));
     EXPECT_EQ(p.x, c.x) << "mode " << c.mode << " x " << c.cursor.x;
     EXPECT_EQ(p.y, c.y) << "mode " << c.mode << " y " << c.cursor.y;
   }
