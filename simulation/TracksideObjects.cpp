@@ -5,7 +5,7 @@
 #include "core/VecMath.h"
 #include "physics/neSimulator.h"
 #include "simulation/Car.h"
-#include "simulation/ObjectPartBoxes.h"
+#include "core/ObjectPartBoxes.h"
 #include "simulation/SurfaceMaterials.h"
 
 TracksideObject g_TracksideObjects[k_MaxTracksideObjects];

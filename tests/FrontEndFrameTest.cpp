@@ -29,6 +29,7 @@ class FrontEndFrameGl : public testing::Test {
     g_FrameTicks.store(1.0f);
     g_SoundOn = 0;
     g_ResolutionIndex = 1;
+    g_ScreenMode = k_Resolutions[1];
     g_CursorPos = {1023, 0};
     g_MouseX = g_MouseY = -1;
     g_KeyLatch = 0;
@@ -36,6 +37,7 @@ class FrontEndFrameGl : public testing::Test {
   }
   void TearDown() override {
     g_ResolutionIndex = 0;
+    g_ScreenMode = k_Resolutions[0];
     g_CarRebuildFade = 0.0f;
     g_CarRebuildFreeze = 0;
   }

@@ -13,7 +13,7 @@
 #include "core/Texture.h"
 #include "frontend/CarCatalogue.h"
 #include "tests/support/TestFiles.h"
-#include "tools/gen/CarShape.h"
+#include "tools/gen/cars/CarShape.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <AL/alut.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -103,19 +104,31 @@ TEST_F(GeneratedData, EveryFileTheGameOpensIsThere) {
   for (const std::string& f : files) EXPECT_FALSE(ReadFileBytes("base/" + f).empty()) << f;
 }
 
-TEST_F(GeneratedData, SecondRunGivesIdenticalBytes) {
-  TempFolder again;
-  const std::string output = again.Path() + "/base";
-  ASSERT_EQ(std::system((std::string(VELOCADE_BUILD_DIR) + "/tools/velocade_gen " + output).c_str()), 0);
-  int compared = 0;
-  for (const auto& entry : fs::recursive_directory_iterator(output)) {
-    if (!entry.is_regular_file()) continue;
-    const fs::path relative = fs::relative(entry.path(), output);
-    EXPECT_EQ(ReadFileBytes(entry.path().string()), ReadFileBytes((fs::path(BuiltBase()) / relative).string()))
-        << relative;
-    ++compared;
+// Every file under folder, by its path inside it.
+std::vector<std::string> FilesUnder(const std::string& folder) {
+  std::vector<std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), folder).string());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// The jobs run at once on threads of their own; whatever order they end in,
+// the bytes must be those of one job after the other. The build's own base/
+// is a second parallel run.
+TEST_F(GeneratedData, ParallelRunsGiveTheBytesOfOneSerialRun) {
+  TempFolder serial, parallel;
+  const std::string generator = std::string(VELOCADE_BUILD_DIR) + "/tools/velocade_gen ";
+  ASSERT_EQ(std::system((generator + "--jobs 1 " + serial.Path() + "/base").c_str()), 0);
+  ASSERT_EQ(std::system((generator + "--jobs 8 " + parallel.Path() + "/base").c_str()), 0);
+  const std::vector<std::string> files = FilesUnder(serial.Path() + "/base");
+  EXPECT_GT(files.size(), 110u);
+  EXPECT_EQ(FilesUnder(parallel.Path() + "/base"), files);
+  for (const std::string& file : files) {
+    const std::vector<uint8_t> bytes = ReadFileBytes(serial.Path() + "/base/" + file);
+    EXPECT_EQ(ReadFileBytes(parallel.Path() + "/base/" + file), bytes) << file;
+    EXPECT_EQ(ReadFileBytes((fs::path(BuiltBase()) / file).string()), bytes) << file;
   }
-  EXPECT_GT(compared, 110);
 }
 
 TEST_F(GeneratedData, SettingsDefaultsLoadUnchanged) {

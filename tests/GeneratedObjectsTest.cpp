@@ -13,7 +13,7 @@
 #include "core/MeshDraw.h"
 #include "core/Ms3dModel.h"
 #include "core/ObjectModels.h"
-#include "simulation/ObjectPartBoxes.h"
+#include "core/ObjectPartBoxes.h"
 #include "tests/support/TestFiles.h"
 
 namespace {

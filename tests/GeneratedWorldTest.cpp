@@ -15,7 +15,7 @@
 #include "core/Ms3dModel.h"
 #include "render/Quadtree.h"
 #include "render/QuadtreeFile.h"
-#include "simulation/ObjectPartBoxes.h"
+#include "core/ObjectPartBoxes.h"
 #include "simulation/TracksideObjects.h"
 #include "tests/support/TestFiles.h"
 

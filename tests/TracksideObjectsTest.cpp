@@ -10,7 +10,7 @@
 #include "physics/neSimulator.h"
 #include "render/Quadtree.h"
 #include "simulation/Car.h"
-#include "simulation/ObjectPartBoxes.h"
+#include "core/ObjectPartBoxes.h"
 #include "simulation/SurfaceMaterials.h"
 #include "simulation/TracksideObjects.h"
 #include "tests/support/PhysicsScene.h"

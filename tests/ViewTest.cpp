@@ -27,10 +27,10 @@ struct RaceCamera {
     g_ChaseUp.Set(0, 1, 0);
     g_SpeedFovFactor = 0.0f;
     g_NitroFade = 0.0f;
-    g_ResolutionIndex = resolution;
+    g_ScreenMode = ResolutionOf(resolution);
     SetupViewAndFrustum(k_CameraRace, 0, planes);
   }
-  ~RaceCamera() { g_ResolutionIndex = 0; }
+  ~RaceCamera() { g_ScreenMode = k_Resolutions[0]; }
   float planes[6][4];
 };
 

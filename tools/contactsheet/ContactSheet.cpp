@@ -12,8 +12,8 @@
 #include "core/Texture.h"
 #include "core/UiTextures.h"
 #include "render/Font.h"
-#include "tools/gen/Canvas.h"
-#include "tools/gen/Text.h"
+#include "tools/gen/common/Canvas.h"
+#include "tools/gen/common/Text.h"
 
 namespace {
 // A texture through the game's own reader, turned top row first for the sheet.

@@ -1,10 +1,13 @@
-// The game data generator: velocade_gen OUTPUT_FOLDER writes every file of base/.
+// The game data generator: velocade_gen [--jobs N] OUTPUT_FOLDER writes every
+// file of base/, running its jobs on N threads (by default one per core).
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <thread>
 
-#include "tools/gen/CarData.h"
 #include "tools/gen/Generate.h"
-#include "tools/gen/WorldData.h"
+#include "tools/gen/common/JobPool.h"
 
 std::string UiTexturePath(const std::string& base, int n) {
   char name[32];
@@ -12,41 +15,51 @@ std::string UiTexturePath(const std::string& base, int n) {
   return base + name;
 }
 
+namespace {
+
+int Usage() {
+  std::fprintf(stderr, "usage: velocade_gen [--jobs N] OUTPUT_FOLDER\n");
+  return 2;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: velocade_gen OUTPUT_FOLDER\n");
-    return 2;
+  int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  int arg = 1;
+  if (argc == 4 && std::strcmp(argv[1], "--jobs") == 0) {
+    char* end = nullptr;
+    const long n = std::strtol(argv[2], &end, 10);
+    if (*end != '\0' || n < 1 || n > 256) return Usage();
+    threads = static_cast<int>(n);
+    arg = 3;
+  } else if (argc != 2) {
+    return Usage();
   }
-  const std::string base = argv[1];
+  const std::string base = argv[arg];
   std::error_code error;
   std::filesystem::create_directories(base, error);
   if (error) {
     std::fprintf(stderr, "velocade_gen: cannot create %s\n", base.c_str());
     return 1;
   }
-  struct Job {
-    const char* name;
-    bool (*make)(const std::string&);
-  };
-  const Job jobs[] = {{"tables", MakeTables},
-                      {"fonts", MakeFonts},
-                      {"title textures", MakeTitleTextures},
-                      {"widget textures", MakeWidgetTextures},
-                      {"atlas textures", MakeAtlasTextures},
-                      {"HUD textures", MakeHudTextures},
-                      {"effect textures", MakeEffectTextures},
-                      {"object textures", MakeObjectTextures},
-                      {"object models", MakeObjectModels},
-                      {"garage", MakeGarage},
-                      {"spare textures", MakeSpareTextures},
-                      {"sounds", MakeSounds},
-                      {"music", MakeMusic},
-                      {"cars", GenerateCarData},
-                      {"race world", GenerateWorldData}};
-  for (const Job& job : jobs)
-    if (!job.make(base)) {
-      std::fprintf(stderr, "velocade_gen: writing the %s failed\n", job.name);
-      return 1;
-    }
-  return 0;
+  // Longest first, so no long job starts last.
+  const std::vector<GeneratorJob> jobs = {{"race world", MakeWorld},
+                                          {"cars", MakeCars},
+                                          {"music", MakeMusic},
+                                          {"sounds", MakeSounds},
+                                          {"garage", MakeGarage},
+                                          {"object textures", MakeObjectTextures},
+                                          {"object models", MakeObjectModels},
+                                          {"atlas textures", MakeAtlasTextures},
+                                          {"widget textures", MakeWidgetTextures},
+                                          {"title textures", MakeTitleTextures},
+                                          {"HUD textures", MakeHudTextures},
+                                          {"effect textures", MakeEffectTextures},
+                                          {"fonts", MakeFonts},
+                                          {"spare textures", MakeSpareTextures},
+                                          {"tables", MakeTables}};
+  const std::vector<std::string> failed = RunGeneratorJobs(jobs, base, threads);
+  for (const std::string& name : failed) std::fprintf(stderr, "velocade_gen: writing the %s failed\n", name.c_str());
+  return failed.empty() ? 0 : 1;
 }

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "frontend/CarCatalogue.h"
-#include "tools/gen/CarShape.h"
+#include "tools/gen/cars/CarShape.h"
 #include "tools/preview/CarViews.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/ObjectModels.h"
-#include "simulation/ObjectPartBoxes.h"
+#include "core/ObjectPartBoxes.h"
 #include "tools/preview/ObjectViews.h"
 
 namespace {

@@ -1,0 +1,282 @@
+#include "tools/gen/world/WorldScenery.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "tools/gen/world/WorldGround.h"
+#include "tools/gen/world/WorldPlan.h"
+#include "tools/gen/world/WorldProps.h"
+#include "tools/gen/world/WorldTextures.h"
+
+namespace {
+
+constexpr float k_LotInset = 4.0f;  // fences stand this far inside a lot's edge
+
+Footprint Inner(const Lot& lot, float inset) {
+  return {lot.minX + inset, lot.minZ + inset, lot.maxX - inset, lot.maxZ - inset};
+}
+
+// Centres of an even grid over the footprint, about `pitchX` by `pitchZ` apart.
+std::vector<GenVec> GridSpots(const Footprint& f, float pitchX, float pitchZ) {
+  float width = f.maxX - f.minX, depth = f.maxZ - f.minZ;
+  int nx = std::max(1, static_cast<int>(width / pitchX)), nz = std::max(1, static_cast<int>(depth / pitchZ));
+  std::vector<GenVec> spots;
+  for (int i = 0; i < nx; ++i)
+    for (int j = 0; j < nz; ++j)
+      spots.push_back({f.minX + (i + 0.5f) * width / nx, 0, f.minZ + (j + 0.5f) * depth / nz});
+  return spots;
+}
+
+// The side of the lot that faces the most important road: the one toward the
+// site's centre.
+int DoorSideOf(const Lot& lot) {
+  float cx = 0.5f * (lot.minX + lot.maxX), cz = 0.5f * (lot.minZ + lot.maxZ);
+  if (std::fabs(cx - 80) > std::fabs(cz - 60)) return cx > 80 ? 0 : 1;
+  return cz > 60 ? 2 : 3;
+}
+
+void Fence(const WorldLayers& w, const Footprint& f, WorldRandom& random) {
+  GenVec p[4] = {{f.minX, 0, f.minZ}, {f.minX, 0, f.maxZ}, {f.maxX, 0, f.maxZ}, {f.maxX, 0, f.minZ}};
+  int gateSide = random.Below(4);
+  for (int i = 0; i < 4; ++i) {
+    GenVec a = p[i], b = p[(i + 1) % 4];
+    if (i == gateSide) {
+      // A gate gap of 12 in the middle, with a concrete post either side.
+      GenVec m = (a + b) * 0.5f, d = Normalized(b - a);
+      StandingStrip(w.seeThrough, SeeMat::Fence, a, m - d * 6, 0.0f, 0.0f, 2.4f, 1.0f / 3.0f, 1.0f);
+      StandingStrip(w.seeThrough, SeeMat::Fence, m + d * 6, b, 0.0f, 0.0f, 2.4f, 1.0f / 3.0f, 1.0f);
+      for (float s : {-6.0f, 6.0f}) GroundBox(w.map, MapMat::ConcreteWall, m + d * s, 0.6f, 2.8f, 0.6f, 0, 0.5f);
+    } else {
+      StandingStrip(w.seeThrough, SeeMat::Fence, a, b, 0.0f, 0.0f, 2.4f, 1.0f / 3.0f, 1.0f);
+    }
+  }
+}
+
+void Weeds(const WorldLayers& w, GenVec foot, float size, float turn) {
+  CrossedQuads(w.nearSee, SeeMat::Weeds, foot, size, size * 1.4f, turn);
+}
+
+void WarehouseLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
+  Footprint in = Inner(lot, 16);
+  int doorSide = DoorSideOf(lot);
+  float width = in.maxX - in.minX, depth = in.maxZ - in.minZ;
+  bool splitX = width > depth;
+  int halls = (std::max(width, depth) > 250) ? 3 : 2;
+  for (int k = 0; k < halls; ++k) {
+    Footprint hall = in;
+    float gap = 18.0f;
+    if (splitX) {
+      float step = (width + gap) / halls;
+      hall.minX = in.minX + k * step;
+      hall.maxX = hall.minX + step - gap;
+      hall.minZ += random.Range(0, 25);
+    } else {
+      float step = (depth + gap) / halls;
+      hall.minZ = in.minZ + k * step;
+      hall.maxZ = hall.minZ + step - gap;
+      hall.maxX -= random.Range(0, 25);
+    }
+    int material = random.Below(3) == 0 ? MapMat::Brick : MapMat::Cladding;
+    Warehouse(w.map, hall, random.Range(9, 15), material, doorSide, 2 + random.Below(3));
+    // A two-storey office at one end of the hall.
+    Footprint office = splitX ? Footprint{hall.minX + 4, hall.minZ - 9, hall.minX + 24, hall.minZ}
+                              : Footprint{hall.maxX, hall.minZ + 4, hall.maxX + 9, hall.minZ + 24};
+    Warehouse(w.map, office, 7, MapMat::Windows, doorSide, 1);
+    // Pallets and crates by the doors.
+    for (int p = 0; p < 6; ++p) {
+      GenVec at{random.Range(hall.minX, hall.maxX), 0, 0};
+      at.z = doorSide == 2 ? hall.minZ - random.Range(3, 8) : hall.maxZ + random.Range(3, 8);
+      if (doorSide < 2) {
+        at = {doorSide == 0 ? hall.minX - random.Range(3, 8) : hall.maxX + random.Range(3, 8), 0,
+              random.Range(hall.minZ, hall.maxZ)};
+      }
+      GroundBox(w.nearMap, MapMat::Wood, at, 1.2f, 0.3f + 0.45f * random.Below(4), 1.0f, random.Range(0, 0.3f), 0.8f);
+    }
+  }
+  Fence(w, Inner(lot, k_LotInset), random);
+}
+
+void ContainerLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
+  Footprint in = Inner(lot, 18);
+  bool alongX = (in.maxX - in.minX) > (in.maxZ - in.minZ);
+  float rowsSpan = alongX ? in.maxZ - in.minZ : in.maxX - in.minX;
+  float runSpan = alongX ? in.maxX - in.minX : in.maxZ - in.minZ;
+  int rows = static_cast<int>(rowsSpan / 16.0f);
+  int perRow = static_cast<int>(runSpan / 13.5f);
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < perRow; ++c) {
+      if (random.Below(3) == 0) continue;  // gaps in the stacks
+      float run = (alongX ? in.minX : in.minZ) + 6.75f + c * 13.5f;
+      float across = (alongX ? in.minZ : in.minX) + 8.0f + r * 16.0f;
+      for (float offset : {-1.4f, 1.4f}) {
+        GenVec foot = alongX ? GenVec{run, 0, across + offset} : GenVec{across + offset, 0, run};
+        float ground = GroundLow({foot.x - 6.2f, foot.z - 6.2f, foot.x + 6.2f, foot.z + 6.2f});
+        int height = 1 + random.Below(2) + (random.Below(4) == 0 ? 1 : 0);
+        for (int level = 0; level < height; ++level)
+          ShippingContainer(w.map, {foot.x, ground + level * 2.6f, foot.z}, alongX ? 0.0f : 1.5707963f,
+                            random.Below(k_ContainerColours), level == height - 1);
+      }
+    }
+  // A gantry crane over the stacks: four legs and two beams.
+  float cx = 0.5f * (in.minX + in.maxX), cz = 0.5f * (in.minZ + in.maxZ);
+  float spanX = alongX ? 10.0f : (in.maxX - in.minX) * 0.5f, spanZ = alongX ? (in.maxZ - in.minZ) * 0.5f : 10.0f;
+  for (float sx : {-1.0f, 1.0f})
+    for (float sz : {-1.0f, 1.0f})
+      GroundBox(w.map, MapMat::Door, {cx + sx * spanX, 0, cz + sz * spanZ}, 1.2f, 18.0f, 1.2f, 0, 0.1f);
+  float top = TerrainHeight(cx, cz) + 18.0f;
+  for (float s : {-1.0f, 1.0f}) {
+    GenVec c = alongX ? GenVec{cx + s * spanX, top, cz} : GenVec{cx, top, cz + s * spanZ};
+    w.map.Box(MapMat::Door, c, alongX ? 1.4f : 2 * spanX + 1.2f, 1.6f, alongX ? 2 * spanZ + 1.2f : 1.4f, 0, 0.1f);
+  }
+  Fence(w, Inner(lot, k_LotInset), random);
+}
+
+void TankLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
+  Footprint in = Inner(lot, 22);
+  for (GenVec spot : GridSpots(in, 34, 34)) {
+    float radius = random.Range(8, 12.5f);
+    StorageTank(w.map,
+                {spot.x, GroundLow({spot.x - radius, spot.z - radius, spot.x + radius, spot.z + radius}), spot.z},
+                radius, random.Range(9, 16));
+  }
+  // Pipe racks between the rows of tanks.
+  const float depth = in.maxZ - in.minZ;
+  const int rows = std::max(1, static_cast<int>(depth / 34));
+  for (int j = 0; j + 1 < rows; ++j) {
+    float z = in.minZ + (j + 1.0f) * depth / rows;
+    for (float x = in.minX; x < in.maxX; x += 12)
+      GroundBox(w.map, MapMat::Metal, {x, 0, z}, 0.3f, 3.2f, 0.3f, 0, 0.5f);
+    float y = GroundHigh(in) + 3.2f;
+    w.map.Box(MapMat::Metal, {0.5f * (in.minX + in.maxX), y, z}, in.maxX - in.minX, 0.6f, 1.2f, 0, 0.1f);
+  }
+  // A tall chimney, seen from all over the site.
+  float cx = in.maxX - 6, cz = in.maxZ - 6;
+  w.map.Cylinder(MapMat::ConcreteWall, {cx, TerrainHeight(cx, cz) - 0.5f, cz}, 2.2f, 38, 12, 1.0f / 6.0f);
+  // A low bund wall round the farm.
+  Footprint bund = Inner(lot, 10);
+  GenVec p[4] = {
+      {bund.minX, 0, bund.minZ}, {bund.minX, 0, bund.maxZ}, {bund.maxX, 0, bund.maxZ}, {bund.maxX, 0, bund.minZ}};
+  for (int i = 0; i < 4; ++i) GroundWall(w.map, MapMat::ConcreteWall, p[i], p[(i + 1) % 4], 1.2f, 0.5f);
+  Fence(w, Inner(lot, k_LotInset), random);
+}
+
+void ShedLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
+  for (GenVec spot : GridSpots(Inner(lot, 18), 45, 40)) {
+    if (random.Below(5) == 0) continue;
+    float x = spot.x, z = spot.z;
+    float hx = random.Range(9, 17), hz = random.Range(7, 13);
+    int material = random.Below(2) == 0 ? MapMat::Brick : MapMat::Cladding;
+    Shed(w.map, {x - hx, z - hz, x + hx, z + hz}, random.Range(4, 6.5f), random.Range(2, 3.5f), material);
+    Weeds(w, {x + hx + 1.5f, 0, z - hz + random.Range(0, 2 * hz)}, 1.2f, random.Range(0, 3));
+  }
+  Fence(w, Inner(lot, k_LotInset), random);
+}
+
+void ParkLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
+  Footprint in = Inner(lot, 8);
+  int count = static_cast<int>((in.maxX - in.minX) * (in.maxZ - in.minZ) / 500);
+  for (int k = 0; k < count; ++k) {
+    GenVec foot{random.Range(in.minX, in.maxX), 0, random.Range(in.minZ, in.maxZ)};
+    CrossedQuads(w.seeThrough, SeeMat::Tree, foot, random.Range(8, 14), random.Range(6, 10), random.Range(0, 3.14f));
+  }
+  for (int k = 0; k < count; ++k)
+    Weeds(w, {random.Range(in.minX, in.maxX), 0, random.Range(in.minZ, in.maxZ)}, random.Range(0.8f, 1.6f),
+          random.Range(0, 3));
+}
+
+void DepotLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
+  Footprint in = Inner(lot, 18);
+  // A two-storey office with windows and a yard of parked trailers.
+  float ox = in.minX + 10, oz = in.minZ + 10;
+  Footprint office{ox, oz, ox + 40, oz + 18};
+  Warehouse(w.map, office, 8, MapMat::Windows, DoorSideOf(lot), 1);
+  for (int k = 0; k < 5; ++k) {
+    float x = in.minX + 70 + k * 16;
+    if (x + 8 > in.maxX) break;
+    float z = in.maxZ - 30;
+    float ground = GroundLow({x - 7, z - 7, x + 7, z + 7});
+    ShippingContainer(w.map, {x, ground + 1.2f, z}, 1.5707963f, random.Below(k_ContainerColours));
+    GroundBox(w.map, MapMat::Metal, {x, 0, z - 8.2f}, 2.4f, 3.2f, 3.0f, 1.5707963f, 0.3f);  // the cab
+  }
+  for (int k = 0; k < 10; ++k)
+    GroundBox(w.nearMap, MapMat::ConcreteWall, {in.minX + 60 + k * 4.0f, 0, in.minZ + 8}, 2.0f, 0.8f, 0.7f, 0, 0.3f);
+  Fence(w, Inner(lot, k_LotInset), random);
+}
+
+// Street lamps along every road, alternating sides, arms over the road.
+void StreetLamps(const WorldLayers& w) {
+  auto along = [&](GenVec a, GenVec b, int seed) {
+    GenVec d = Normalized(b - a), right{-d.z, 0, d.x};
+    float length = Length(b - a);
+    int n = 0;
+    for (float s = 30 + (seed % 3) * 8; s < length - 25; s += 55, ++n) {
+      float side = (n % 2 == 0) ? 1.0f : -1.0f;
+      GenVec foot = a + d * s + right * (side * 13.5f);
+      LampPost(w.map, foot, right * -side);
+    }
+  };
+  int seed = 0;
+  for (const RoadStretch& road : RoadStretches()) along(road.from, road.to, seed++);
+}
+
+// Weeds at the back of the pavements.
+void VergeWeeds(const WorldLayers& w, WorldRandom& random) {
+  auto along = [&](GenVec a, GenVec b) {
+    GenVec d = Normalized(b - a), right{-d.z, 0, d.x};
+    float length = Length(b - a);
+    for (float s = 20; s < length - 20; s += random.Range(8, 20)) {
+      float side = random.Below(2) ? 1.0f : -1.0f;
+      Weeds(w, a + d * s + right * (side * random.Range(12.3f, 13.2f)), random.Range(0.6f, 1.3f), random.Range(0, 3));
+    }
+  };
+  for (const RoadStretch& road : RoadStretches()) along(road.from, road.to);
+}
+
+// The site's outer wall, outside the outer roads, and the country around it:
+// tree belts, a few big sheds on their own and open fields.
+void Outskirts(const WorldLayers& w, WorldRandom& random) {
+  const float x0 = k_RoadX.front() - 18, x1 = k_RoadX.back() + 18;
+  const float z0 = k_RoadZ.front() - 18, z1 = k_RoadZ.back() + 18;
+  GenVec p[4] = {{x0, 0, z0}, {x0, 0, z1}, {x1, 0, z1}, {x1, 0, z0}};
+  for (int i = 0; i < 4; ++i) {
+    GenVec a = p[i], b = p[(i + 1) % 4];
+    float length = Length(b - a);
+    GenVec d = Normalized(b - a);
+    // Wall panels with gaps where the cross roads would leave the site.
+    for (float s = 0; s < length; s += 40) {
+      float e = std::min(s + 32, length);
+      GroundWall(w.map, MapMat::ConcreteWall, a + d * s, a + d * e, 3.0f, 0.4f);
+    }
+  }
+  auto outside = [&](float x, float z, float margin) {
+    return x < x0 - margin || x > x1 + margin || z < z0 - margin || z > z1 + margin;
+  };
+  for (int k = 0; k < 1400; ++k) {
+    float x = random.Range(-1100, 1250), z = random.Range(-1100, 1250);
+    if (!outside(x, z, 8)) continue;
+    // Denser belts near the wall, thinning out into the fields.
+    float distance = std::max({x0 - x, x - x1, z0 - z, z - z1});
+    if (distance > 60 && random.Unit() > 60 / distance) continue;
+    CrossedQuads(w.seeThrough, SeeMat::Tree, {x, 0, z}, random.Range(9, 17), random.Range(7, 12),
+                 random.Range(0, 3.14f));
+  }
+  const Footprint halls[] = {
+      {-820, -300, -720, -240}, {900, 150, 980, 260}, {200, 900, 330, 960}, {-300, -860, -200, -780}};
+  for (const Footprint& f : halls) Warehouse(w.map, f, 16, MapMat::Cladding, 1, 3);
+}
+
+// What fills each kind of lot, in the order of LotKind.
+using LotBuilder = void (*)(const WorldLayers&, const Lot&, WorldRandom&);
+constexpr LotBuilder k_LotBuilders[] = {WarehouseLot, ContainerLot, TankLot, ShedLot, ParkLot, DepotLot};
+static_assert(std::size(k_LotBuilders) == static_cast<size_t>(LotKind::Count));
+
+}  // namespace
+
+void BuildScenery(const WorldLayers& layers) {
+  WorldRandom random(20240607);
+  for (const Lot& lot : Lots()) k_LotBuilders[static_cast<int>(lot.kind)](layers, lot, random);
+  StreetLamps(layers);
+  VergeWeeds(layers, random);
+  Outskirts(layers, random);
+}

@@ -1,0 +1,16 @@
+// Dressing of the industrial area: what stands in each lot, the street lamps,
+// the fences and walls along the roads, the trees and the country around the
+// site, and the near detail (pallets, blocks, weeds) drawn only close by.
+// Any job's thread; nothing here is shared between jobs.
+#pragma once
+
+#include "tools/gen/world/WorldMesh.h"
+
+struct WorldLayers {
+  WorldMeshBuilder& map;         // buildings and ground
+  WorldMeshBuilder& seeThrough;  // trees, fences
+  WorldMeshBuilder& nearMap;     // near detail, map materials
+  WorldMeshBuilder& nearSee;     // near detail, see-through materials
+};
+
+void BuildScenery(const WorldLayers& layers);
