@@ -47,7 +47,7 @@ void DrawBand(float y, float bottom, float top, bool mirrored) {
 }  // namespace
 
 void DrawSceneAndGlow(uint32_t sceneTexture) {
-  const Resolution& mode = ResolutionOf(g_ResolutionIndex);
+  const Resolution& mode = g_ScreenMode;
   glColor4f(1, 1, 1, 1);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);

@@ -135,7 +135,7 @@ float HdrPassGamma(ScreenId screen, ScreenId nextScreen, float uiTransition, flo
 }
 
 void PostProcessPass(ShaderProgramId program, GLuint sourceTexture, GLuint targetTexture, int32_t mode) {
-  const Resolution& screen = ResolutionOf(g_ResolutionIndex);
+  const Resolution& screen = g_ScreenMode;
   const PostPassSource& source = k_PostPassSources[std::clamp(mode, 0, k_PostPassModeCount - 1)];
   float sourceWidth = static_cast<float>(source.screenSized ? screen.width : g_GlowTexWidth);
   float sourceHeight = static_cast<float>(source.screenSized ? screen.height : g_GlowTexHeight);
@@ -184,7 +184,7 @@ void DrawRaceFrame() {
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
   g_FarPlane = g_RaceFarPlane;
-  const Resolution& screen = ResolutionOf(g_ResolutionIndex);
+  const Resolution& screen = g_ScreenMode;
   SetViewportAndProjection(screen.width, screen.height);
   glColor4f(1, 1, 1, 1);
   UpdateChaseCamera(0, true);
