@@ -8,7 +8,6 @@
 #include <cstdint>
 
 // Worker thread only: one simulation tick, when the lock-step allows it.
-// Until the simulation tick lands its body is a stand-in that does nothing.
 void SimulationStep();
 
 // Set when the player has finished the race (worker writes, main thread reads).
