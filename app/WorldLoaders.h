@@ -9,6 +9,7 @@
 #include "core/WorldModels.h"
 
 constexpr int k_OpponentCount = 3;
+
 // Replaces the garage by the world of track 1..30: draws three opponents,
 // loads their cars (and the player's, when the live car has changed since it
 // was built), the course, the world and layout models, places the trackside

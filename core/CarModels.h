@@ -14,6 +14,8 @@
 
 #include "core/CarConfig.h"
 
+class MeshModel;
+
 constexpr int k_CarSlotCount = 4;
 
 // The part rows of a car slot's models.
@@ -48,7 +50,6 @@ uint32_t CarRowsToReload(const CarConfig& loaded, const CarConfig& wanted);
 constexpr uint32_t CarRowBit(CarPartRow row) { return 1u << static_cast<int>(row); }
 
 // Per part row and car slot; a null or empty model draws nothing.
-class MeshModel;
 extern MeshModel* g_CarModels[k_CarPartRowCount][k_CarSlotCount];
 // Per car slot, the design whose models and paint are loaded: model -1 from
 // program start until the slot's first load, so that load loads everything.

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/CarModels.h"
 #include "core/Gl.h"
 
 // Sizes set by the start-up before InitRenderer: the glow and minimap render
@@ -25,7 +26,6 @@ inline constexpr int32_t k_ShadowsOffSize = 16;
 // True when the shadow map is drawn and its cells are culled.
 inline bool ShadowsOn() { return g_ShadowMapSize > k_ShadowsOffSize; }
 
-constexpr int k_CarSlotCount = 4;
 constexpr int k_CubeFaceSize = 128;
 constexpr int k_RandomVectorTexSize = 64;
 constexpr int k_CarBodyPaintWidth = 1536, k_CarBodyPaintHeight = 1024;

@@ -7,7 +7,6 @@
 #include "app/MainLoop.h"
 #include "core/CareerFile.h"
 #include "core/DataTables.h"
-#include "core/FrameTimer.h"
 #include "core/Input.h"
 #include "core/StandIns.h"
 #include "core/Worker.h"
