@@ -7,7 +7,10 @@
 // Threads: the worker builds the tables and makes the owned car live once at
 // start-up while the main thread only draws the title; afterwards everything
 // here runs on the main thread, which changes `g_CarConfig` only while the
-// loader is idle. The worker reads `g_CarConfig` when it builds car slot 0.
+// loader is idle. The worker reads `g_CarConfig` when it builds car slot 0,
+// and the race load recomputes the effective ratings from it (the loading and
+// pause screens, which show meanwhile, write no ratings), so every race
+// pulls with the grid's own car whichever screen last wrote them.
 #pragma once
 
 #include <cstdint>
