@@ -1,6 +1,7 @@
 #include "tools/race/RaceDriver.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <unistd.h>
 
@@ -235,7 +236,10 @@ void BeginRaceRun(const RaceOptions& options) {
 bool RaceRunFrame() {
   DriveStep();
   if (g_Screen.load() != ScreenId::Race) {
-    g_InjectedMs += g_Run.options.frameMs;
+    // Whole milliseconds outside the race: a race then starts on a whole
+    // millisecond however many frames its load took, and its frames of
+    // 16.667 ms fall into the same 16s and 17s every time.
+    g_InjectedMs = std::ceil(g_InjectedMs + g_Run.options.frameMs);
     RenderFrame();
     return true;
   }
