@@ -4,7 +4,10 @@
 #   platform, physics | core | simulation | render | frontend | app
 # A file may include its own folder and any folder of a lower layer; platform
 # and physics, on one layer, include neither each other nor anything above.
-# The tools and the tests sit above every layer and are not checked here.
+# The tools and the tests sit above every layer; of them only the data
+# generator (tools/gen) is held to a rule: it builds on nothing of the game
+# but core's records and tables and physics' vector header, so it includes
+# no folder above core.
 # Usage: tools/check_layers.sh [source folder]; prints each offence.
 set -euo pipefail
 top=${1:-$(cd "$(dirname "$0")/.." && pwd)}
@@ -39,5 +42,19 @@ for folder in platform physics core simulation render frontend app; do
     fi
   done < <(grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$top/$folder" || true)
 done
+if [ -d "$top/tools/gen" ]; then
+  while IFS= read -r hit; do
+    file=${hit%%:*}
+    rest=${hit#*:}
+    target=$(sed -E 's/.*#include "([^"]*)".*/\1/' <<< "${rest#*:}")
+    case ${target%%/*} in
+      tools | core | physics) ;;
+      *)
+        echo "${file#"$top"/}:${rest%%:*}: the generator may not include $target" >&2
+        status=1
+        ;;
+    esac
+  done < <(grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*/' "$top/tools/gen" || true)
+fi
 [ $status -eq 0 ] && echo "layers: every include points down"
 exit $status
