@@ -35,15 +35,16 @@ done
 # The value of one key of the last summary line.
 summary_value() { grep '^race ' <<<"$out" | tail -n 1 | tr ' ' '\n' | sed -n "s/^$1=//p"; }
 
-run_race --race-seconds 5 --seed 3
+# Two races of 300 frames; each load takes its own number of menu frames.
+run_race --cycles 2 --race-seconds 5 --seed 3
 ticks=$(summary_value ticks)
-[ "${ticks:-0}" -ge 300 ] || fail "5 s of 60 frames a second ran ${ticks:-no} ticks: $out"
+[ "${ticks:-0}" -ge 600 ] || fail "2 x 5 s of 60 frames a second ran ${ticks:-no} ticks: $out"
 for key in race_s wall_s tick_us_median tick_us_max sim_ratio checksum; do
   [ -n "$(summary_value $key)" ] || fail "summary without $key: $out"
 done
 [ -z "$(summary_value fps_median)" ] || fail "frame rates without --draw: $out"
 checksum=$(summary_value checksum)
-run_race --race-seconds 5 --seed 3
+run_race --cycles 2 --race-seconds 5 --seed 3
 [ "$(summary_value checksum)" = "$checksum" ] || fail "one seed, two checksums: $checksum and $(summary_value checksum)"
 
 shots=$(mktemp -d)
