@@ -42,15 +42,18 @@ void PauseRaceOnEsc() {
   if (g_Screen.load() != ScreenId::Race || g_NextScreen.load() != ScreenId::Race) return;
   if (g_RaceFinished.load(std::memory_order_acquire)) return;
   g_KeyLatch = 1;
+  // The screen changes first, so no new tick starts, and the tick in flight
+  // ends before the sounds pause: a tick may still start or place one.
+  g_NextScreen = ScreenId::Pause;
+  g_Screen = ScreenId::Pause;
+  g_ScreenFade = 0.0f;
+  WaitForTickInFlight();
   PauseRaceSounds();
   if (g_MusicOn) g_Music.Pause();
   if (g_SoundOn) {
     g_SoundMenu1.Play();
     g_SoundMenu7.Play();
   }
-  g_NextScreen = ScreenId::Pause;
-  g_Screen = ScreenId::Pause;
-  g_ScreenFade = 0.0f;
 }
 
 void CaptureKeyBinding() {

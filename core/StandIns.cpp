@@ -5,22 +5,6 @@
 #include "core/Worker.h"
 #include "platform/Platform.h"
 
-// ==== The chase camera ============================================================
-
-neV3 g_ChaseEye;
-neV3 g_ChaseCentre;
-neV3 g_ChaseUp;
-neV3 g_ChaseDir;
-float g_ChaseHeadingTargetX = 1.0f;
-float g_ChaseHeadingTargetZ = 0.0f;
-float g_ChaseHeadingX = 1.0f;
-float g_ChaseHeadingZ = 0.0f;
-neV3 g_ChaseUpTarget(0.0f, 1.0f, 0.0f);
-
-// ==== The race sounds' impact slots ===============================================
-
-ImpactSoundSlot g_ImpactSoundSlots[4][4];
-
 // ==== The player car's update and controls =====================================
 
 float g_NitroFade = 0.0f;
@@ -29,8 +13,6 @@ int32_t g_AwardQueue[10] = {};
 int32_t g_AwardQueueLast = -1;
 float g_AwardBannerTimer = 2.0f;
 float g_AwardTimers[10] = {5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
-int32_t g_RaceLaps = 4;
-uint8_t g_RaceNotStarted = 1;
 
 // ==== The collision handling ======================================================
 
@@ -42,13 +24,6 @@ std::atomic<float> g_ImpactFlash{0.0f};
 void UpdateCarReflectionCubeMap(bool) {}
 void RenderShadowMap() {}
 void RenderRaceScene() {}
-
-// ==== The race heads-up display ======================================================
-
-float g_CountdownPulse = 0.0f;
-int32_t g_CountdownStep = 2;
-uint8_t g_NitroGaugeShown = 0;
-void RenderMinimapTexture() {}
 
 // ==== The garage frame and its cameras ===========================================
 

@@ -3,8 +3,7 @@
 // declarations into its own header, deletes the block and points the includes
 // there. Nothing here does real work but the paint-bake handshake, which the
 // car loader waits on, and nothing here may be relied on beyond the values it
-// starts with. Stand-ins of the upper layers are marked in their own files
-// the same way (the chase camera and the heads-up display).
+// starts with.
 #pragma once
 
 #include <atomic>
@@ -17,29 +16,6 @@ class MeshModel;
 class neRigidBody;
 class neRigidBodyController;
 
-// ==== The chase camera ============================================================
-
-extern neV3 g_ChaseEye;
-extern neV3 g_ChaseCentre;
-extern neV3 g_ChaseUp;
-extern neV3 g_ChaseDir;  // normalised look-at point - eye
-// The direction the camera turns to and the smoothed one, whose length also
-// scales the camera distance (x and z).
-extern float g_ChaseHeadingTargetX;
-extern float g_ChaseHeadingTargetZ;
-extern float g_ChaseHeadingX;
-extern float g_ChaseHeadingZ;
-extern neV3 g_ChaseUpTarget;  // the up vector rolled with the steering, which g_ChaseUp follows
-
-// ==== The race sounds' impact slots ===============================================
-
-// A trackside object's impact sound that follows the struck body.
-struct ImpactSoundSlot {
-  uint8_t active = 0;
-  neRigidBody* body = nullptr;
-};
-extern ImpactSoundSlot g_ImpactSoundSlots[4][4];
-
 // ==== The player car's update and controls =====================================
 
 extern float g_NitroFade;
@@ -48,8 +24,6 @@ extern int32_t g_AwardQueue[10];     // award codes waiting for the banner, the 
 extern int32_t g_AwardQueueLast;     // the newest entry, -1 when empty
 extern float g_AwardBannerTimer;     // seconds left for the head's banner
 extern float g_AwardTimers[10];      // seconds per award, by award code - 1
-extern int32_t g_RaceLaps;
-extern uint8_t g_RaceNotStarted;     // the start countdown holds the cars
 
 // ==== The collision handling ======================================================
 
@@ -65,15 +39,6 @@ static_assert(std::atomic<float>::is_always_lock_free);
 void UpdateCarReflectionCubeMap(bool race);
 void RenderShadowMap();
 void RenderRaceScene();  // leaves the finished scene in g_FinalSceneTex
-
-// ==== The race heads-up display ======================================================
-
-extern float g_CountdownPulse;  // 0..1 flash of the start countdown (main thread)
-extern int32_t g_CountdownStep;  // the start countdown's next beep
-extern uint8_t g_NitroGaugeShown;
-// Main thread, on the loading screen once the race has loaded: draws the
-// course into the minimap texture.
-void RenderMinimapTexture();
 
 // ==== The garage frame and its cameras ===========================================
 

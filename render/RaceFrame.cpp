@@ -15,6 +15,7 @@ float g_FarPlane = 15000.0f;
 float g_RaceFarPlane = 420.0f;
 float g_HdrExposure = 0.31f;
 float g_HdrGamma = 0.75f;
+float g_CountdownPulse = 0.0f;
 
 namespace {
 

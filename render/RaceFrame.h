@@ -14,6 +14,9 @@ extern float g_FarPlane;      // far plane of the drawing projection (the race's
 extern float g_RaceFarPlane;  // 420: the race draws nothing beyond it
 extern float g_HdrExposure;   // 0.31: the top of the range that glows
 extern float g_HdrGamma;      // set by every bright pass
+// 0..1 flash of the start countdown's beat, which darkens the bright pass;
+// written by the heads-up display's countdown (main thread).
+extern float g_CountdownPulse;
 
 // Takes the tick's hand-over, releases the worker for the next tick
 // (FlipFrameTaken), then draws the reflections, shadows and scene, the speed

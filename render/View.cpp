@@ -10,6 +10,7 @@
 #include "render/Culling.h"
 #include "render/RaceFrame.h"
 #include "simulation/Car.h"
+#include "simulation/ChaseCamera.h"
 #include "simulation/Handover.h"
 
 float g_SimLightProj[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};

@@ -5,6 +5,7 @@
 
 #include "core/StandIns.h"
 #include "physics/neRigidBody.h"
+#include "simulation/ChaseCamera.h"
 #include "simulation/ChasePose.h"
 #include "simulation/SimulationTick.h"
 #include "simulation/TickRules.h"
@@ -15,7 +16,7 @@ float g_SpeedFovFactor = 0.0f;
 neV3 g_HandoverCamEye;
 neV3 g_HandoverCamCentre;
 neV3 g_HandoverCamUp(0.0f, 1.0f, 0.0f);
-neV3 g_HandoverCamDir;
+neV3 g_HandoverCamDir(1.0f, 0.0f, 0.0f);
 float g_HandoverSpeedFovFactor = 0.0f;
 float g_HandoverNitroFade = 0.0f;
 Matrix4 g_HandoverCarMatrix[k_CarCount];
@@ -27,7 +28,7 @@ float g_HandoverTick = 0.0f;
 neV3 g_RenderCamEye;
 neV3 g_RenderCamCentre;
 neV3 g_RenderCamUp(0.0f, 1.0f, 0.0f);
-neV3 g_RenderCamDir;
+neV3 g_RenderCamDir(1.0f, 0.0f, 0.0f);
 float g_RenderSpeedFovFactor = 0.0f;
 float g_RenderNitroFade = 0.0f;
 Matrix4 g_RenderCarMatrix[k_CarCount];

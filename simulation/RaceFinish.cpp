@@ -3,6 +3,8 @@
 #include "simulation/SimulationTick.h"
 
 std::atomic<float> g_RaceTimer{0.0f};
+std::atomic<uint8_t> g_RaceNotStarted{1};
+int32_t g_RaceLaps = 4;
 
 void MarkPlayerFinished() {
   g_RaceTimer.store(0.0f, std::memory_order_relaxed);

@@ -1,9 +1,17 @@
-// The player's finish as the two threads see it. The worker's player update
-// marks the finish; the main thread's heads-up display then runs the finish
-// overlay, which times itself by g_RaceTimer.
+// The race's start and the player's finish as the two threads see them. The
+// main thread's start countdown releases the cars; the worker's player update
+// marks the finish; the heads-up display then runs the finish overlay, which
+// times itself by g_RaceTimer.
 #pragma once
 
 #include <atomic>
+#include <cstdint>
+
+// Set by the race load, cleared by the start countdown (main thread) once the
+// cars may go; the cars' updates read it (worker).
+extern std::atomic<uint8_t> g_RaceNotStarted;
+// Laps of the race, set by the race load (no race frame runs then).
+extern int32_t g_RaceLaps;
 
 // Seconds. Set by the race loader, run by the start countdown on the main
 // thread, restarted at 0 by the worker when the player finishes and from then

@@ -11,6 +11,7 @@
 #include "render/Culling.h"
 #include "render/RaceFrame.h"
 #include "render/View.h"
+#include "simulation/ChaseCamera.h"
 #include "simulation/Handover.h"
 
 namespace {

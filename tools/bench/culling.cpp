@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/StandIns.h"
 #include "render/Quadtree.h"
 #include "render/QuadtreeFile.h"
 #include "render/View.h"
+#include "simulation/ChaseCamera.h"
 #include "tools/datawrite/QuadtreeWriter.h"
 
 namespace {
