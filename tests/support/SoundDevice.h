@@ -28,6 +28,7 @@ class RecordingSounds final : public SoundApi {
     SoundId id;
     float value;     // gain or pitch
     SoundVector position, velocity;
+    SoundVector forward, up;  // the listener's
   };
   std::vector<Call> calls;
   bool playing[k_SoundIdCount] = {};  // what IsPlaying answers
@@ -44,7 +45,7 @@ class RecordingSounds final : public SoundApi {
     calls.push_back({"playing", id, 0, {}, {}});
     return playing[static_cast<int>(id)];
   }
-  void PlaceListener(SoundVector position, SoundVector velocity, SoundVector, SoundVector) override {
-    calls.push_back({"listener", SoundId::Music, 0, position, velocity});
+  void PlaceListener(SoundVector position, SoundVector velocity, SoundVector forward, SoundVector up) override {
+    calls.push_back({"listener", SoundId::Music, 0, position, velocity, forward, up});
   }
 };
