@@ -1,0 +1,199 @@
+// The heads-up display drawn by a real driver (llvmpipe under Xvfb) into an
+// 800 x 600 framebuffer with the generated interface textures: each gauge,
+// plate and the minimap change their own region of the screen when the value
+// they show changes, and the countdown lights its digit.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "core/DataTables.h"
+#include "core/Gl.h"
+#include "core/Settings.h"
+#include "core/UiTextures.h"
+#include "frontend/RaceHud.h"
+#include "platform/Platform.h"
+#include "render/RenderTargets.h"
+#include "render/RendererInit.h"
+#include "simulation/Car.h"
+#include "simulation/Handover.h"
+#include "simulation/RaceFinish.h"
+#include "simulation/SimulationTick.h"
+
+namespace {
+
+struct Rect {
+  int x0, y0, x1, y1;
+};
+
+class RaceHudGl : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_TRUE(PlatformCreateTestGlContext(800, 600));
+    g_ResolutionIndex = 0;
+    g_ScreenWidth = 800, g_ScreenHeight = 600;
+    shadowMapSize_ = g_ShadowMapSize;
+    g_ShadowMapSize = 16;
+    g_AntiAliasSamples = 0;
+    ASSERT_TRUE(InitRenderer());
+    LoadUiTexturesLate();
+    glGenTextures(1, &target_);
+    glBindTexture(GL_TEXTURE_2D, target_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 800, 600, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenFramebuffersEXT(1, &fbo_);
+    glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, fbo_);
+    glFramebufferTexture2DEXT(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D, target_, 0);
+    ASSERT_EQ(glCheckFramebufferStatusEXT(GL_FRAMEBUFFER_EXT), GLenum(GL_FRAMEBUFFER_COMPLETE_EXT));
+    glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+  }
+  static void TearDownTestSuite() {
+    glDeleteFramebuffersEXT(1, &fbo_);
+    glDeleteTextures(1, &target_);
+    DestroyUiTextures();
+    DeleteRenderTargets();
+    g_ShadowMapSize = shadowMapSize_;
+    PlatformDestroyTestGlContext();
+  }
+  void SetUp() override {
+    soundOn_ = g_SoundOn;
+    g_SoundOn = 0;
+    g_MotionBlurOn = 0;
+    g_RaceFinished = 0;
+    g_RaceNotStarted = 0;
+    g_RaceTimer = 0.0f;
+    g_RenderTick = 1.0f;
+    g_RenderAwardCode = 0;
+    for (int slot = 0; slot < k_CarCount; ++slot) {
+      g_RenderCarMatrix[slot] = Matrix4();
+      g_RenderCarMatrix[slot].At(0, 3) = 30.0f * slot;
+    }
+    Car& player = g_Cars[0];
+    player.rpmShown = 1000.0f;
+    player.gear = 1;
+    player.lap = 1;
+    player.position = 2;
+    player.nitro = 50.0f;
+    player.nextCheckpoint = 3;
+    // A course of dots around the player, so the map shows where it sits.
+    g_LastWaypoint = 39;
+    for (int i = 0; i <= g_LastWaypoint; ++i) {
+      g_Waypoints[i].position.Set(-200.0f + 10.0f * i, 0.0f, 40.0f * ((i / 5) % 2));
+      g_Waypoints[i].type = WaypointType::Plain;
+    }
+    RenderMinimapTexture();
+  }
+  void TearDown() override {
+    g_SoundOn = soundOn_;
+    g_LastWaypoint = -1;
+  }
+
+  // The display over a black scene, read back as RGBA rows from the bottom.
+  static std::vector<uint8_t> Draw() {
+    glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, fbo_);
+    glViewport(0, 0, 800, 600);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    DrawRaceHud();
+    std::vector<uint8_t> pixels(800 * 600 * 4);
+    glReadPixels(0, 0, 800, 600, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    if (const char* dump = getenv("HUD_DUMP")) {
+      FILE* f = fopen(dump, "wb");
+      fprintf(f, "P6 800 600 255\n");
+      for (int y = 599; y >= 0; --y)
+        for (int x = 0; x < 800; ++x) fwrite(&pixels[(y * 800 + x) * 4], 1, 3, f);
+      fclose(f);
+    }
+    return pixels;
+  }
+  static long Difference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, Rect r) {
+    long sum = 0;
+    for (int y = r.y0; y < r.y1; ++y)
+      for (int x = r.x0; x < r.x1; ++x)
+        for (int c = 0; c < 3; ++c) sum += std::abs(int(a[(y * 800 + x) * 4 + c]) - int(b[(y * 800 + x) * 4 + c]));
+    return sum;
+  }
+  static int Brightness(const std::vector<uint8_t>& p, int x, int y) {
+    const uint8_t* px = &p[(y * 800 + x) * 4];
+    return px[0] + px[1] + px[2];
+  }
+
+  static inline GLuint fbo_ = 0, target_ = 0;
+  static inline int32_t shadowMapSize_ = 0;
+  uint8_t soundOn_ = 1;
+};
+
+constexpr Rect k_Tachometer = {560, 0, 800, 215};
+constexpr Rect k_GearWindow = {655, 30, 705, 80};
+constexpr Rect k_LapPlate = {680, 470, 780, 515};
+constexpr Rect k_Minimap = {40, 30, 200, 190};
+constexpr Rect k_PositionPlate = {680, 510, 780, 550};
+
+// Only `changed` differs clearly; `still` stays as it was.
+void ExpectOnly(long changed, long still) {
+  EXPECT_GT(changed, 2000);
+  EXPECT_EQ(still, 0);
+}
+
+TEST_F(RaceHudGl, TheRevNeedleMovesOnTheTachometer) {
+  const auto idle = Draw();
+  g_Cars[0].rpmShown = 6000.0f;
+  const auto revving = Draw();
+  ExpectOnly(Difference(idle, revving, k_Tachometer), Difference(idle, revving, k_LapPlate));
+}
+
+TEST_F(RaceHudGl, TheGearWindowShowsTheGear) {
+  const auto first = Draw();
+  g_Cars[0].gear = 3;
+  const auto third = Draw();
+  ExpectOnly(Difference(first, third, k_GearWindow), Difference(first, third, k_LapPlate));
+}
+
+TEST_F(RaceHudGl, TheLapPlateShowsTheLap) {
+  const auto one = Draw();
+  g_Cars[0].lap = 2;
+  const auto two = Draw();
+  ExpectOnly(Difference(one, two, k_LapPlate), Difference(one, two, k_PositionPlate));
+}
+
+TEST_F(RaceHudGl, TheMapMovesUnderThePlayer) {
+  const auto before = Draw();
+  g_RenderCarMatrix[0].At(0, 3) += 100.0f;
+  const auto after = Draw();
+  ExpectOnly(Difference(before, after, k_Minimap), Difference(before, after, k_GearWindow));
+}
+
+TEST_F(RaceHudGl, TheCountdownLightsItsDigitAndMovesOn) {
+  const auto plain = Draw();
+  g_RaceNotStarted = 1;
+  g_RaceTimer = 8.2f;
+  g_CountdownStep = 2;
+  const auto three = Draw();
+  EXPECT_GT(Brightness(three, 400, 445), Brightness(plain, 400, 445) + 60);
+  EXPECT_NEAR(g_RaceTimer.load(), 8.21f, 1e-4f);
+  EXPECT_EQ(g_CountdownStep, 3);
+  EXPECT_EQ(g_RaceNotStarted.load(), 1);
+}
+
+TEST_F(RaceHudGl, TheDisplayHandsTheGlStateBack) {
+  GLint modelview = 0, projection = 0;
+  glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &modelview);
+  glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &projection);
+  g_RenderAwardCode = 7;
+  g_RenderAwardBannerTimer = 1.0f;
+  g_RaceNotStarted = 1;
+  g_RaceTimer = 11.2f;
+  Draw();
+  GLint modelviewAfter = 0, projectionAfter = 0, textureMatrix = 0;
+  glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &modelviewAfter);
+  glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &projectionAfter);
+  glGetIntegerv(GL_TEXTURE_STACK_DEPTH, &textureMatrix);
+  EXPECT_EQ(modelviewAfter, modelview);
+  EXPECT_EQ(projectionAfter, projection);
+  EXPECT_EQ(textureMatrix, 1);
+  EXPECT_FALSE(glIsEnabled(GL_BLEND));
+  EXPECT_EQ(g_RaceNotStarted.load(), 0);  // GO released the cars
+}
+
+}  // namespace
