@@ -98,13 +98,6 @@ class RaceHudGl : public ::testing::Test {
     glReadPixels(0, 0, 800, 600, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-    if (const char* dump = getenv("HUD_DUMP")) {
-      FILE* f = fopen(dump, "wb");
-      fprintf(f, "P6 800 600 255\n");
-      for (int y = 599; y >= 0; --y)
-        for (int x = 0; x < 800; ++x) fwrite(&pixels[(y * 800 + x) * 4], 1, 3, f);
-      fclose(f);
-    }
     return pixels;
   }
   static long Difference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, Rect r) {
