@@ -15,11 +15,13 @@
 #include "core/StandIns.h"
 #include "frontend/CarCatalogue.h"
 #include "frontend/RaceFinishOverlay.h"
+#include "frontend/RaceHud.h"
 #include "physics/neSimulator.h"
 #include "platform/Platform.h"
 #include "render/Quadtree.h"
 #include "simulation/Car.h"
 #include "simulation/CarDesign.h"
+#include "simulation/ChaseCamera.h"
 #include "simulation/Handover.h"
 #include "simulation/RaceFinish.h"
 #include "simulation/RacePhysics.h"
@@ -74,7 +76,6 @@ static_assert(std::size(k_ObjectLayoutFiles) == k_TrackCount);
 
 constexpr int32_t k_RaceLapCount = 4;
 constexpr float k_StartCountdownSeconds = 7.0f;
-constexpr int32_t k_FirstCountdownBeep = 2;
 constexpr float k_AwardBannerSeconds = 2.0f;
 constexpr float k_AwardCooldownSeconds = 5.0f;
 
@@ -122,19 +123,13 @@ void ResetRaceState() {
   g_RaceFinished.store(0, std::memory_order_relaxed);
   g_RaceTimer.store(k_StartCountdownSeconds, std::memory_order_relaxed);
   g_RenderSpeedFovFactor = 0.0f;
-  g_NitroGaugeShown = 0;
   g_ChaseHeadingTargetX = 1.0f;
   g_ChaseHeadingTargetZ = 0.0f;
   g_ChaseHeadingX = -5.5f;
   g_ChaseHeadingZ = -1.0f;
   g_ChaseUpTarget = neV3(0.0f, 1.0f, 0.0f);
   g_RaceResultBooked = 0;
-  g_CountdownStep = k_FirstCountdownBeep;
-}
-
-void ClearImpactSounds() {
-  for (auto& row : g_ImpactSoundSlots)
-    for (ImpactSoundSlot& slot : row) slot = ImpactSoundSlot{};
+  ResetRaceHud();
 }
 
 void ResetAwards() {

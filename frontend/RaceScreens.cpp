@@ -6,6 +6,7 @@
 #include "core/StandIns.h"
 #include "core/Worker.h"
 #include "frontend/MenuButton.h"
+#include "frontend/RaceHud.h"
 #include "frontend/ScreenFlow.h"
 
 namespace {

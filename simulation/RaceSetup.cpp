@@ -6,6 +6,7 @@
 #include "core/StandIns.h"
 #include "physics/neSimulator.h"
 #include "simulation/Car.h"
+#include "simulation/ChaseCamera.h"
 #include "simulation/RacePhysics.h"
 #include "simulation/SimulationTick.h"
 #include "simulation/SurfaceMaterials.h"

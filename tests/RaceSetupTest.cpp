@@ -10,6 +10,7 @@
 #include "core/WorldModels.h"
 #include "physics/neSimulator.h"
 #include "simulation/Car.h"
+#include "simulation/ChaseCamera.h"
 #include "simulation/RacePhysics.h"
 #include "simulation/SurfaceMaterials.h"
 #include "simulation/TracksideObjects.h"
