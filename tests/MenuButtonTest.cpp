@@ -26,6 +26,17 @@ using Sounds = std::vector<SoundId>;
 constexpr int32_t k_Untouched = 99;  // the cursor a test leaves for the next screen
 const Sounds k_Confirm = {SoundId::Menu1, SoundId::Menu6};
 const Sounds k_Menu1 = {SoundId::Menu1};
+// The pause's Race button plays the race's paused loops on (all but the
+// nitro), then confirms.
+const Sounds k_RaceLoopsResumed = {SkidSound(0),           SkidSound(1),           SkidSound(2),
+                                   SkidSound(3),           EngineSound(0),         EngineSound(1),
+                                   EngineSound(2),         OpponentEngineSound(0), OpponentEngineSound(1),
+                                   OpponentEngineSound(2), SoundId::CityEngine,    SoundId::Wind,
+                                   SoundId::Ambient};
+Sounds Then(Sounds first, const Sounds& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
 
 class MenuButtonTest : public MenuTest {};
 
@@ -59,7 +70,7 @@ TEST_F(MenuButtonTest, EveryPairGoesWhereItsRowSays) {
       {S::SelectTrack, H::Enter, S::Loading, 0, LoadState::LoadRace, false, k_Confirm},
       {S::Results, H::Enter, S::ResultsAwards, 0, LoadState::Idle, false, k_Confirm},
       {S::ResultsAwards, H::Enter, S::Garage, 0, LoadState::Idle, false, k_Confirm},
-      {S::Pause, H::Escape, S::Race, k_Untouched, LoadState::Idle, false, k_Confirm},
+      {S::Pause, H::Escape, S::Race, k_Untouched, LoadState::Idle, false, Then(k_RaceLoopsResumed, k_Confirm)},
       {S::Pause, H::Key1, S::Pause, k_Untouched, LoadState::LoadRace, false, k_Menu1},
       {S::Pause, H::Key2, S::Pause, k_Untouched, LoadState::UnloadRace, false, k_Menu1},
       {S::Design, H::Escape, S::Garage, 2, LoadState::Idle, false, k_Confirm},
@@ -255,7 +266,7 @@ TEST_F(MenuButtonTest, ScreenFlagsOfPauseGraphicsControlsAndQuit) {
   Hold(H::Escape);
   Frame(H::Escape);
   EXPECT_EQ(g_GarageCameraDrag, 0);
-  EXPECT_EQ(TakePlayed(), (Sounds{SoundId::Music, SoundId::Menu1, SoundId::Menu6}));
+  EXPECT_EQ(TakePlayed(), Then(k_RaceLoopsResumed, {SoundId::Music, SoundId::Menu1, SoundId::Menu6}));
   g_MusicOn = 0;
 
   for (uint8_t changed : {0, 1}) {

@@ -47,8 +47,14 @@ void DriveAutopilot() {
   SetKey(Control::SteerRight, keys.steerRight);
 }
 
+void BrakeWithAutopilot() {
+  ReleaseAutopilotKeys();
+  SetKey(Control::BrakeReverse, true);
+}
+
 void ReleaseAutopilotKeys() {
   SetKey(Control::Accelerate, false);
   SetKey(Control::SteerLeft, false);
   SetKey(Control::SteerRight, false);
+  SetKey(Control::BrakeReverse, false);
 }

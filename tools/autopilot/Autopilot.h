@@ -27,5 +27,7 @@ AutopilotKeys DecideAutopilotKeys(const Matrix4& carMatrix, const Waypoint* wayp
 // Main thread, before each race frame: decides from g_RenderCarMatrix[0] and
 // g_Waypoints and writes the three keys through g_KeyBindings.
 void DriveAutopilot();
+// Main thread: lets the throttle and steering go and holds the brake.
+void BrakeWithAutopilot();
 // Lets every key the autopilot may hold go.
 void ReleaseAutopilotKeys();

@@ -8,3 +8,5 @@
 // Saves the bottom-left width x height pixels of the current read buffer as
 // an RGB PNG, top row first; false when the file cannot be written.
 bool SaveFramebufferPng(const std::string& path, int width, int height);
+// The same for the width x height pixels from (x, y), counted from the bottom left.
+bool SaveFramebufferRegionPng(const std::string& path, int x, int y, int width, int height);

@@ -17,6 +17,7 @@
 #include "simulation/Car.h"
 #include "simulation/TracksideObjects.h"
 #include "tools/autopilot/Autopilot.h"
+#include "tools/race/RaceShow.h"
 #include "tools/race/RaceSights.h"
 #include "tools/race/Watchdog.h"
 
@@ -115,6 +116,7 @@ void RaceLoaded() {
   g_Run.raceSeconds = 0.0;
   g_Run.lastRaceFrame = g_Run.raceStarted = Clock::now();
   ResetRaceSights();
+  BeginRaceShow(g_Run.options);
   g_Run.step = Step::Racing;
   EnterPhase(RacePhase::Race);
 }
@@ -249,10 +251,10 @@ bool RaceRunFrame() {
   // set of keys, and a seed always gives the same race.
   g_InjectedMs += g_Run.options.frameMs;
   const bool racing = g_Run.step == Step::Racing;
-  if (racing) DriveAutopilot();
+  if (racing && !RaceShowBeforeFrame(g_Run.raceSeconds)) DriveAutopilot();
   if (g_Run.options.draw) {
     NoteDrawnFrameStart();
-    RenderFrame();
+    RaceShowDrawFrame(g_Run.raceSeconds);
   } else {
     TakeRaceFrameHandover();
     FlipFrameTaken();

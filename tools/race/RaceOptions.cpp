@@ -67,7 +67,8 @@ bool ParseShot(const std::string& text, RaceShot& shot) {
 const char* const k_RaceUsage =
     "usage: velocade_race [--track N|all] [--cycles K] [--restart] [--seed S] [--race-seconds S]\n"
     "                     [--frame-ms F] [--quit-in loading|bake|race|pause|leaving]\n"
-    "                     [--draw] [--shot FILE@SECONDS]...\n"
+    "                     [--draw] [--shot FILE@SECONDS]... [--hud-shots DIR] [--brake-at S]\n"
+    "                     [--camera-check]\n"
     "Run it from the folder that holds base/, under an X display.\n";
 
 const char* RacePhaseName(RacePhase phase) { return k_PhaseNames[size_t(phase)]; }
@@ -75,8 +76,12 @@ const char* RacePhaseName(RacePhase phase) { return k_PhaseNames[size_t(phase)];
 bool ParseRaceOptions(const std::vector<std::string>& args, RaceOptions& options, std::string& error) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& name = args[i];
-    if (name == "--restart" || name == "--draw") {
-      (name == "--restart" ? options.restart : options.draw) = true;
+    bool* flag = name == "--restart"        ? &options.restart
+                 : name == "--draw"         ? &options.draw
+                 : name == "--camera-check" ? &options.cameraCheck
+                                            : nullptr;
+    if (flag) {
+      *flag = true;
       continue;
     }
     if (i + 1 >= args.size()) {
@@ -102,6 +107,12 @@ bool ParseRaceOptions(const std::vector<std::string>& args, RaceOptions& options
       RaceShot shot;
       ok = ParseShot(value, shot);
       if (ok) options.shots.push_back(shot);
+    } else if (name == "--hud-shots") {
+      options.hudShotFolder = value;
+      options.draw = true;
+      ok = !value.empty();
+    } else if (name == "--brake-at") {
+      ok = ParseNumber(value, 0.0, 24.0 * 3600.0, options.brakeAt);
     } else if (name == "--quit-in") {
       ok = ParseQuitPhase(value, options.quitIn);
       options.quit = true;

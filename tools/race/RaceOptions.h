@@ -27,6 +27,9 @@ struct RaceOptions {
   RacePhase quitIn = RacePhase::Done;
   bool draw = false;                // run the real race frame and swap it in
   std::vector<RaceShot> shots;      // --shot FILE@SECONDS, any number
+  std::string hudShotFolder;        // --hud-shots DIR: crops of the display at its moments (draws)
+  double brakeAt = -1.0;            // --brake-at S: from then on brake to a stop; < 0: never
+  bool cameraCheck = false;         // --camera-check: throw the car, count broken cameras
 };
 
 // False, with a message for the user in error, for an unknown option or a

@@ -15,6 +15,7 @@
 #include "tools/race/RaceFigures.h"
 #include "tools/race/RaceOptions.h"
 #include "tools/race/RaceReport.h"
+#include "tools/race/RaceShow.h"
 #include "tools/race/RaceSights.h"
 #include "tools/race/TickTimes.h"
 #include "tools/race/Watchdog.h"
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
   if (options.quit) std::printf("quit_ms=%.0f\n", RaceRunMsSinceQuit());
   const bool saved = UserFilesSaved(documents);
   std::printf("user_files=%s\n", saved ? "saved" : "missing");
+  std::printf("%s", RaceShowLines(options).c_str());
   // The worker has ended: its tick times and the last render copies are final.
   std::printf("%s%s\n", SummaryLine(int32_t(options.tracks.size()), RaceRunCycles()).c_str(),
               RaceFigureKeys(FiguresOfTheRun(options)).c_str());
