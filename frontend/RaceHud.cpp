@@ -224,7 +224,9 @@ void DrawMapDisk(const neV3& player, float heading) {
   glColor4f(1, 1, 1, 1);
   glPushMatrix();
   glTranslatef(k_MapX, k_MapY, 0.0f);
-  gluDisk(MapDisk(), 0.0, k_MapRadius, 32, 32);
+  // One ring draws the same flat disk as many: its texture coordinates
+  // are linear across it.
+  gluDisk(MapDisk(), 0.0, k_MapRadius, 32, 1);
   glPopMatrix();
   glMatrixMode(GL_TEXTURE);
   glLoadIdentity();
@@ -273,20 +275,25 @@ void DrawNitroGauge() {
   g_NitroGaugeSpin = AdvanceSpin(g_NitroGaugeSpin, 0.2f * tick);
   if (!g_NitroSpritesBuilt) BuildNitroSprites();
 
-  glPushMatrix();
-  glTranslatef(-0.4f, -2.0f, 0.0f);
+  // One batch of quads: each sprite's corners turned on the CPU, since a
+  // draw per sprite costs more than the sprites themselves.
   const int32_t lit = NitroSpritesLit(g_NitroGaugeShown);
+  constexpr float k_DegToRad = 0.0174532924f;
+  glBegin(GL_QUADS);
   for (int32_t i = 0; i < lit; ++i) {
     const NitroSprite& sprite = g_NitroSprites[i];
+    const float place = NitroSpriteAngle(i) * k_DegToRad;
+    const float spin = (i % 2 == 0 ? 0.8f * g_NitroGaugeSpin : -g_NitroGaugeSpin) * k_DegToRad;
+    const float cx = -0.4f + sprite.radius * std::cos(place), cy = -2.0f + sprite.radius * std::sin(place);
+    const float c = std::cos(place + spin) * sprite.halfSize, s = std::sin(place + spin) * sprite.halfSize;
     glColor4f(0.12f, 0.22f, 0.9f, sprite.alpha);
-    glPushMatrix();
-    glRotatef(NitroSpriteAngle(i), 0.0f, 0.0f, 1.0f);
-    glTranslatef(sprite.radius, 0.0f, 0.0f);
-    glRotatef(i % 2 == 0 ? 0.8f * g_NitroGaugeSpin : -g_NitroGaugeSpin, 0.0f, 0.0f, 1.0f);
-    DrawCentredQuad(sprite.halfSize, sprite.halfSize, 0, 0, 1, 1);
-    glPopMatrix();
+    const float corners[4][4] = {{-1, -1, 0, 0}, {1, -1, 1, 0}, {1, 1, 1, 1}, {-1, 1, 0, 1}};
+    for (const auto& k : corners) {
+      glTexCoord2f(k[2], k[3]);
+      glVertex2f(cx + k[0] * c - k[1] * s, cy + k[0] * s + k[1] * c);
+    }
   }
-  glPopMatrix();
+  glEnd();
 }
 
 void DrawMinimapHud() {
