@@ -33,16 +33,16 @@ class RecordingSounds final : public SoundApi {
   std::vector<Call> calls;
   bool playing[k_SoundIdCount] = {};  // what IsPlaying answers
 
-  void Play(SoundId id) override { calls.push_back({"play", id, 0, {}, {}}); }
-  void Stop(SoundId id) override { calls.push_back({"stop", id, 0, {}, {}}); }
-  void Pause(SoundId id) override { calls.push_back({"pause", id, 0, {}, {}}); }
-  void SetGain(SoundId id, float gain) override { calls.push_back({"gain", id, gain, {}, {}}); }
-  void SetPitch(SoundId id, float pitch) override { calls.push_back({"pitch", id, pitch, {}, {}}); }
+  void Play(SoundId id) override { calls.push_back({"play", id, 0, {}, {}, {}, {}}); }
+  void Stop(SoundId id) override { calls.push_back({"stop", id, 0, {}, {}, {}, {}}); }
+  void Pause(SoundId id) override { calls.push_back({"pause", id, 0, {}, {}, {}, {}}); }
+  void SetGain(SoundId id, float gain) override { calls.push_back({"gain", id, gain, {}, {}, {}, {}}); }
+  void SetPitch(SoundId id, float pitch) override { calls.push_back({"pitch", id, pitch, {}, {}, {}, {}}); }
   void Place(SoundId id, SoundVector p, SoundVector v) override {
-    calls.push_back({"place", id, 0, p, v});
+    calls.push_back({"place", id, 0, p, v, {}, {}});
   }
   bool IsPlaying(SoundId id) override {
-    calls.push_back({"playing", id, 0, {}, {}});
+    calls.push_back({"playing", id, 0, {}, {}, {}, {}});
     return playing[static_cast<int>(id)];
   }
   void PlaceListener(SoundVector position, SoundVector velocity, SoundVector forward, SoundVector up) override {
