@@ -128,6 +128,7 @@ void ResetRaceState() {
   g_ChaseHeadingX = -5.5f;
   g_ChaseHeadingZ = -1.0f;
   g_ChaseUpTarget = neV3(0.0f, 1.0f, 0.0f);
+  g_ChaseUp = g_ChaseUpTarget;
   g_RaceResultBooked = 0;
   ResetRaceHud();
 }
