@@ -14,6 +14,7 @@
 #include "render/RaceFrame.h"
 #include "render/RenderTargets.h"
 #include "render/RendererInit.h"
+#include "tests/support/RaceRendererGl.h"
 
 namespace {
 
@@ -38,22 +39,8 @@ TEST(HdrGamma, FollowsTheScreensThePulseAndTheFlash) {
   EXPECT_NEAR(HdrPassGamma(ScreenId::Race, ScreenId::Race, 0.0f, 0.0f, flash, 1.0f), 0.75f, 1e-6f);
 }
 
-class RaceFrameGl : public ::testing::Test {
+class RaceFrameGl : public RaceRendererGl {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_TRUE(PlatformCreateTestGlContext(800, 600));
-    g_ResolutionIndex = 0;
-    g_ScreenWidth = 800, g_ScreenHeight = 600;
-    shadowMapSize_ = g_ShadowMapSize;
-    g_ShadowMapSize = 16;
-    g_AntiAliasSamples = 0;
-    ASSERT_TRUE(InitRenderer());
-  }
-  static void TearDownTestSuite() {
-    DeleteRenderTargets();
-    g_ShadowMapSize = shadowMapSize_;
-    PlatformDestroyTestGlContext();
-  }
   void SetUp() override {
     motionBlur_ = g_MotionBlurOn;
     g_Screen = g_NextScreen = ScreenId::Race;
@@ -98,10 +85,8 @@ class RaceFrameGl : public ::testing::Test {
     return rgba[0];
   }
 
-  static int32_t shadowMapSize_;
   int32_t motionBlur_ = 0;
 };
-int32_t RaceFrameGl::shadowMapSize_ = 0;
 
 TEST_F(RaceFrameGl, TheGlowSpreadsBeyondABrightSquare) {
   g_MotionBlurOn = 0;

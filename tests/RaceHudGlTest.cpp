@@ -12,13 +12,11 @@
 #include "core/Settings.h"
 #include "core/UiTextures.h"
 #include "frontend/RaceHud.h"
-#include "platform/Platform.h"
-#include "render/RenderTargets.h"
-#include "render/RendererInit.h"
 #include "simulation/Car.h"
 #include "simulation/Handover.h"
 #include "simulation/RaceFinish.h"
 #include "simulation/SimulationTick.h"
+#include "tests/support/RaceRendererGl.h"
 
 namespace {
 
@@ -26,16 +24,11 @@ struct Rect {
   int x0, y0, x1, y1;
 };
 
-class RaceHudGl : public ::testing::Test {
+class RaceHudGl : public RaceRendererGl {
  protected:
   static void SetUpTestSuite() {
-    ASSERT_TRUE(PlatformCreateTestGlContext(800, 600));
-    g_ResolutionIndex = 0;
-    g_ScreenWidth = 800, g_ScreenHeight = 600;
-    shadowMapSize_ = g_ShadowMapSize;
-    g_ShadowMapSize = 16;
-    g_AntiAliasSamples = 0;
-    ASSERT_TRUE(InitRenderer());
+    RaceRendererGl::SetUpTestSuite();
+    if (HasFatalFailure()) return;
     LoadUiTexturesLate();
     glGenTextures(1, &target_);
     glBindTexture(GL_TEXTURE_2D, target_);
@@ -50,13 +43,15 @@ class RaceHudGl : public ::testing::Test {
     glDeleteFramebuffersEXT(1, &fbo_);
     glDeleteTextures(1, &target_);
     DestroyUiTextures();
-    DeleteRenderTargets();
-    g_ShadowMapSize = shadowMapSize_;
-    PlatformDestroyTestGlContext();
+    RaceRendererGl::TearDownTestSuite();
   }
   void SetUp() override {
     soundOn_ = g_SoundOn;
     g_SoundOn = 0;
+    Reset();
+  }
+  // The fixture's race: a running race with a course around the player.
+  static void Reset() {
     g_MotionBlurOn = 0;
     g_RaceFinished = 0;
     g_RaceNotStarted = 0;
@@ -113,7 +108,6 @@ class RaceHudGl : public ::testing::Test {
   }
 
   static inline GLuint fbo_ = 0, target_ = 0;
-  static inline int32_t shadowMapSize_ = 0;
   uint8_t soundOn_ = 1;
 };
 
@@ -123,38 +117,29 @@ constexpr Rect k_LapPlate = {680, 470, 780, 515};
 constexpr Rect k_Minimap = {40, 30, 200, 190};
 constexpr Rect k_PositionPlate = {680, 510, 780, 550};
 
-// Only `changed` differs clearly; `still` stays as it was.
-void ExpectOnly(long changed, long still) {
-  EXPECT_GT(changed, 2000);
-  EXPECT_EQ(still, 0);
-}
+// One shown value changed between two frames: its region changes clearly,
+// another region stays exactly as it was.
+struct RegionCase {
+  const char* name;
+  void (*change)();
+  Rect changed, still;
+};
+const RegionCase k_RegionCases[] = {
+    {"rev needle", [] { g_Cars[0].rpmShown = 6000.0f; }, k_Tachometer, k_LapPlate},
+    {"gear", [] { g_Cars[0].gear = 3; }, k_GearWindow, k_LapPlate},
+    {"lap", [] { g_Cars[0].lap = 2; }, k_LapPlate, k_PositionPlate},
+    {"player moved", [] { g_RenderCarMatrix[0].At(0, 3) += 100.0f; }, k_Minimap, k_GearWindow},
+};
 
-TEST_F(RaceHudGl, TheRevNeedleMovesOnTheTachometer) {
-  const auto idle = Draw();
-  g_Cars[0].rpmShown = 6000.0f;
-  const auto revving = Draw();
-  ExpectOnly(Difference(idle, revving, k_Tachometer), Difference(idle, revving, k_LapPlate));
-}
-
-TEST_F(RaceHudGl, TheGearWindowShowsTheGear) {
-  const auto first = Draw();
-  g_Cars[0].gear = 3;
-  const auto third = Draw();
-  ExpectOnly(Difference(first, third, k_GearWindow), Difference(first, third, k_LapPlate));
-}
-
-TEST_F(RaceHudGl, TheLapPlateShowsTheLap) {
-  const auto one = Draw();
-  g_Cars[0].lap = 2;
-  const auto two = Draw();
-  ExpectOnly(Difference(one, two, k_LapPlate), Difference(one, two, k_PositionPlate));
-}
-
-TEST_F(RaceHudGl, TheMapMovesUnderThePlayer) {
-  const auto before = Draw();
-  g_RenderCarMatrix[0].At(0, 3) += 100.0f;
-  const auto after = Draw();
-  ExpectOnly(Difference(before, after, k_Minimap), Difference(before, after, k_GearWindow));
+TEST_F(RaceHudGl, EachValueChangesItsOwnRegion) {
+  for (const RegionCase& c : k_RegionCases) {
+    Reset();
+    const auto before = Draw();
+    c.change();
+    const auto after = Draw();
+    EXPECT_GT(Difference(before, after, c.changed), 2000) << c.name;
+    EXPECT_EQ(Difference(before, after, c.still), 0) << c.name;
+  }
 }
 
 TEST_F(RaceHudGl, TheCountdownLightsItsDigitAndMovesOn) {

@@ -1,0 +1,24 @@
+#include "tests/support/RaceRendererGl.h"
+
+#include "core/Settings.h"
+#include "platform/Platform.h"
+#include "render/RenderTargets.h"
+#include "render/RendererInit.h"
+
+int32_t RaceRendererGl::shadowMapSize_ = 0;
+
+void RaceRendererGl::SetUpTestSuite() {
+  ASSERT_TRUE(PlatformCreateTestGlContext(800, 600));
+  g_ResolutionIndex = 0;
+  g_ScreenWidth = 800, g_ScreenHeight = 600;
+  shadowMapSize_ = g_ShadowMapSize;
+  g_ShadowMapSize = 16;
+  g_AntiAliasSamples = 0;
+  ASSERT_TRUE(InitRenderer());
+}
+
+void RaceRendererGl::TearDownTestSuite() {
+  DeleteRenderTargets();
+  g_ShadowMapSize = shadowMapSize_;
+  PlatformDestroyTestGlContext();
+}
