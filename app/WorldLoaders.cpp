@@ -19,6 +19,7 @@
 #include "physics/neSimulator.h"
 #include "platform/Platform.h"
 #include "render/Quadtree.h"
+#include "render/WorldBuffers.h"
 #include "simulation/Car.h"
 #include "simulation/CarDesign.h"
 #include "simulation/ChaseCamera.h"
@@ -190,6 +191,7 @@ void LoadRaceWorld(int track) {
   LoadWorldModels(track);
   PlaceTracksideObjects(*g_ObjectLayoutModel);
   BuildWorldQuadtree();
+  BuildWorldVertexBuffers();
   ResetRaceState();
   if (course) SetupRacePhysics();
   Delete(g_WorldPhysicsModel);
@@ -207,6 +209,7 @@ void LoadGarage() {
   for (MeshModel*& model : g_WorldModels) Delete(model);
   Delete(g_ObjectLayoutModel);
   Delete(g_WorldPhysicsModel);
+  DeleteWorldVertexBuffers();
   DestroyWorldQuadtree();
   g_RaceTimer.store(0.0f, std::memory_order_relaxed);
   g_RaceNotStarted = 1;

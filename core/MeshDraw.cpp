@@ -95,23 +95,14 @@ void MeshModel::DrawTextured() const {
 }
 
 void MeshModel::EmitBumpGroups(bool bindTextures, uint32_t overrideTexture) const {
-  int32_t k = 0;
+  BeginStream(Stream::LitWithTangents);
   for (int32_t g = 0; g < numGroups; ++g) {
-    const MeshGroup& group = groups[g];
-    const MeshMaterial* mat = GroupMaterial(*this, group);
+    const MeshMaterial* mat = GroupMaterial(*this, groups[g]);
     if (bindTextures && mat && mat->texture != 0 && mat->alphaMap != 0)
       BindBumpTextures(mat->alphaMap, overrideTexture == k_MaterialOwnTexture ? mat->texture : overrideTexture);
-    glBegin(GL_TRIANGLES);
-    for (int32_t i = 0; i < group.numTriangles; ++i) {
-      const MeshTriangle& tri = triangles[group.triangleIndices[i]];
-      for (int corner = 0; corner < 3; ++corner, ++k) {
-        glMultiTexCoord3fv(GL_TEXTURE1, cornerTangents[k].data());
-        glMultiTexCoord3fv(GL_TEXTURE2, cornerBinormals[k].data());
-        EmitCorner(*this, tri, corner, 0.0f);
-      }
-    }
-    glEnd();
+    DrawGroup(g);
   }
+  EndStream();
 }
 
 void MeshModel::DrawBumpMapped(uint32_t overrideTexture) const {
@@ -124,29 +115,23 @@ void MeshModel::DrawWithTangents() const {
   if (cornerTangents) EmitBumpGroups(false, 0);
 }
 
-void MeshModel::DrawLampMeshes(float lamp0, float lamp1, float lamp2) const {
-  // The caller has bound the Light program; its locations are looked up here
-  // so the mesh code needs nothing of the renderer's program records.
-  GLint program = 0;
-  glGetIntegerv(GL_CURRENT_PROGRAM, &program);
-  const GLint refInt = program ? glGetUniformLocation(program, "RefInt") : -1;
-  const GLint glassAlpha = program ? glGetUniformLocation(program, "GlassAlpha") : -1;
-  const GLint lightNow = program ? glGetUniformLocation(program, "LightNow") : -1;
-
+void MeshModel::DrawLampMeshes(float lamp0, float lamp1, float lamp2, const LampUniforms& uniforms) const {
   if (numMaterials > 0) BindBumpTextures(materials[0].alphaMap, materials[0].texture);
-  SetUniform(refInt, 0.0f);
-  SetUniform(glassAlpha, 0.0f);
+  SetUniform(uniforms.refInt, 0.0f);
+  SetUniform(uniforms.glassAlpha, 0.0f);
   const float levels[3] = {lamp0, lamp1, lamp2};
+  BeginStream(Stream::Lit);
   for (int32_t g = 0; g < numGroups; ++g) {
     if (g < 3) {
-      SetUniform(lightNow, levels[g]);
+      SetUniform(uniforms.lightNow, levels[g]);
     } else if (g == 3) {  // the glass groups share one setting
-      SetUniform(lightNow, 0.0f);
-      SetUniform(refInt, 1.0f);
+      SetUniform(uniforms.lightNow, 0.0f);
+      SetUniform(uniforms.refInt, 1.0f);
     }
-    EmitGroup(*this, groups[g], 0.0f);
+    DrawGroup(g);
   }
-  SetUniform(lightNow, 0.0f);
-  SetUniform(refInt, 0.0f);
+  EndStream();
+  SetUniform(uniforms.lightNow, 0.0f);
+  SetUniform(uniforms.refInt, 0.0f);
   UnbindBumpTextures();
 }

@@ -6,6 +6,7 @@ MeshModel::~MeshModel() { Clear(); }
 
 void MeshModel::Clear() {
   DeleteMaterialTextures();
+  DeleteVertexBuffer();
   static_cast<MeshData&>(*this) = MeshData{};
 }
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct MeshVertex {
   float position[3] = {};
@@ -69,6 +70,14 @@ struct MeshData {
 // The override texture of DrawBumpMapped that keeps each material's own.
 inline constexpr uint32_t k_MaterialOwnTexture = 0xFFFFFFFF;
 
+// Where the bound lamp program takes its three lamp settings (the program
+// record's locations; -1 sets nothing).
+struct LampUniforms {
+  int32_t refInt = -1;
+  int32_t glassAlpha = -1;
+  int32_t lightNow = -1;
+};
+
 // A model that never loaded, or whose file was rejected, is empty and draws
 // nothing. Deleting a model deletes its material textures, so it happens
 // where a GL context is current.
@@ -89,9 +98,19 @@ class MeshModel : public MeshData {
   void LoadMaterialTextures(const char* folder);
   // Fills the per-corner frames and each triangle's tangent and binormal.
   void ComputeTangents();
+  // Puts the corner stream the lit draws send (position, normal, texture
+  // coordinate, tangent, binormal; groups in order, zero frames before
+  // ComputeTangents) into one static vertex buffer. The loaders build it after
+  // the tangents, in their job's context; a model first drawn without one
+  // builds it then. Clear deletes it.
+  void BuildVertexBuffer();
+  bool HasVertexBuffer() const { return vertexBuffer_ != 0; }
 
-  // Immediate-mode drawing with the caller's program, blending and matrices.
+  // Immediate-mode drawing with the caller's program, blending and matrices;
+  // translucent materials blink with the menu pulse.
   void DrawTextured() const;
+  // Positions alone, from the buffer, binding nothing: for depth passes.
+  void DrawPositions() const;
   // Normal map on unit 2, colour on unit 0 (overrideTexture, or each
   // material's own for k_MaterialOwnTexture), tangent and binormal as the
   // texture coordinates of units 1 and 2, for groups whose material has both
@@ -102,10 +121,24 @@ class MeshModel : public MeshData {
   void DrawWithTangents() const;
   // A car's lamp model under the bound Light program: groups 0, 1 and 2 glow
   // with the three levels, later groups are glass that reflects.
-  void DrawLampMeshes(float lamp0, float lamp1, float lamp2) const;
+  void DrawLampMeshes(float lamp0, float lamp1, float lamp2, const LampUniforms& uniforms) const;
 
  private:
+  // What the buffer's arrays carry in one draw.
+  enum class Stream { Positions, Lit, LitWithTangents };
+
   // Deletes every material texture and zeroes its name; the model keeps its mesh.
   void DeleteMaterialTextures();
+  void UploadVertexBuffer() const;
+  void DeleteVertexBuffer() const;
   void EmitBumpGroups(bool bindTextures, uint32_t overrideTexture) const;
+  // Binds the buffer (building it first if need be) with the stream's arrays
+  // on; EndStream turns them off and unbinds it.
+  void BeginStream(Stream stream) const;
+  void EndStream() const;
+  void DrawGroup(int32_t group) const;
+
+  // Main-thread drawing may build the buffer of a model the loaders did not.
+  mutable uint32_t vertexBuffer_ = 0;
+  mutable std::vector<int32_t> groupFirstCorner_;  // numGroups + 1 entries once built
 };

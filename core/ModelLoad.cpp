@@ -8,6 +8,9 @@ void ReplaceMs3dModel(MeshModel*& model, const char* path, const char* textureFo
   Ms3dModel* fresh = new Ms3dModel;
   if (path) fresh->LoadFromFile(path);
   if (textureFolder) fresh->LoadMaterialTextures(textureFolder);
-  if (tangents) fresh->ComputeTangents();
+  if (tangents) {
+    fresh->ComputeTangents();
+    fresh->BuildVertexBuffer();
+  }
   model = fresh;
 }

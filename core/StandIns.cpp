@@ -19,11 +19,25 @@ float g_AwardTimers[10] = {5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
 void OnCollision(neCollisionInfo&) {}
 std::atomic<float> g_ImpactFlash{0.0f};
 
-// ==== The race scene passes: reflection cube map, shadow map, scene =============
+// ==== The race scene passes: reflection cube map, shadow map =====================
 
 void UpdateCarReflectionCubeMap(bool) {}
 void RenderShadowMap() {}
-void RenderRaceScene() {}
+
+// ==== The trackside object and skid mark drawing ====================================
+
+void DrawTracksideObjects() {}
+void DrawSkidMarks() {}
+
+// ==== Car effects, course markers, light flares, sky and sun glare ==================
+
+void DrawCarEffects() {}
+void DrawCourseMarkers() {}
+Matrix4 g_FlareVehicleMatrix;
+void DrawVehicleLightFlares(const Vector3&, int32_t) {}
+float g_SkyFarPlane = 15000.0f;
+void DrawSkyDome(float) {}
+void DrawSunGlare() {}
 
 // ==== The garage frame and its cameras ===========================================
 

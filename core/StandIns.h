@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "core/CarConfig.h"
+#include "core/VecMath.h"
 #include "physics/neMath.h"
 
 class MeshModel;
@@ -34,11 +35,28 @@ void OnCollision(neCollisionInfo& contact);
 extern std::atomic<float> g_ImpactFlash;
 static_assert(std::atomic<float>::is_always_lock_free);
 
-// ==== The race scene passes: reflection cube map, shadow map, scene =============
+// ==== The race scene passes: reflection cube map, shadow map =====================
 
 void UpdateCarReflectionCubeMap(bool race);
 void RenderShadowMap();
-void RenderRaceScene();  // leaves the finished scene in g_FinalSceneTex
+
+// ==== The trackside object and skid mark drawing ====================================
+
+// Main thread, inside the opaque car pass with its texture units bound.
+void DrawTracksideObjects();
+// Main thread, in the opaque scene pass with alpha writes off.
+void DrawSkidMarks();
+
+// ==== Car effects, course markers, light flares, sky and sun glare ==================
+
+void DrawCarEffects();
+void DrawCourseMarkers();
+extern Matrix4 g_FlareVehicleMatrix;  // the car whose flares are drawn next
+// forward: the car's x axis in the world, normalised.
+void DrawVehicleLightFlares(const Vector3& forward, int32_t car);
+extern float g_SkyFarPlane;  // the far plane the sky dome is drawn with
+void DrawSkyDome(float brightness);
+void DrawSunGlare();
 
 // ==== The garage frame and its cameras ===========================================
 

@@ -6,6 +6,7 @@
 #include "core/StandIns.h"
 #include "core/Worker.h"
 #include "render/RaceCulling.h"
+#include "render/RaceScene.h"
 #include "render/RenderTargets.h"
 #include "render/View.h"
 #include "simulation/ChaseCamera.h"
@@ -200,7 +201,11 @@ void DrawRaceFrame() {
   glPopMatrix();
 
   RenderRaceScene();
+  PostProcessRaceScene();
+}
 
+void PostProcessRaceScene() {
+  const Resolution& screen = ResolutionOf(g_ResolutionIndex);
   bool speedBlur = g_MotionBlurOn == 1;
   if (speedBlur) SpeedBlur(screen);
   PostProcessPass(ShaderProgramId::Hdr, speedBlur ? g_MotionBlurTex : g_FinalSceneTex, g_GlowTex,

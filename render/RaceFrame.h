@@ -24,6 +24,9 @@ extern float g_CountdownPulse;
 // (DrawRaceHud), which the frame's caller draws next, lays them on the screen.
 // From the release on, only render copies are read.
 void DrawRaceFrame();
+// The frame's last steps alone: the speed blur when it is on, the bright
+// pass of g_FinalSceneTex (or the blurred scene) and the glow blur.
+void PostProcessRaceScene();
 // The race frame's first step alone: every hand-over buffer of the tick into
 // its render copy (the culling's lists first). Main thread, while the worker
 // waits for g_FrameTaken.

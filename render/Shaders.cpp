@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MeshModel.h"
 #include "core/Settings.h"
 #include "platform/Platform.h"
 #include "render/RenderTargets.h"
@@ -248,6 +249,10 @@ void SetShaderUniforms(ShaderProgramId id) {
       break;
     default: break;
   }
+}
+
+LampUniforms LightProgramLampUniforms() {
+  return {g_LightProgram.refInt, g_LightProgram.glassAlpha, g_LightProgram.lightNow};
 }
 
 std::array<float, 4> DistortShadowTexel(int screenWidth, int screenHeight, int shadowMapSize) {

@@ -103,6 +103,10 @@ bool BuildShaderPrograms(const std::string& folder = "base/shaders/");
 // g_ObjectLightPos and g_ObjectEyePos, computed by the caller for the model.
 void SetShaderUniforms(ShaderProgramId id);
 
+// The Light program's lamp settings, for MeshModel::DrawLampMeshes.
+struct LampUniforms;
+LampUniforms LightProgramLampUniforms();
+
 // "DistortShadowTexel": the screen in tiles of the random-vector texture, then
 // one shadow-map texel in texture coordinates.
 std::array<float, 4> DistortShadowTexel(int screenWidth, int screenHeight, int shadowMapSize);

@@ -103,7 +103,7 @@ TEST_F(MeshGl, TwoTexturedGroupsUploadAndDraw) {
   model.DrawTextured();
   model.DrawBumpMapped(k_MaterialOwnTexture);
   model.DrawWithTangents();
-  model.DrawLampMeshes(1.0f, 0.5f, 0.0f);
+  model.DrawLampMeshes(1.0f, 0.5f, 0.0f, LampUniforms{});
   glFinish();
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   GLint unit = 0;
@@ -166,7 +166,9 @@ TEST_F(MeshGl, LampGroupsGlowWithTheirOwnLevels) {
   glClearColor(0.2f, 0.2f, 0.2f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glUseProgram(program);
-  model.DrawLampMeshes(1.0f, 0.5f, 0.0f);
+  const LampUniforms uniforms{glGetUniformLocation(program, "RefInt"), glGetUniformLocation(program, "GlassAlpha"),
+                              glGetUniformLocation(program, "LightNow")};
+  model.DrawLampMeshes(1.0f, 0.5f, 0.0f, uniforms);
   const float expected[4][3] = {{1, 0, 0}, {0.5f, 0, 0}, {0, 0, 0}, {0, 1, 0}};  // LightNow, RefInt, GlassAlpha
   for (int g = 0; g < 4; ++g) {
     uint8_t pixel[4] = {};

@@ -91,7 +91,7 @@ class RaceFrameGl : public RaceRendererGl {
 TEST_F(RaceFrameGl, TheGlowSpreadsBeyondABrightSquare) {
   g_MotionBlurOn = 0;
   PaintBrightSquare();
-  DrawRaceFrame();
+  PostProcessRaceScene();
   // The square covers glow texels 96..160 x 64..128.
   float inside = Red(g_GlowTex, 128, 96);
   float beside = Red(g_GlowTex, 163, 96);
@@ -108,10 +108,10 @@ TEST_F(RaceFrameGl, TheSpeedBlurTargetChangesOnlyWithMotionBlurOn) {
   Fill(g_MotionBlurTex, 0.25f, 0.0f, 0.0f);
   Release();
   g_MotionBlurOn = 0;
-  DrawRaceFrame();
+  PostProcessRaceScene();
   EXPECT_NEAR(Red(g_MotionBlurTex, 400, 300), 0.25f, 0.01f);
   g_MotionBlurOn = 1;
-  DrawRaceFrame();
+  PostProcessRaceScene();
   EXPECT_GT(Red(g_MotionBlurTex, 400, 300), 0.9f);  // the scene, bright square and all
   EXPECT_LT(Red(g_MotionBlurTex, 10, 10), 0.01f);
 }

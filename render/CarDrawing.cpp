@@ -1,0 +1,316 @@
+#include "render/CarDrawing.h"
+
+#include <atomic>
+#include <cmath>
+#include <cstring>
+
+#include "core/CarModels.h"
+#include "core/Gl.h"
+#include "core/MeshModel.h"
+#include "core/Settings.h"
+#include "core/StandIns.h"
+#include "core/UiTextures.h"
+#include "core/Worker.h"
+#include "render/RaceScene.h"
+#include "render/RenderTargets.h"
+#include "render/Shaders.h"
+#include "render/View.h"
+#include "simulation/Car.h"
+#include "simulation/Handover.h"
+#include "simulation/RaceFinish.h"
+#include "simulation/SimulationTick.h"
+
+namespace {
+
+constexpr int32_t k_DriverTexture = 10;
+constexpr int32_t k_BlobShadowTexture = 44;
+constexpr int32_t k_BrakeGlowTexture = 53;
+constexpr int32_t k_PlaceholderTexture = 0;
+constexpr float k_DefaultSpecular = 0.35f;
+constexpr float k_BlobLift = 0.05f;
+constexpr int32_t k_SmallShadowMapSize = 1024;
+
+// The body parts the depth pass sends, in order.
+constexpr CarPartRow k_DepthBodyParts[] = {CarPartRow::Body,   CarPartRow::Hood,   CarPartRow::BodyKit,
+                                           CarPartRow::Spoiler, CarPartRow::Frame, CarPartRow::Optics,
+                                           CarPartRow::OpticsGlass, CarPartRow::Glass};
+
+GLuint UiTextureName(int32_t index) {
+  const uint32_t id = g_UiTextures[index].id;
+  return id == Texture::k_NoTexture ? 0 : id;
+}
+
+const MeshModel* Part(CarPartRow row, int32_t slot) {
+  const MeshModel* model = g_CarModels[static_cast<int>(row)][slot];
+  return model && model->numGroups > 0 ? model : nullptr;
+}
+
+// The light step: the light and eye in the space the part's model matrix
+// makes, computed on the CPU from that matrix.
+void PlaceLightFor(const Matrix4& model) {
+  std::memcpy(g_ModelViewInverse, model.m, sizeof(model.m));
+  ComputeObjectSpaceLightAndEye();
+}
+
+// Pushes the part's model matrix onto the view and loads the Light
+// program's defaults with its light and eye.
+void BeginLitPart(const Matrix4& model) {
+  PlaceLightFor(model);
+  glPushMatrix();
+  glMultMatrixf(model.m);
+  SetShaderUniforms(ShaderProgramId::Light);
+}
+
+Matrix4 Scaled(const Matrix4& m, float scale) {
+  Matrix4 s;
+  s.At(0, 0) = s.At(1, 1) = s.At(2, 2) = scale;
+  return MultiplyMatrices(m, s);
+}
+
+// The units of the car passes: random vectors on 4, the shadow map on 3, the
+// normal maps' unit 2 off with a placeholder, the reflections on 1.
+void BindCarUnits() {
+  BindShadowLookup(3, 4);
+  glActiveTexture(GL_TEXTURE2);
+  glDisable(GL_TEXTURE_2D);
+  glBindTexture(GL_TEXTURE_2D, UiTextureName(k_PlaceholderTexture));
+  glActiveTexture(GL_TEXTURE1);
+  glDisable(GL_TEXTURE_2D);
+  glEnable(GL_TEXTURE_CUBE_MAP_ARB);
+  glBindTexture(GL_TEXTURE_CUBE_MAP_ARB, g_ReflectionCubeMap);
+  glActiveTexture(GL_TEXTURE0);
+  glEnable(GL_TEXTURE_2D);
+}
+
+// The drawing frustum of the current projection and view.
+void CurrentFrustum(float planes[6][4]) {
+  Matrix4 projection, view;
+  glGetFloatv(GL_PROJECTION_MATRIX, projection.m);
+  glGetFloatv(GL_MODELVIEW_MATRIX, view.m);
+  ExtractFrustumPlanes(projection, view, planes);
+}
+
+bool CarInView(const float planes[6][4], const CarPose& pose) {
+  return SphereInFrustum(planes, {pose.body.m[12], pose.body.m[13], pose.body.m[14]}, k_CarBoundingRadius);
+}
+
+// Rims whose brake discs glow, kept for one Trees binding after the cars.
+struct GlowingRim {
+  Matrix4 rim;
+  float glow;
+};
+GlowingRim g_GlowingRims[k_CarCount * k_PlacedWheelCount];
+
+void DrawWheels(const PlacedCar& placed, int32_t slot, float brakeGlow, int32_t& glowing) {
+  const MeshModel* rim = Part(CarPartRow::Rim, slot);
+  for (const PlacedWheel& wheel : placed.wheels) {
+    if (rim) {
+      BeginLitPart(Scaled(wheel.rim, wheel.rimScale));
+      rim->DrawBumpMapped(k_MaterialOwnTexture);
+      glPopMatrix();
+    }
+    if (brakeGlow > 0.0f) g_GlowingRims[glowing++] = {wheel.rim, brakeGlow};
+    if (g_WheelSupportModel && g_WheelSupportModel->numGroups > 0) {
+      BeginLitPart(wheel.support);
+      g_WheelSupportModel->DrawBumpMapped(k_MaterialOwnTexture);
+      glPopMatrix();
+    }
+  }
+}
+
+void DrawBodyParts(const PlacedCar& placed, int32_t slot, const Car& car, float raceTimer) {
+  BeginLitPart(placed.body);
+  const struct {
+    CarPartRow row;
+    uint32_t texture;
+  } painted[] = {{CarPartRow::Body, g_CarBodyPaintTex[slot]},
+                 {CarPartRow::Hood, g_CarHoodPaintTex[slot]},
+                 {CarPartRow::BodyKit, g_CarKitPaintTex[slot]},
+                 {CarPartRow::Spoiler, k_MaterialOwnTexture},
+                 {CarPartRow::Frame, k_MaterialOwnTexture}};
+  for (const auto& part : painted)
+    if (const MeshModel* model = Part(part.row, slot)) model->DrawBumpMapped(part.texture);
+  if (const MeshModel* optics = Part(CarPartRow::Optics, slot))
+    optics->DrawLampMeshes(1.0f, car.brakeLamp, car.reverseLamp, LightProgramLampUniforms());
+  if (const MeshModel* driver = Part(CarPartRow::Driver, slot); driver && DriverShown(slot, raceTimer)) {
+    glUniform1fARB(g_LightProgram.matSpecular, 0.0f);
+    driver->DrawBumpMapped(UiTextureName(k_DriverTexture));
+    glUniform1fARB(g_LightProgram.matSpecular, k_DefaultSpecular);
+  }
+  glPopMatrix();
+}
+
+// The glow quads of the rims collected by the opaque pass: opaque and depth
+// tested, so drawing them after the cars changes nothing in the image.
+void DrawBrakeDiscGlows(int32_t glowing) {
+  if (glowing == 0) return;
+  glDisable(GL_CULL_FACE);
+  glActiveTexture(GL_TEXTURE0);
+  glEnable(GL_TEXTURE_2D);
+  glBindTexture(GL_TEXTURE_2D, UiTextureName(k_BrakeGlowTexture));
+  glUseProgramObjectARB(g_TreesProgram.program);
+  for (int32_t i = 0; i < glowing; ++i) {
+    const GlowingRim& rim = g_GlowingRims[i];
+    PlaceLightFor(rim.rim);
+    SetShaderUniforms(ShaderProgramId::Trees);
+    glUniform1fARB(g_TreesProgram.matAmbient, 0.1f);
+    glUniform1fARB(g_TreesProgram.matDiffuse, 0.2f);
+    glUniform1fARB(g_TreesProgram.emissive, 2.0f * rim.glow);
+    glPushMatrix();
+    glMultMatrixf(rim.rim.m);
+    glBegin(GL_QUADS);
+    glNormal3f(0, 0, 1);
+    glTexCoord2f(0, 0);
+    glVertex3f(-0.25f, -0.25f, 0.075f);
+    glTexCoord2f(1, 0);
+    glVertex3f(0.25f, -0.25f, 0.075f);
+    glTexCoord2f(1, 1);
+    glVertex3f(0.25f, 0.25f, 0.075f);
+    glTexCoord2f(0, 1);
+    glVertex3f(-0.25f, 0.25f, 0.075f);
+    glEnd();
+    glPopMatrix();
+  }
+  glUseProgramObjectARB(0);
+  glEnable(GL_CULL_FACE);
+}
+
+void DrawOpaqueCars() {
+  glColor4f(1, 1, 1, 1);
+  glUseProgramObjectARB(g_LightProgram.program);
+  glUniform1fARB(g_LightProgram.glassNow, 0.0f);
+  glUniform1fARB(g_LightProgram.glassAlpha, 0.0f);
+  glUniform1fARB(g_LightProgram.lightNow, 0.0f);
+  BindCarUnits();
+  DrawTracksideObjects();
+  float planes[6][4];
+  CurrentFrustum(planes);
+  const float raceTimer = g_RaceTimer.load(std::memory_order_relaxed);
+  int32_t glowing = 0;
+  for (int32_t slot = 0; slot < k_CarCount; ++slot) {
+    const CarPose pose = RaceCarPose(slot);
+    PlacedCar placed;
+    if (!CarInView(planes, pose) || !PlaceCar(pose, CarPlacementMode::Colour, placed)) continue;
+    const Car& car = g_Cars[slot];
+    DrawWheels(placed, slot, car.brakeGlow, glowing);
+    DrawBodyParts(placed, slot, car, raceTimer);
+  }
+  DrawBrakeDiscGlows(glowing);
+  ResetTextureUnits();
+}
+
+void DrawCarGlass() {
+  glUseProgramObjectARB(g_LightProgram.program);
+  BindCarUnits();
+  float planes[6][4];
+  CurrentFrustum(planes);
+  for (int32_t slot = 0; slot < k_CarCount; ++slot) {
+    const CarPose pose = RaceCarPose(slot);
+    PlacedCar placed;
+    if (!CarInView(planes, pose) || !PlaceCar(pose, CarPlacementMode::Colour, placed)) continue;
+    BeginLitPart(placed.body);
+    glUniform1fARB(g_LightProgram.lightNow, 0.0f);
+    glUniform1fARB(g_LightProgram.refInt, 0.4f);
+    glUniform1fARB(g_LightProgram.glassNow, 1.0f);
+    glUniform1fARB(g_LightProgram.glassAlpha, 1.0f);
+    for (CarPartRow row : {CarPartRow::OpticsGlass, CarPartRow::Glass})
+      if (const MeshModel* model = Part(row, slot)) model->DrawBumpMapped(k_MaterialOwnTexture);
+    glUniform1fARB(g_LightProgram.glassNow, 0.0f);
+    glUniform1fARB(g_LightProgram.glassAlpha, 0.0f);
+    glUniform1fARB(g_LightProgram.refInt, 0.0f);
+    glPopMatrix();
+  }
+  ResetTextureUnits();
+}
+
+void DrawCarEffectsPass() {
+  if (g_ParticlesOn != 0) DrawCarEffects();
+  const bool notStarted = g_RaceNotStarted.load(std::memory_order_relaxed) != 0;
+  if (!notStarted && g_RaceFinished.load(std::memory_order_acquire) == 0) DrawCourseMarkers();
+  for (int32_t slot = 0; slot < k_CarCount; ++slot) {
+    g_FlareVehicleMatrix = g_RenderCarMatrix[slot];
+    const float* m = g_FlareVehicleMatrix.m;
+    const float length = std::sqrt(m[0] * m[0] + m[1] * m[1] + m[2] * m[2]);
+    const Vector3 forward = length > 0.0f ? Vector3(m[0] / length, m[1] / length, m[2] / length) : Vector3(1, 0, 0);
+    DrawVehicleLightFlares(forward, slot);
+  }
+}
+
+void DrawPartPositions(const MeshModel* model, const Matrix4& placement) {
+  if (!model) return;
+  glPushMatrix();
+  glMultMatrixf(placement.m);
+  model->DrawPositions();
+  glPopMatrix();
+}
+
+}  // namespace
+
+CarPose RaceCarPose(int32_t slot) {
+  const Car& car = g_Cars[slot];
+  CarPose pose;
+  pose.body = g_RenderCarMatrix[slot];
+  pose.carId = car.carId;
+  for (int32_t w = 0; w < k_PlacedWheelCount; ++w) {
+    pose.wheelOffset[w] = car.wheelOffsetRender[w];
+    pose.wheelRoll[w] = car.wheelRollRender[w];
+  }
+  pose.steerShown = car.steerShown;
+  return pose;
+}
+
+void DrawRaceCars(int32_t pass) {
+  switch (pass) {
+    case k_CarPassOpaque: DrawOpaqueCars(); break;
+    case k_CarPassGlass: DrawCarGlass(); break;
+    case k_CarPassEffects: DrawCarEffectsPass(); break;
+    default: break;
+  }
+}
+
+void DrawCarsDepthOnly() {
+  for (int32_t slot = 0; slot < k_CarCount; ++slot) {
+    PlacedCar placed;
+    if (!PlaceCar(RaceCarPose(slot), CarPlacementMode::DepthOnly, placed)) continue;
+    for (const PlacedWheel& wheel : placed.wheels)
+      DrawPartPositions(Part(CarPartRow::Rim, slot), Scaled(wheel.rim, wheel.rimScale));
+    for (CarPartRow row : k_DepthBodyParts) DrawPartPositions(Part(row, slot), placed.body);
+  }
+}
+
+void BlobShadowCorners(const float wheelOffset[4], BlobCorner out[4]) {
+  out[0] = {0, 0, -4.3f, 0.03f - wheelOffset[2], 2.05f};
+  out[1] = {1, 0, 4.3f, 0.03f - wheelOffset[0], 2.05f};
+  out[2] = {0, 1, -4.3f, 0.03f - wheelOffset[3], -2.05f};
+  out[3] = {1, 1, 4.3f, 0.03f - wheelOffset[1], -2.05f};
+}
+
+bool BlobShadowsDrawn(int32_t shadowMapSize) {
+  return shadowMapSize <= k_ShadowsOffSize || shadowMapSize == k_SmallShadowMapSize;
+}
+
+void DrawBlobShadows() {
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_DST_COLOR, GL_ZERO);
+  glColor4f(1, 1, 1, 1);
+  glBindTexture(GL_TEXTURE_2D, UiTextureName(k_BlobShadowTexture));
+  for (int32_t slot = 0; slot < k_CarCount; ++slot) {
+    if (!IsPlaceableCar(g_Cars[slot].carId)) continue;
+    BlobCorner corners[4];
+    BlobShadowCorners(g_Cars[slot].wheelOffsetRender, corners);
+    glPushMatrix();
+    glMultMatrixf(g_RenderCarMatrix[slot].m);
+    glTranslatef(0.0f, k_BlobLift, 0.0f);
+    glBegin(GL_TRIANGLE_STRIP);
+    for (const BlobCorner& c : corners) {
+      glTexCoord2f(c.s, c.t);
+      glVertex3f(c.x, c.y, c.z);
+    }
+    glEnd();
+    glPopMatrix();
+  }
+  glBlendFunc(GL_ONE, GL_ZERO);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+}

@@ -1,0 +1,47 @@
+// The four race cars in the scene passes, in the shadow map and as blob
+// shadows, assembled every frame from their render copies through the shared
+// placement (render/CarPlacement.h).
+//
+// Main thread only, main context current. Reads the render copies of the
+// frame, the Relaxed car fields (steering, lamps, brake glow, model) and the
+// race timer and flags as whole atomic values. Allocates nothing; every
+// function restores the state it changes.
+#pragma once
+
+#include <cstdint>
+
+#include "render/CarPlacement.h"
+
+enum CarPass : int32_t {
+  k_CarPassOpaque = 0,   // trackside objects, wheels and body parts
+  k_CarPassGlass = 1,    // car glass and lamp glass, into the alpha image
+  k_CarPassEffects = 2,  // exhaust and dust, course markers, light flares
+};
+
+// The race view on the modelview matrix; any other pass number draws nothing.
+// Passes 0 and 1 skip a car whose bounding sphere lies outside the drawing
+// frustum.
+void DrawRaceCars(int32_t pass);
+// The shadow map's pass: the shadow light's view on the modelview matrix, no
+// program bound. Sends positions alone.
+void DrawCarsDepthOnly();
+// A dark quad under each car that follows its four wheels, multiplying the
+// image (alpha writes are the caller's). The heavy vehicles have no body, so
+// they get none.
+void DrawBlobShadows();
+
+// Pure: the blob-shadow strip under a car, corner by corner: texture
+// coordinate and position in the car's frame, each corner at the height of
+// the nearest wheel's suspension.
+struct BlobCorner {
+  float s, t;
+  float x, y, z;
+};
+void BlobShadowCorners(const float wheelOffset[4], BlobCorner out[4]);
+
+// Whether the blob shadows are drawn at a shadow-map size: with shadows off
+// and at the smallest map, whose shadows are too coarse for a car.
+bool BlobShadowsDrawn(int32_t shadowMapSize);
+
+// The pose a car slot is drawn in this frame.
+CarPose RaceCarPose(int32_t slot);
