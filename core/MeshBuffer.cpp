@@ -2,6 +2,7 @@
 // and with the same attributes, as the immediate-mode stream, uploaded once.
 #include <cstddef>
 
+#include "core/DrawStats.h"
 #include "core/Gl.h"
 #include "core/MeshModel.h"
 
@@ -102,7 +103,9 @@ void MeshModel::EndStream() const {
 void MeshModel::DrawGroup(int32_t group) const {
   const int32_t first = groupFirstCorner_[group];
   const int32_t count = groupFirstCorner_[group + 1] - first;
-  if (count > 0) glDrawArrays(GL_TRIANGLES, first, count);
+  if (count <= 0) return;
+  glDrawArrays(GL_TRIANGLES, first, count);
+  g_DrawStats.corners += count;
 }
 
 void MeshModel::DrawPositions() const {
@@ -110,5 +113,6 @@ void MeshModel::DrawPositions() const {
   BeginStream(Stream::Positions);
   const int32_t count = groupFirstCorner_[numGroups];
   if (count > 0) glDrawArrays(GL_TRIANGLES, 0, count);
+  g_DrawStats.corners += count;
   EndStream();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/DrawStats.h"
 #include "core/Settings.h"
 #include "core/StandIns.h"
 #include "core/Worker.h"
@@ -66,6 +67,7 @@ void PopProjection() {
 
 void AttachSceneTarget(GLuint texture) {
   glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, g_SceneFbo);
+  ++g_DrawStats.targetSwitches;
   glFramebufferTexture2DEXT(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_RECTANGLE_ARB, texture, 0);
 }
 
@@ -161,6 +163,7 @@ void PostProcessPass(ShaderProgramId program, GLuint sourceTexture, GLuint targe
   glEnable(GL_DEPTH_TEST);
   glLoadIdentity();
   glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+  ++g_DrawStats.targetSwitches;
   glViewport(0, 0, screen.width, screen.height);
 }
 
@@ -179,9 +182,12 @@ void TakeRaceFrameHandover() {
 void DrawRaceFrame() {
   TakeRaceFrameHandover();
   FlipFrameTaken();
+  MarkFrameStep("handover");
 
   UpdateCarReflectionCubeMap(true);
+  MarkFrameStep("reflections");
   if (ShadowsOn()) RenderShadowMap();
+  MarkFrameStep("shadow_map");
 
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
@@ -202,6 +208,7 @@ void DrawRaceFrame() {
 
   RenderRaceScene();
   PostProcessRaceScene();
+  MarkFrameStep("post");
 }
 
 void PostProcessRaceScene() {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <limits>
 
+#include "core/DrawStats.h"
 #include "core/MeshModel.h"
 #include "core/Settings.h"
 #include "core/StandIns.h"
@@ -29,6 +30,7 @@ constexpr double k_CompositeWidth = 800.0, k_CompositeHeight = 600.0;
 
 void AttachSceneTexture(GLuint texture) {
   glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, g_SceneFbo);
+  ++g_DrawStats.targetSwitches;
   glFramebufferTexture2DEXT(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_RECTANGLE_ARB, texture, 0);
   glFramebufferRenderbufferEXT(GL_FRAMEBUFFER_EXT, GL_DEPTH_ATTACHMENT_EXT, GL_RENDERBUFFER_EXT, g_SceneDepthRb);
 }
@@ -40,6 +42,7 @@ void BindPassTarget(bool antiAlias, GLuint texture) {
     return;
   }
   glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, g_MsaaFbo);
+  ++g_DrawStats.targetSwitches;
   glFramebufferRenderbufferEXT(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_RENDERBUFFER_EXT, g_MsaaColorRb);
   glFramebufferRenderbufferEXT(GL_FRAMEBUFFER_EXT, GL_DEPTH_ATTACHMENT_EXT, GL_RENDERBUFFER_EXT, g_MsaaDepthRb);
 }
@@ -53,6 +56,7 @@ void ResolvePass(GLuint texture, int32_t width, int32_t height) {
   glBlitFramebufferEXT(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
                        GL_NEAREST);
   glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, g_SceneFbo);
+  g_DrawStats.targetSwitches += 2;
 }
 
 void DrawWorldLayers(int32_t first, int32_t end) {
@@ -205,20 +209,25 @@ void RenderRaceScene() {
   BindShadowLookup(1, 2);
   DrawWorldLayers(0, k_OpaqueWorldLayers);
   ResetTextureUnits();
+  MarkFrameStep("opaque_world");
   DrawRaceCars(k_CarPassOpaque);
+  MarkFrameStep("opaque_cars");
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
   if (BlobShadowsDrawn(g_ShadowMapSize)) DrawBlobShadows();
   DrawSkidMarks();
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   if (antiAlias) ResolvePass(g_OpaqueSceneTex, screen.width, screen.height);
+  MarkFrameStep("shadows_skids_resolve");
 
   BindPassTarget(antiAlias, g_AlphaSceneTex);
   glClear(GL_COLOR_BUFFER_BIT);
   BindShadowLookup(1, 2);
   DrawWorldLayers(k_OpaqueWorldLayers, k_WorldModelCount);
   ResetTextureUnits();
+  MarkFrameStep("alpha_world");
   DrawRaceCars(k_CarPassGlass);
   if (antiAlias) ResolvePass(g_AlphaSceneTex, screen.width, screen.height);
+  MarkFrameStep("glass_resolve");
 
   AttachSceneTexture(g_FinalSceneTex);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -226,4 +235,5 @@ void RenderRaceScene() {
   CompositeSceneImages(static_cast<float>(screen.width), static_cast<float>(screen.height));
   DrawRaceCars(k_CarPassEffects);
   DrawSunGlare();
+  MarkFrameStep("sky_composite_effects");
 }

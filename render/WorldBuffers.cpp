@@ -5,6 +5,7 @@
 #include <atomic>
 #include <vector>
 
+#include "core/DrawStats.h"
 #include "core/Gl.h"
 #include "core/MeshModel.h"
 #include "render/Quadtree.h"
@@ -116,6 +117,7 @@ void DrawWorldCells(const WorldLayer& layer, const CellList& cells, bool lit) {
       if (b.count[slot] == 0 || !CellInLayer(g_WorldCells[c].distSq.load(std::memory_order_relaxed), layer)) continue;
       g_DrawFirst[runs] = b.first[slot];
       g_DrawCount[runs] = b.count[slot];
+      g_DrawStats.corners += b.count[slot];
       ++runs;
     }
     if (runs > 0) glMultiDrawArrays(GL_TRIANGLES, g_DrawFirst, g_DrawCount, runs);

@@ -41,6 +41,18 @@ TEST(RaceOptions, DefaultsAndEveryOption) {
   EXPECT_EQ(o.shots[0].file, "a@b.png");
   EXPECT_DOUBLE_EQ(o.shots[0].seconds, 2.5);
   EXPECT_EQ(o.shots[1].file, "c.png");
+  EXPECT_FALSE(o.passTimes);
+  EXPECT_EQ(o.shadowDetail, -1);
+
+  RaceOptions levels;
+  ASSERT_TRUE(Parse({"--pass-times", "--shadow", "3", "--reflection", "0", "--particles", "0", "--motion-blur", "1"},
+                    levels));
+  EXPECT_TRUE(levels.passTimes);
+  EXPECT_TRUE(levels.draw);
+  EXPECT_EQ(levels.shadowDetail, 3);
+  EXPECT_EQ(levels.reflectionQuality, 0);
+  EXPECT_EQ(levels.particles, 0);
+  EXPECT_EQ(levels.motionBlur, 1);
 }
 
 TEST(RaceOptions, RefusesWhatItCannotRun) {
@@ -48,7 +60,8 @@ TEST(RaceOptions, RefusesWhatItCannotRun) {
       {"--track", "0"},       {"--track", "31"},   {"--track", "7x"},       {"--cycles", "0"},
       {"--cycles"},           {"--frame-ms", "-1"}, {"--race-seconds", "nan"}, {"--quit-in", "done"},
       {"--quit-in", "title"}, {"--laps-ever", "1"}, {"stray"},
-      {"--shot", "x.png"},    {"--shot", "@3"},    {"--shot", "x.png@-1"}};
+      {"--shot", "x.png"},    {"--shot", "@3"},    {"--shot", "x.png@-1"},  {"--shadow", "4"},
+      {"--reflection", "3"},  {"--particles", "2"}, {"--motion-blur", "-1"}};
   for (const auto& args : bad) {
     RaceOptions o;
     EXPECT_FALSE(Parse(args, o)) << args[0];

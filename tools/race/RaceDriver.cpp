@@ -17,6 +17,7 @@
 #include "simulation/Car.h"
 #include "simulation/TracksideObjects.h"
 #include "tools/autopilot/Autopilot.h"
+#include "tools/race/PassTimes.h"
 #include "tools/race/RaceShow.h"
 #include "tools/race/RaceSights.h"
 #include "tools/race/Watchdog.h"
@@ -254,7 +255,12 @@ bool RaceRunFrame() {
   if (racing && !RaceShowBeforeFrame(g_Run.raceSeconds)) DriveAutopilot();
   if (g_Run.options.draw) {
     NoteDrawnFrameStart();
+    const bool timed =
+        g_Run.options.passTimes && racing &&
+        StepTimedFrame(g_Run.raceSeconds, g_Run.options.raceSeconds, g_Run.options.frameMs);
+    if (timed) BeginTimedSteps();
     RaceShowDrawFrame(g_Run.raceSeconds);
+    if (timed) EndTimedSteps();
   } else {
     TakeRaceFrameHandover();
     FlipFrameTaken();

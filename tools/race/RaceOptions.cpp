@@ -54,6 +54,23 @@ bool ParseQuitPhase(const std::string& text, RacePhase& phase) {
   return false;
 }
 
+// The settings a run may set, each from 0 to its highest level.
+struct LevelOption {
+  const char* name;
+  int32_t highest;
+  int32_t RaceOptions::*field;
+};
+constexpr LevelOption k_LevelOptions[] = {{"--shadow", 3, &RaceOptions::shadowDetail},
+                                          {"--reflection", 2, &RaceOptions::reflectionQuality},
+                                          {"--particles", 1, &RaceOptions::particles},
+                                          {"--motion-blur", 1, &RaceOptions::motionBlur}};
+
+const LevelOption* FindLevelOption(const std::string& name) {
+  for (const LevelOption& option : k_LevelOptions)
+    if (name == option.name) return &option;
+  return nullptr;
+}
+
 // FILE@SECONDS, the last @ parting them so a file name may hold one.
 bool ParseShot(const std::string& text, RaceShot& shot) {
   size_t at = text.rfind('@');
@@ -68,7 +85,8 @@ const char* const k_RaceUsage =
     "usage: velocade_race [--track N|all] [--cycles K] [--restart] [--seed S] [--race-seconds S]\n"
     "                     [--frame-ms F] [--quit-in loading|bake|race|pause|leaving]\n"
     "                     [--draw] [--shot FILE@SECONDS]... [--hud-shots DIR] [--brake-at S]\n"
-    "                     [--camera-check]\n"
+    "                     [--camera-check] [--pass-times] [--shadow 0..3] [--reflection 0..2]\n"
+    "                     [--particles 0|1] [--motion-blur 0|1]\n"
     "Run it from the folder that holds base/, under an X display.\n";
 
 const char* RacePhaseName(RacePhase phase) { return k_PhaseNames[size_t(phase)]; }
@@ -76,6 +94,10 @@ const char* RacePhaseName(RacePhase phase) { return k_PhaseNames[size_t(phase)];
 bool ParseRaceOptions(const std::vector<std::string>& args, RaceOptions& options, std::string& error) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& name = args[i];
+    if (name == "--pass-times") {
+      options.passTimes = options.draw = true;
+      continue;
+    }
     bool* flag = name == "--restart"        ? &options.restart
                  : name == "--draw"         ? &options.draw
                  : name == "--camera-check" ? &options.cameraCheck
@@ -103,6 +125,9 @@ bool ParseRaceOptions(const std::vector<std::string>& args, RaceOptions& options
       ok = ParseNumber(value, 0.0, 24.0 * 3600.0, options.raceSeconds);
     } else if (name == "--frame-ms") {
       ok = ParseNumber(value, 0.0, 1000.0, options.frameMs);
+    } else if (const LevelOption* level = FindLevelOption(name)) {
+      ok = ParseInteger(value, 0, level->highest, integer);
+      options.*level->field = int32_t(integer);
     } else if (name == "--shot") {
       RaceShot shot;
       ok = ParseShot(value, shot);

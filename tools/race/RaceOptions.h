@@ -30,6 +30,14 @@ struct RaceOptions {
   std::string hudShotFolder;        // --hud-shots DIR: crops of the display at its moments (draws)
   double brakeAt = -1.0;            // --brake-at S: from then on brake to a stop; < 0: never
   bool cameraCheck = false;         // --camera-check: throw the car, count broken cameras
+  // --pass-times: drawn, and the race's last frames time each step of the
+  // race frame, bounded by glFinish.
+  bool passTimes = false;
+  // The settings levels of the run; -1 keeps the game's first-start value.
+  int32_t shadowDetail = -1;       // --shadow 0..3
+  int32_t reflectionQuality = -1;  // --reflection 0..2
+  int32_t particles = -1;          // --particles 0|1
+  int32_t motionBlur = -1;         // --motion-blur 0|1
 };
 
 // False, with a message for the user in error, for an unknown option or a

@@ -10,9 +10,11 @@
 
 #include "app/MainLoop.h"
 #include "app/Startup.h"
+#include "core/Settings.h"
 #include "simulation/Handover.h"
 #include "tools/race/RaceDriver.h"
 #include "tools/race/RaceFigures.h"
+#include "tools/race/PassTimes.h"
 #include "tools/race/RaceOptions.h"
 #include "tools/race/RaceReport.h"
 #include "tools/race/RaceShow.h"
@@ -36,6 +38,22 @@ std::string MakeDocumentsFolder() {
   if (!mkdtemp(pattern.data())) return "";
   setenv("XDG_DOCUMENTS_DIR", pattern.c_str(), 1);
   return pattern;
+}
+
+// The run's settings file: the first-start settings with the levels the
+// command line sets, read back by the game's own start-up.
+void WriteRunSettings(const RaceOptions& options) {
+  LoadSettings();
+  const struct {
+    int32_t level;
+    int32_t* setting;
+  } levels[] = {{options.shadowDetail, &g_ShadowDetail},
+                {options.reflectionQuality, &g_ReflectionQuality},
+                {options.particles, &g_ParticlesOn},
+                {options.motionBlur, &g_MotionBlurOn}};
+  for (const auto& level : levels)
+    if (level.level >= 0) *level.setting = level.level;
+  SaveSettings();
 }
 
 bool UserFilesSaved(const fs::path& documents) {
@@ -84,6 +102,7 @@ int main(int argc, char** argv) {
     return k_ExitNoStart;
   }
 
+  WriteRunSettings(options);
   InstallRaceClocks(options);
   ReserveTickTimes(TickCapacity(options));
   BeginRaceSights(options);
@@ -102,6 +121,7 @@ int main(int argc, char** argv) {
   StopWatchdog();
 
   if (options.quit) std::printf("quit_ms=%.0f\n", RaceRunMsSinceQuit());
+  if (options.passTimes) std::printf("%s", PassTimesReport(DrawnFrameMs()).c_str());
   const bool saved = UserFilesSaved(documents);
   std::printf("user_files=%s\n", saved ? "saved" : "missing");
   std::printf("%s", RaceShowLines(options).c_str());

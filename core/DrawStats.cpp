@@ -1,0 +1,4 @@
+#include "core/DrawStats.h"
+
+DrawStats g_DrawStats;
+void (*g_FrameStepProbe)(const char* step) = nullptr;
