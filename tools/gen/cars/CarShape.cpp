@@ -25,6 +25,8 @@ const std::array<CarShape, k_CarShapeFamilies> k_CarShapes{{
 
 namespace {
 
+constexpr float k_FillStationSpacing = 0.5f;
+
 constexpr float k_DeckCrown = 0.06f;
 constexpr float k_RoofCrown = 0.05f;
 constexpr float k_ArchClearance = 0.15f;
@@ -187,20 +189,22 @@ BodyLattice CarProfile::Lattice() const {
   std::vector<float> keys = {s.rear, s.front, s.wsBase, s.wsTop, s.roofRear, s.rwBase,
                              HoodFront(), HoodRear(), s.wsTop - 0.07f, s.sideGlassRear,
                              s.bPillar - 0.07f, s.bPillar + 0.07f};
-  for (int i = 1; i <= 4; ++i) {
-    const float t = float(i) / 5.0f;
+  for (int i = 1; i <= 3; ++i) {
+    const float t = float(i) / 4.0f;
     keys.push_back(s.front - s.noseRound * (1.0f - std::sqrt(1.0f - t * t)));
     keys.push_back(s.rear + s.tailRound * (1.0f - std::sqrt(1.0f - t * t)));
   }
   const float axles[2] = {wheels_.frontX, wheels_.rearX};
   const float radii[2] = {wheels_.frontRadius + k_ArchClearance, wheels_.rearRadius + k_ArchClearance};
   for (int a = 0; a < 2; ++a)
-    for (float f : {-0.999f, -0.985f, -0.8f, -0.5f, 0.0f, 0.5f, 0.8f, 0.985f, 0.999f})
+    for (float f : {-0.999f, -0.9f, -0.5f, 0.0f, 0.5f, 0.9f, 0.999f})
       keys.push_back(axles[a] + f * radii[a]);
   std::vector<float> stations;
   for (float k : keys)
     if (k >= s.rear && k <= s.front) stations.push_back(k);
-  for (float x = s.rear; x < s.front; x += 0.16f) stations.push_back(x);
+  // Between the bends (nose, tail, arches, glass lines) the body runs nearly
+  // straight: a few fill stations keep its long curves.
+  for (float x = s.rear; x < s.front; x += k_FillStationSpacing) stations.push_back(x);
   std::sort(stations.begin(), stations.end());
   // Fill stations too close to a kept one are dropped; the key ones came first in
   // value order, so a near pair keeps the lower one.

@@ -35,39 +35,43 @@ MeshUv RimUv(int finish, float a, float b) {
   return {Clamp01(a), (float(finish) + 0.05f + 0.9f * Clamp01(b)) * strip};
 }
 
+// A wheel is a few dozen pixels across at the race camera's distance: the
+// round parts take as many segments as keep their outline round there, and
+// the profiles a point where they bend.
+constexpr int k_TyreSegments = 14;
+constexpr int k_RimSegments = 12;
+constexpr int k_HubSegments = 8;
+
 void AddTyre(MeshBuilder& mesh) {
   const std::vector<std::pair<float, float>> profile = {
-      {0.33f, -0.2f},   {0.40f, -0.222f}, {0.455f, -0.218f}, {0.482f, -0.195f}, {0.49f, -0.16f},
-      {0.49f, 0.16f},   {0.482f, 0.195f}, {0.455f, 0.218f},  {0.40f, 0.222f},   {0.33f, 0.2f}};
-  AddLathe(mesh, profile, 28, [&](int i, float a, GenVec) {
+      {0.33f, -0.2f}, {0.455f, -0.218f}, {0.49f, -0.16f}, {0.49f, 0.16f}, {0.455f, 0.218f}, {0.33f, 0.2f}};
+  AddLathe(mesh, profile, k_TyreSegments, [&](int i, float a, GenVec) {
     return MeshUv{a / (2.0f * k_Pi) * 4.0f, float(i) / float(profile.size() - 1)};
   });
 }
 
 void AddRimBody(MeshBuilder& mesh, int finish) {
   // Barrel (seen through the spokes), then the outer flange.
-  const std::vector<std::pair<float, float>> barrel = {
-      {0.333f, 0.2f}, {0.318f, 0.17f}, {0.316f, -0.17f}, {0.332f, -0.2f}};
-  AddLathe(mesh, barrel, 24, [&](int i, float a, GenVec) {
-    return RimUv(finish, a / (2.0f * k_Pi), 0.2f + 0.2f * float(i));
+  const std::vector<std::pair<float, float>> barrel = {{0.318f, 0.17f}, {0.316f, -0.17f}};
+  AddLathe(mesh, barrel, k_RimSegments, [&](int i, float a, GenVec) {
+    return RimUv(finish, a / (2.0f * k_Pi), 0.2f + 0.6f * float(i));
   });
-  const std::vector<std::pair<float, float>> flange = {
-      {0.35f, 0.19f}, {0.352f, 0.212f}, {0.34f, 0.224f}, {0.318f, 0.206f}};
-  AddLathe(mesh, flange, 24, [&](int i, float a, GenVec) {
-    return RimUv(finish, a / (2.0f * k_Pi), 0.9f + 0.03f * float(i));
+  const std::vector<std::pair<float, float>> flange = {{0.35f, 0.19f}, {0.34f, 0.224f}, {0.318f, 0.206f}};
+  AddLathe(mesh, flange, k_RimSegments, [&](int i, float a, GenVec) {
+    return RimUv(finish, a / (2.0f * k_Pi), 0.9f + 0.045f * float(i));
   });
   const std::vector<std::pair<float, float>> hub = {
-      {k_HubRadius + 0.01f, k_FaceZ - 0.06f}, {k_HubRadius + 0.01f, k_FaceZ - 0.01f},
-      {k_HubRadius - 0.02f, k_FaceZ + 0.015f}, {0.035f, k_FaceZ + 0.025f}, {0.001f, k_FaceZ + 0.028f}};
-  AddLathe(mesh, hub, 16, [&](int i, float a, GenVec) {
-    const float ring = (4.5f - float(i)) / 4.5f;  // the cap's centre keeps a small circle of texture
+      {k_HubRadius + 0.01f, k_FaceZ - 0.01f}, {k_HubRadius - 0.02f, k_FaceZ + 0.015f}, {0.001f, k_FaceZ + 0.028f}};
+  AddLathe(mesh, hub, k_HubSegments, [&](int i, float a, GenVec) {
+    const float ring = (2.5f - float(i)) / 2.5f;  // the cap's centre keeps a small circle of texture
     return RimUv(finish, 0.5f + 0.1f * std::cos(a) * ring, 0.6f + 0.1f * std::sin(a) * ring);
   });
 }
 
-// One spoke as a closed four-sided loft from hub to rim.
+// One spoke as a closed four-sided loft from hub to rim, in one step: a
+// twisted spoke runs straight from its hub end to its rim end.
 void AddSpoke(MeshBuilder& mesh, const RimDesign& d, float centreAngle, float halfAngleHub, float halfAngleRim) {
-  constexpr int steps = 3;
+  constexpr int steps = 1;
   SurfaceGrid grid(steps + 1, 4, true);
   for (int i = 0; i <= steps; ++i) {
     const float f = float(i) / float(steps);
