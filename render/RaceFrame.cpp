@@ -189,6 +189,13 @@ void DrawRaceFrame() {
   if (ShadowsOn()) RenderShadowMap();
   MarkFrameStep("shadow_map");
 
+  SetUpRaceView();
+  RenderRaceScene();
+  PostProcessRaceScene();
+  MarkFrameStep("post");
+}
+
+void SetUpRaceView() {
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
   g_FarPlane = g_RaceFarPlane;
@@ -198,17 +205,7 @@ void DrawRaceFrame() {
   UpdateChaseCamera(0, true);
   ResetLightPosition();
   StoreInverseViewMatrix();
-  // With an identity object transform the world's light and eye uniforms are
-  // the world-space light and eye.
-  glPushMatrix();
-  glLoadIdentity();
-  glGetFloatv(GL_MODELVIEW_MATRIX, g_ModelViewInverse);
-  ComputeObjectSpaceLightAndEye();
-  glPopMatrix();
-
-  RenderRaceScene();
-  PostProcessRaceScene();
-  MarkFrameStep("post");
+  UseWorldSpaceLight();
 }
 
 void PostProcessRaceScene() {

@@ -24,6 +24,9 @@ extern float g_CountdownPulse;
 // (DrawRaceHud), which the frame's caller draws next, lays them on the screen.
 // From the release on, only render copies are read.
 void DrawRaceFrame();
+// The scene's view: the race projection (far plane 420) and the render
+// camera's look-at, the sun, the inverse view and the world's light and eye.
+void SetUpRaceView();
 // The frame's last steps alone: the speed blur when it is on, the bright
 // pass of g_FinalSceneTex (or the blurred scene) and the glow blur.
 void PostProcessRaceScene();
