@@ -209,7 +209,7 @@ void SetUpRaceView() {
 }
 
 void PostProcessRaceScene() {
-  const Resolution& screen = ResolutionOf(g_ResolutionIndex);
+  const Resolution& screen = g_ScreenMode;
   bool speedBlur = g_MotionBlurOn == 1;
   if (speedBlur) SpeedBlur(screen);
   PostProcessPass(ShaderProgramId::Hdr, speedBlur ? g_MotionBlurTex : g_FinalSceneTex, g_GlowTex,

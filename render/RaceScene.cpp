@@ -199,7 +199,7 @@ void DrawWorldLayer(const WorldLayer& layer, const CellList& cells, WorldLayerMo
 }
 
 void RenderRaceScene() {
-  const Resolution& screen = ResolutionOf(g_ResolutionIndex);
+  const Resolution& screen = g_ScreenMode;
   const bool antiAlias = g_AntiAliasSamples > 0 && g_MsaaFbo != 0;
 
   glEnable(GL_TEXTURE_2D);
