@@ -11,7 +11,6 @@ void LoadObjectModels() {
       const std::string file = ObjectPartFile(type, part);
       if (!file.empty()) model->LoadFromFile(file.c_str());
       model->ComputeTangents();
-      model->BuildVertexBuffer();
       g_ObjectPartModels[type][part] = model;
     }
   }
