@@ -12,6 +12,7 @@
 #include "core/Settings.h"
 #include "core/SoundTable.h"
 #include "core/StandIns.h"
+#include "frontend/OptionArrows.h"
 #include "platform/AudioReverb.h"
 #include "platform/Platform.h"
 #include "render/RaceCulling.h"
@@ -112,6 +113,7 @@ GameStart StartGame(void (*workerEntry)()) {
   if (!OpenSoundDevice()) return GameStart::NoSoundDevice;
   StartSound();
   if (!CreateMainWindow("Velocade", g_ScreenWidth, g_ScreenHeight)) return GameStart::NoWindow;
+  g_DisplayModeAvailable = IsDisplayModeAvailable;  // the graphics screen offers what the display lists
   StartWorkerAndRenderer(workerEntry);
   return GameStart::Started;
 }

@@ -46,18 +46,9 @@ float g_GarageCamera[7] = {8.0f, 240.0f, 3.5f, 8.0f, 240.0f, 3.5f, 1.58f};
 void DrawGarageFrame() {}
 uint8_t g_NoWidgetHovered = 1;
 
-// ==== The graphics settings screen =================================================
-
-uint8_t g_ResolutionChanged = 0;
-int32_t g_PendingResolution = 0;
-
 // ==== The small widgets of the menu screens ========================================
 
 void DrawPopupBanner(float, float, int32_t, int32_t, int32_t, int32_t, float) {}
-
-// ==== The paint shop ===============================================================
-
-uint8_t g_PaintAreaSelected[7] = {};
 
 // ==== The heavy vehicle ==============================================================
 

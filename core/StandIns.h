@@ -66,24 +66,12 @@ void DrawGarageFrame();
 // so a drag on the scene starts only where no widget is.
 extern uint8_t g_NoWidgetHovered;
 
-// ==== The graphics settings screen =================================================
-
-// The resolution or the shadow detail changed since the graphics screen opened.
-extern uint8_t g_ResolutionChanged;
-// The display mode the graphics screen offers before it is applied (0..9).
-extern int32_t g_PendingResolution;
-
 // ==== The small widgets of the menu screens ========================================
 
 // The two-layer banner that pops in behind a screen title, centred at (x, y);
 // the cells pick each layer's picture, phase runs its pop-in.
 void DrawPopupBanner(float x, float y, int32_t column1, int32_t row1, int32_t column2,
                      int32_t row2, float phase);
-
-// ==== The paint shop ===============================================================
-
-// Which of the seven body areas the paint shop's colour applies to.
-extern uint8_t g_PaintAreaSelected[7];
 
 // ==== The heavy vehicle ==============================================================
 

@@ -10,6 +10,7 @@
 #include "frontend/FrontEnd.h"
 #include "frontend/MenuSounds.h"
 #include "frontend/Purchase.h"
+#include "frontend/OptionArrows.h"
 #include "frontend/ScreenFlow.h"
 #include "simulation/RaceSounds.h"
 
@@ -178,9 +179,16 @@ bool ButtonActionReady(const ButtonAction& action) {
       break;
     case NeededCar::Any: break;
   }
-  if (action.previewed && g_CarConfig.*action.previewed != g_ListCursor) return false;
   float price = 0.0f;
   return action.price == PriceKind::None || PurchasePrice(action, price);
+}
+
+void PutListItemOnCar(const ButtonAction& action) {
+  if (!action.previewed || g_CarConfig.*action.previewed == g_ListCursor) return;
+  if (action.previewed == &CarConfig::carModel)
+    SelectCatalogueCar(g_ListCursor);
+  else
+    g_CarConfig.*action.previewed = g_ListCursor;
 }
 
 void PerformButtonAction(const ButtonAction& action) {

@@ -42,8 +42,9 @@ struct ButtonAction {
   PriceKind price;
   PriceRow priceRow;   // PriceKind::Row: the price is this row at the list cursor
   int32_t fixedPrice;  // PriceKind::Fixed
-  // A shop's live field that its list previews: a purchase waits until the
-  // preview has put the list's item there. Null when the shop has none.
+  // A shop's live field that its list previews; a purchase first puts the
+  // list's item there, so what is paid for is what the cursor shows even
+  // while the list turns. Null when the shop has none.
   int32_t CarConfig::*previewed;
   NeededCar car;
   ButtonSound sound;
@@ -53,11 +54,16 @@ struct ButtonAction {
 // The row of a pair; null when the pair has none.
 const ButtonAction* ButtonActionFor(ScreenId screen, ButtonHotkey hotkey);
 
-// True when the live car is what the action needs: the mode's car for a
-// race start, the list's item in a shop's previewed field. Until then the
+// True when the live car is what the action needs (the mode's car for a race
+// start) and a purchase's cursor lies inside its price row. Until then the
 // button does nothing and leaves the latch free, so a held key acts as soon
-// as the preview has caught up.
+// as the car has caught up.
 bool ButtonActionReady(const ButtonAction& action);
+
+// Puts the list cursor's item into the shop's previewed field of the live
+// car: the catalogue car in the market, the part, vinyl or tuning level
+// elsewhere. Only while the loader is idle and no rebuild holds the input.
+void PutListItemOnCar(const ButtonAction& action);
 
 // Performs the row's action; the caller has taken the latch.
 void PerformButtonAction(const ButtonAction& action);

@@ -9,6 +9,8 @@
 #include "frontend/CarCatalogue.h"
 #include "frontend/CareerRules.h"
 #include "frontend/FrontEnd.h"
+#include "frontend/OptionArrows.h"
+#include "frontend/PaintShop.h"
 #include "frontend/ScreenFlow.h"
 
 namespace {

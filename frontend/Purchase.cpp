@@ -18,6 +18,7 @@ bool PurchasePrice(const ButtonAction& action, float& price) {
 }
 
 void Purchase(const ButtonAction& action) {
+  PutListItemOnCar(action);
   float price = 0.0f;
   if (PurchasePrice(action, price) && price <= g_Career.cash) {
     g_Career.cash -= price;

@@ -14,6 +14,7 @@
 #include "frontend/ButtonActions.h"
 #include "frontend/CarCatalogue.h"
 #include "frontend/FrontEnd.h"
+#include "frontend/OptionArrows.h"
 #include "frontend/ScreenFlow.h"
 #include "tests/support/MenuFixture.h"
 

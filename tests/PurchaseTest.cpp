@@ -128,23 +128,52 @@ TEST_F(PurchaseTest, NothingHappensWhileTheScreenOrTheLoaderIsBusy) {
   }
 }
 
-TEST_F(PurchaseTest, BuyWaitsUntilThePreviewHasPutTheItemOnTheCar) {
-  // Spoiler 5 is live; the list moves down to "none" and Enter comes before
-  // the preview: nothing may be bought at the new price with the old part.
-  g_Career.ownedCar.spoiler = 5;
-  Preview(S::Spoiler, 0, nullptr);
-  ASSERT_EQ(g_CarConfig.spoiler, 5);
-  g_Career.cash = 100;
-  Hold(H::Enter);
-  Frame(H::Enter);
-  EXPECT_EQ(g_KeyLatch, 0);
-  EXPECT_EQ(g_Career.ownedCar.spoiler, 5);
-  EXPECT_TRUE(TakePlayed().empty());
-  g_CarConfig.spoiler = 0;  // the preview catches up while Enter is held
-  Frame(H::Enter);
-  EXPECT_EQ(g_Career.ownedCar.spoiler, 0);
-  EXPECT_EQ(g_Career.cash, 100);
-  EXPECT_EQ(TakePlayed(), k_Bought);
+// The list moved and Enter came before the preview: what is paid for is the
+// cursor's item, which goes on the live car and into the owned one.
+TEST_F(PurchaseTest, BuyPutsTheCursorsItemOnTheCarBeforePaying) {
+  struct Case {
+    const char* name;
+    S shop;
+    int32_t item;
+    float cash, cashAfter;
+    std::function<bool(const CarConfig&)> has;
+  };
+  const Case cases[] = {
+      {"spoiler none over 5", S::Spoiler, 0, 100, 100, [](const CarConfig& c) { return c.spoiler == 0; }},
+      {"tuning 3 over 2", S::Tuning, 3, 12000, 0, [](const CarConfig& c) { return c.tuningLevel == 3; }},
+      {"car 17 over 16", S::CarMarket, 17, 70000, 0, [](const CarConfig& c) { return c.carModel == 17; }},
+  };
+  for (const Case& c : cases) {
+    g_Career.ownedCar.spoiler = 5;
+    g_Career.ownedCar.tuningLevel = 2;
+    Preview(c.shop, c.item - 1 < 0 ? 5 : c.item - 1, nullptr);
+    if (c.shop == S::CarMarket) SelectCatalogueCar(16);
+    if (c.shop == S::Spoiler) g_CarConfig.spoiler = 5;
+    g_ListCursor = c.item;
+    g_ListRotation = 0.8f * 90.0f;  // still turning
+    g_Career.cash = c.cash;
+    TakePlayed();
+    Hold(H::Enter);
+    Frame(H::Enter);
+    EXPECT_EQ(g_Career.cash, c.cashAfter) << c.name;
+    EXPECT_TRUE(c.has(g_CarConfig)) << c.name;
+    CarConfig owned = g_Career.ownedCar;
+    owned.carModel = g_Career.ownedCarModel;
+    EXPECT_TRUE(c.has(owned)) << c.name;
+    EXPECT_EQ(TakePlayed(), k_Bought) << c.name;
+    g_ListRotation = 0.0f;
+  }
+}
+
+TEST_F(PurchaseTest, BackLeavesTheOwnedCarLive) {
+  Preview(S::Rims, 7, [](CarConfig& c) { c.rims = 7; });
+  Hold(H::Escape);
+  Frame(H::Escape, 660, 28, 0);
+  CarConfig owned = g_Career.ownedCar;
+  owned.carModel = g_Career.ownedCarModel;
+  owned.spare = g_CarConfig.spare;
+  EXPECT_EQ(BytesOf(g_CarConfig), BytesOf(owned));
+  EXPECT_EQ(g_NextScreen.load(), S::Design);
 }
 
 }  // namespace

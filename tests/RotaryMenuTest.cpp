@@ -18,6 +18,8 @@
 #include "frontend/ListStepping.h"
 #include "frontend/MenuLabels.h"
 #include "frontend/RotaryMenu.h"
+#include "frontend/OptionArrows.h"
+#include "frontend/PaintShop.h"
 #include "frontend/ScreenFlow.h"
 #include "tests/support/ListFixture.h"
 
