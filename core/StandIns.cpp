@@ -49,6 +49,7 @@ uint8_t g_NoWidgetHovered = 1;
 // ==== The small widgets of the menu screens ========================================
 
 void DrawPopupBanner(float, float, int32_t, int32_t, int32_t, int32_t, float) {}
+void DrawStatBar(float, int32_t) {}
 
 // ==== The heavy vehicle ==============================================================
 

@@ -72,6 +72,9 @@ extern uint8_t g_NoWidgetHovered;
 // the cells pick each layer's picture, phase runs its pop-in.
 void DrawPopupBanner(float x, float y, int32_t column1, int32_t row1, int32_t column2,
                      int32_t row2, float phase);
+// One car-rating bar at the current origin (0 acceleration, 1 top speed,
+// 2 handling), easing toward `value`. Leaves blending off.
+void DrawStatBar(float value, int32_t bar);
 
 // ==== The heavy vehicle ==============================================================
 
