@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# The garage's shops in the real game, by keys and one click. On a fresh
+# career (10,000 dollars): CAR MARKET and Accept on car 0 (7,500), DESIGN,
+# RIGID FRAME, Down and Buy frame 1 (100), PAINT, a click on pure red
+# (column 0, row 4 of the palette) and Buy (1,000); then the game is left
+# through the quit screen. The market, design, rigid frame and paint screens
+# are checked by regions, and the career file after the exit must hold cash
+# 1,400, the owned model 0, frame 1 and all seven paint colours 0.97, 0, 0.
+# The screenshots are left as shops-NAME.png in the build folder.
+set -euo pipefail
+build=$(cd "${1:?build folder}" && pwd)
+[ -n "${DISPLAY:-}" ] || { echo "shops: no X display" >&2; exit 1; }
+for tool in import convert compare xdotool od; do
+  command -v "$tool" > /dev/null || { echo "shops: $tool is missing" >&2; exit 1; }
+done
+
+fail() {
+  echo "shops: $*" >&2
+  for image in "$work"/*.png; do [ -e "$image" ] && cp "$image" "$build/shops-fail-$(basename "$image")"; done
+  exit 1
+}
+source "$(dirname "$0")/support/game.bash"
+work="$game_home/shots"
+mkdir -p "$work"
+alive() { kill -0 "$game" 2>/dev/null || fail "the game ended by itself"; }
+
+# Screen regions as WxH+X+Y, Y from the top of the 800 x 600 screen.
+title_region=420x80+0+0
+prices=330x120+460+40    # cash and cost labels of the shops
+palette=330x80+15+425    # the paint shop's swatches
+keep() { cp "$work/$1.png" "$build/shops-$1.png"; }
+step() {  # key, screen name, what the key was: a new title
+  press_and_settle "$1"
+  sleep 1  # a preview's rebuild holds the input for a second
+  shot "$2"
+  keep "$2"
+  is "$(difference "$previous" "$2" "$title_region") > 0.05" ||
+    fail "$3 did not change the title region ($previous to $2)"
+  previous=$2
+}
+
+game_start "$build"
+game_wait_for_window "the game ended before its window opened" "no window titled Velocade shown"
+window=$game_window
+game_reach_main_menu
+previous=main
+step Return career "CAR SHOW"
+step Return garage "CONTINUE"
+press_and_settle Down
+press_and_settle Down
+press_and_settle Down
+step Return market "CAR MARKET"
+is "$(difference garage market "$prices") > 0.03" || fail "the market shows no cash and cost"
+step Return garage_again "Accept"
+press_and_settle Up
+step Return design "DESIGN"
+press_and_settle Down
+press_and_settle Down
+press_and_settle Down
+step Return frame "RIGID FRAME"
+is "$(difference design frame "$prices") > 0.03" || fail "the rigid frame shop shows no cash and cost"
+press_and_settle Down
+sleep 1
+step Return design_again "Buy on the frame"
+press_and_settle Down
+press_and_settle Down
+press_and_settle Down
+step Return paint "PAINT"
+is "$(difference frame paint "$palette") > 0.1" || fail "the paint shop shows no palette"
+xdotool mousemove --window "$window" 28 437 mousedown 1
+sleep 0.2
+xdotool mouseup 1
+sleep 2.5  # the car is rebuilt in its new colour
+step Return design_last "Buy on the paint"
+
+# Out through the garage, the main menu and the quit screen; the exit saves
+# the career.
+for _ in 1 2 3; do press_and_settle Escape; done
+press Return
+status=""
+for _ in $(seq 100); do
+  if ! kill -0 "$game" 2>/dev/null || [ "$(awk '{print $3}' "/proc/$game/stat" 2>/dev/null)" = Z ]; then
+    wait "$game" && status=0 || status=$?
+    break
+  fi
+  sleep 0.1
+done
+[ -n "$status" ] || fail "the game did not end through the quit screen"
+game=""
+career="$XDG_DOCUMENTS_DIR/Velocade/career.inf"
+[ -f "$career" ] || fail "no career file after the exit"
+floats() { od -An -v -t f4 -j "$1" -N "$2" "$career" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
+ints() { od -An -v -t d4 -j "$1" -N "$2" "$career" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
+cash=$(floats 152 4)
+is "$cash == 1400" || fail "cash $cash after the shops, 1400 wanted"
+[ "$(ints 212 4)" = 0 ] || fail "owned model $(ints 212 4), 0 wanted"
+[ "$(ints 20 4)" = 1 ] || fail "owned frame $(ints 20 4), 1 wanted"
+read -r -a paint <<< "$(floats 52 84)"
+for area in 0 1 2 3 4 5 6; do
+  r=${paint[$((3 * area))]} g=${paint[$((3 * area + 1))]} b=${paint[$((3 * area + 2))]}
+  is "$r > 0.9699 && $r < 0.9701 && $g == 0 && $b == 0" || fail "paint area $area is $r $g $b, 0.97 0 0 wanted"
+done
+echo "shops: market, design, rigid frame and paint by keys and a click; the career keeps cash 1400, car 0, frame 1 and red paint"
