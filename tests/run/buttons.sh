@@ -47,14 +47,7 @@ press_and_settle Escape
 shot quit_again
 is "$(difference main quit_again "$plates") > 0.08" || fail "Esc did not open the confirmation again"
 press Return
-status=""
-for _ in $(seq 100); do
-  if ! kill -0 "$game" 2>/dev/null || [ "$(awk '{print $3}' "/proc/$game/stat" 2>/dev/null)" = Z ]; then
-    wait "$game" && status=0 || status=$?
-    break
-  fi
-  sleep 0.1
-done
+game_wait_for_exit
 [ -n "$status" ] || fail "Yes did not end the game within 10 s"
 game=""
 [ "$status" -eq 0 ] || fail "exit code $status after Yes"

@@ -77,15 +77,9 @@ step Return design_last "Buy on the paint"
 # the career.
 for _ in 1 2 3; do press_and_settle Escape; done
 press Return
-status=""
-for _ in $(seq 100); do
-  if ! kill -0 "$game" 2>/dev/null || [ "$(awk '{print $3}' "/proc/$game/stat" 2>/dev/null)" = Z ]; then
-    wait "$game" && status=0 || status=$?
-    break
-  fi
-  sleep 0.1
-done
+game_wait_for_exit
 [ -n "$status" ] || fail "the game did not end through the quit screen"
+[ "$status" -eq 0 ] || fail "exit code $status after the quit screen"
 game=""
 career="$XDG_DOCUMENTS_DIR/Velocade/career.inf"
 [ -f "$career" ] || fail "no career file after the exit"

@@ -103,3 +103,16 @@ game_reach_main_menu() {
   sleep 2
   shot main
 }
+
+# Waits up to 10 s for the game to end; its exit code in $status, empty when
+# it is still running.
+game_wait_for_exit() {
+  status=""
+  for _ in $(seq 100); do
+    if ! kill -0 "$game" 2>/dev/null || [ "$(awk '{print $3}' "/proc/$game/stat" 2>/dev/null)" = Z ]; then
+      wait "$game" && status=0 || status=$?
+      break
+    fi
+    sleep 0.1
+  done
+}
