@@ -19,21 +19,22 @@ Ms3dModelOut BuildDriver(const CarProfile& profile) {
   AddTube(mesh, hip, shoulder, 0.2f, 10, suit0, suit1);
   AddTube(mesh, shoulder, shoulder + GenVec{0.03f, 0.1f, 0.0f}, 0.08f, 8, suit0, suit1);
 
+  // The driver is seen small, through glass: the round parts take few sides.
   // The wheel in front of the chest, tilted back toward the driver.
   const float wheelX = std::min(seat.x + 0.62f, s.wsBase - 0.4f);
   const GenVec wheelCentre{wheelX, profile.Belt(s.wsBase) + 0.05f, seat.z};
-  constexpr int rim = 12;
+  constexpr int rim = 8;
   const float radius = 0.19f;
   auto rimPoint = [&](int i) {
     const float a = 2.0f * std::numbers::pi_v<float> * float(i) / float(rim);
     return wheelCentre + GenVec{0.35f * radius * std::sin(a), radius * std::sin(a), radius * std::cos(a)};
   };
-  for (int i = 0; i < rim; ++i) AddTube(mesh, rimPoint(i), rimPoint(i + 1), 0.022f, 5, dark0, dark1);
+  for (int i = 0; i < rim; ++i) AddTube(mesh, rimPoint(i), rimPoint(i + 1), 0.022f, 4, dark0, dark1);
   AddTube(mesh, wheelCentre, wheelCentre + GenVec{0.25f, -0.12f, 0.0f}, 0.03f, 5, dark0, dark1);
   for (int side = -1; side <= 1; side += 2) {
     const GenVec arm{shoulder.x + 0.02f, shoulder.y - 0.05f, seat.z + float(side) * 0.2f};
     const GenVec elbow{LerpF(arm.x, wheelX, 0.55f), shoulder.y - 0.22f, seat.z + float(side) * 0.27f};
-    const GenVec hand = rimPoint(side > 0 ? 3 : 9);
+    const GenVec hand = rimPoint(side > 0 ? 2 : 6);
     AddTube(mesh, arm, elbow, 0.055f, 6, suit0, suit1);
     AddTube(mesh, elbow, hand, 0.05f, 6, dark0, dark1);
     const GenVec knee{seat.x + 0.45f, seat.y + 0.12f, seat.z + float(side) * 0.12f};
@@ -43,7 +44,7 @@ Ms3dModelOut BuildDriver(const CarProfile& profile) {
 
   // Helmet: a sphere with the visor toward +x.
   std::vector<std::pair<float, float>> profileRing;
-  constexpr int steps = 10;
+  constexpr int steps = 7;
   const float helmet = 0.17f;
   for (int i = 0; i <= steps; ++i) {
     const float a = std::numbers::pi_v<float> * float(i) / float(steps);
@@ -52,7 +53,7 @@ Ms3dModelOut BuildDriver(const CarProfile& profile) {
   const GenVec head = shoulder + GenVec{0.06f, 0.27f, 0.0f};
   // The lathe turns about z; the helmet's poles point sideways, which a sphere allows.
   AddLathe(
-      mesh, profileRing, 14,
+      mesh, profileRing, 10,
       [&](int i, float a, GenVec) {
         return MeshUv{0.02f + 0.46f * a / (2.0f * std::numbers::pi_v<float>), 0.52f + 0.46f * float(i) / float(steps)};
       },
