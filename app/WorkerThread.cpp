@@ -46,12 +46,12 @@ void FinishGl() { glFinish(); }
 
 // Runs one job under the loader context and only then publishes its result.
 // No job runs before the renderer's set-up has been published.
-bool RunLoadingJob(WorkerJob job) {
+bool RunLoadingJob(WorkerJob job, const WorkerLoaders& loaders) {
   if (job == WorkerJob::None || GameEnding()) return false;
   if (!g_RendererInitialised.load(std::memory_order_acquire)) return false;
   PlatformMakeLoaderContextCurrent();
-  RunJobLoaders(job, g_Career, k_GameLoaders);
-  glFinish();
+  RunJobLoaders(job, g_Career, loaders);
+  loaders.finishGl();
   PlatformReleaseCurrentContext();
   g_LoadState.store(LoadStateAfter(job), std::memory_order_release);
   return true;
@@ -63,12 +63,13 @@ const WorkerLoaders k_GameLoaders = {InitialLoad, LoadRaceWorld, LoadGarage, Loa
 
 void WorkerThreadMain() { RunWorkerLoop(SimulationStep); }
 
-void RunWorkerLoop(void (*tick)()) {
+void RunWorkerLoop(void (*tick)(), const WorkerLoaders& loaders) {
   while (!GameEnding()) {
     bool ticked = RunRaceTickIfDue(tick);
     bool loaded = RunLoadingJob(SelectWorkerJob(g_Screen.load(std::memory_order_acquire),
                                                 g_LoadState.load(std::memory_order_acquire),
-                                                g_IntroClock.load(std::memory_order_relaxed)));
+                                                g_IntroClock.load(std::memory_order_relaxed)),
+                                 loaders);
     if (!ticked && !loaded) PlatformYield();
   }
   g_WorkerRunning.store(false, std::memory_order_release);

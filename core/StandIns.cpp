@@ -46,10 +46,6 @@ float g_GarageCamera[7] = {8.0f, 240.0f, 3.5f, 8.0f, 240.0f, 3.5f, 1.58f};
 void DrawGarageFrame() {}
 uint8_t g_NoWidgetHovered = 1;
 
-// ==== The small widgets of the menu screens ========================================
-
-void DrawPopupBanner(float, float, int32_t, int32_t, int32_t, int32_t, float) {}
-void DrawStatBar(float, int32_t) {}
 
 // ==== The heavy vehicle ==============================================================
 

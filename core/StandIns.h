@@ -66,15 +66,6 @@ void DrawGarageFrame();
 // so a drag on the scene starts only where no widget is.
 extern uint8_t g_NoWidgetHovered;
 
-// ==== The small widgets of the menu screens ========================================
-
-// The two-layer banner that pops in behind a screen title, centred at (x, y);
-// the cells pick each layer's picture, phase runs its pop-in.
-void DrawPopupBanner(float x, float y, int32_t column1, int32_t row1, int32_t column2,
-                     int32_t row2, float phase);
-// One car-rating bar at the current origin (0 acceleration, 1 top speed,
-// 2 handling), easing toward `value`. Leaves blending off.
-void DrawStatBar(float value, int32_t bar);
 
 // ==== The heavy vehicle ==============================================================
 

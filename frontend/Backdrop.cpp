@@ -69,14 +69,15 @@ void DrawGlowOverlay(float alpha) {
   glColor4f(1, 1, 1, 1);
 }
 
-void DrawBandPair() {
+void DrawBandPair(float alpha) {
   glEnable(GL_TEXTURE_2D);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glColor4f(1, 1, 1, 1);
+  glColor4f(1, 1, 1, alpha);
   BindUiTexture(k_BandTexture);
   DrawBand(45, -140, 20, false);
   DrawBand(540, -20, 140, true);
+  glColor4f(1, 1, 1, 1);
 }
 
 void ComposeMenuBackdrop() {
@@ -84,5 +85,5 @@ void ComposeMenuBackdrop() {
   DrawSceneAndGlow(ShowsFrozenRace() ? g_MotionBlurTex : g_FinalSceneTex);
   SnapshotAndRebuildOverlay(mode);
   DrawGlowOverlay(k_GlowOverlayAlpha * g_UiDimming);
-  DrawBandPair();
+  DrawBandPair(1.0f);
 }

@@ -14,5 +14,6 @@ void ComposeMenuBackdrop();
 void DrawSceneAndGlow(uint32_t sceneTexture);
 // The garage glow over the whole space in white at the given alpha.
 void DrawGlowOverlay(float alpha);
-// The two scrolling bands at the top and the bottom of the screen.
-void DrawBandPair();
+// The two scrolling bands at the top and the bottom of the screen, in white
+// at the given alpha.
+void DrawBandPair(float alpha);

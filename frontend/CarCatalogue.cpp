@@ -83,6 +83,17 @@ void RevertCarConfig() {
   g_CarConfig.carModel = g_Career.ownedCarModel;
 }
 
+bool LiveCarDiffersFromOwned(const CarConfig& live, const CareerRecord& career) {
+  CarConfig owned = live;
+  CopyCarKeepingSpareAndModel(owned, career.ownedCar);
+  owned.carModel = career.ownedCarModel;
+  return std::memcmp(&owned, &live, sizeof owned) != 0;
+}
+
+void RevertCarConfigIfChanged() {
+  if (LiveCarDiffersFromOwned(g_CarConfig, g_Career)) RevertCarConfig();
+}
+
 void UpdateEffectiveRatings() {
   g_StatAcceleration = Effective(g_CarConfig.acceleration);
   g_StatTopSpeed = Effective(g_CarConfig.topSpeed);

@@ -17,6 +17,7 @@
 #include <iterator>
 
 #include "core/CarConfig.h"
+#include "core/CareerRecord.h"
 #include "core/CarWheelGeometry.h"
 
 // The names printed for the catalogue cars (the blanks inside are part of them).
@@ -45,6 +46,12 @@ void SelectCatalogueCar(int32_t model);
 void CommitCarConfig();
 // The owned car becomes live again.
 void RevertCarConfig();
+// True when the live car is not the owned one: the model differs, or any field
+// CommitCarConfig would copy, bit for bit (a NaN from a file equals itself,
+// and `spare` does not count). A catalogue car of the owned model differs.
+bool LiveCarDiffersFromOwned(const CarConfig& live, const CareerRecord& career);
+// Makes the owned car live again when the live one differs from it.
+void RevertCarConfigIfChanged();
 // Recomputes the effective ratings from the live car.
 void UpdateEffectiveRatings();
 

@@ -69,6 +69,10 @@ float RaceAwardTotal(const float raceAwardPoints[k_AwardCount]) {
   return total;
 }
 
+int32_t CountedAwardTotal(float arrivalSeconds, float total) {
+  return static_cast<int32_t>(std::min(0.2f * arrivalSeconds, 1.0f) * total);
+}
+
 int32_t ProjectedBonusLevel(const CareerRecord& career, const float raceAwardPoints[k_AwardCount]) {
   const float points = career.bonusPoints + RaceAwardTotal(raceAwardPoints);
   int32_t levels = k_MaxProjectedLevels;

@@ -24,6 +24,10 @@ bool BookRaceResult(CareerRecord& career, RaceMode mode, int32_t place);
 // The award points of the races since the last settlement, added up.
 float RaceAwardTotal(const float raceAwardPoints[k_AwardCount]);
 
+// The award page's total counting up from 0 over the first 5 s after it
+// settles (arrivalSeconds), truncated.
+int32_t CountedAwardTotal(float arrivalSeconds, float total);
+
 // The bonus level the results page prints: the career's level plus the
 // whole levels (at most 7) that the bonus points and the race's points pass,
 // each level needing strictly more than its multiple of 10000 points, so an

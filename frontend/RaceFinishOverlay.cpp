@@ -7,6 +7,7 @@
 #include "core/Gl.h"
 #include "core/StandIns.h"
 #include "frontend/UiDraw.h"
+#include "frontend/Widgets.h"
 #include "render/Font.h"
 #include "render/RenderTargets.h"
 #include "simulation/RaceFinish.h"

@@ -24,7 +24,6 @@ constexpr int k_KeyRight = 0x27;
 constexpr int k_KeyDown = 0x28;
 constexpr float k_PreviewDue = 1.0f;
 constexpr float k_PreviewPerTick = 0.02f;  // 0.5 s from a key's 0, 1 s from a click's -1
-constexpr float k_PreviewFade = 0.999f;
 
 HitArea TileArea(int32_t row, int32_t column) {
   return {45 + 110 * column, 140 + 110 * column, 120 + 130 * row, 235 + 130 * row};
@@ -95,9 +94,8 @@ void TakeGridKeys() {
 }
 
 void PreviewSeriesCar() {
-  if (g_SeriesPreviewTimer < k_PreviewDue || g_ScreenFade < k_PreviewFade ||
-      g_Screen.load() != g_NextScreen.load() || g_CarRebuildFreeze ||
-      g_CarConfig.carModel == g_Career.seriesCar || !LoaderIdle())
+  if (g_SeriesPreviewTimer < k_PreviewDue || !CarPreviewDue() ||
+      g_CarConfig.carModel == g_Career.seriesCar)
     return;
   SelectCatalogueCar(g_Career.seriesCar);
 }

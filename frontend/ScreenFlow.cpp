@@ -35,6 +35,9 @@ namespace {
 constexpr float k_FadePerTick = 0.015f;  // a whole fade-out or fade-in takes about 0.67 s
 constexpr float k_SecondsPerTick = 0.01f;
 constexpr float k_SettledFade = 0.95f;
+constexpr float k_CarPreviewFade = 0.999f;
+constexpr float k_FinishRequestFade = 0.999f;
+constexpr float k_SwitchAtOnce = -1.0f;
 constexpr float k_SpinnerAlphaPerTick = 0.02f;
 constexpr int k_KeyEnter = 0x0D;
 constexpr int32_t k_PaintBakeFirstSlot = 100;
@@ -63,6 +66,19 @@ void SetUpArrivingScreen(ScreenId screen) {
     default: break;
   }
 }
+
+ScreenId ScreenAfterRaceLeft(RaceMode mode) {
+  switch (mode) {
+    case RaceMode::Career: return ScreenId::Garage;
+    case RaceMode::RaceSeries: return ScreenId::RaceSeries;
+    case RaceMode::QuickRace: return ScreenId::QuickRace;
+  }
+  return ScreenId::MainMenu;
+}
+
+// The acquire read (or the compare-exchange) that saw the report also makes
+// what the job wrote visible here.
+bool LoadStateIs(LoadState state) { return g_LoadState.load(std::memory_order_acquire) == state; }
 
 }  // namespace
 
@@ -160,8 +176,53 @@ bool ScreenSettled() {
 
 bool ScreenTakesActions() { return ScreenSettled() && LoaderIdle() && !g_CarRebuildFreeze; }
 
+bool CarPreviewDue() {
+  return g_ScreenFade >= k_CarPreviewFade && g_Screen.load() == g_NextScreen.load() &&
+         !g_CarRebuildFreeze && LoaderIdle();
+}
+
 bool TakeKeyLatch() {
   if (g_KeyLatch) return false;
   g_KeyLatch = 1;
   return true;
+}
+
+void EnterLoadedRace(float fade) {
+  g_SimDone.store(g_FrameTaken.load(std::memory_order_relaxed), std::memory_order_release);
+  g_LoadState.store(LoadState::Idle, std::memory_order_release);
+  g_ScreenFade = fade;
+  g_NextScreen.store(ScreenId::Race, std::memory_order_release);
+  g_Screen.store(ScreenId::Race, std::memory_order_release);
+}
+
+void AcknowledgeLoadingScreen(void (*renderMinimap)()) {
+  if (!LoadStateIs(LoadState::RaceLoaded)) return;
+  renderMinimap();
+  EnterLoadedRace(g_ScreenFade);
+}
+
+void RunFinishHandshake() {
+  if (g_ScreenFade >= k_FinishRequestFade) {
+    LoadState idle = LoadState::Idle;
+    g_LoadState.compare_exchange_strong(idle, LoadState::UnloadRace, std::memory_order_acq_rel);
+  }
+  LoadState unloaded = LoadState::RaceUnloaded;
+  if (!g_LoadState.compare_exchange_strong(unloaded, LoadState::Idle, std::memory_order_acq_rel)) return;
+  g_NextScreen = ScreenId::Results;
+  g_ScreenFade = k_SwitchAtOnce;
+  g_NextListCursor = 0;
+  g_GarageCameraDrag = 0;
+}
+
+void AcknowledgePauseScreen() {
+  if (LoadStateIs(LoadState::RaceLoaded)) {
+    EnterLoadedRace(0.0f);
+    return;
+  }
+  if (!LoadStateIs(LoadState::RaceUnloaded)) return;
+  g_LoadState.store(LoadState::Idle, std::memory_order_release);
+  g_NextScreen = ScreenAfterRaceLeft(g_Career.raceMode);
+  g_ScreenFade = k_SwitchAtOnce;
+  g_NextListCursor = g_Career.raceMode == RaceMode::RaceSeries ? g_Career.seriesRace - 1 : 0;
+  g_GarageCameraDrag = 0;
 }

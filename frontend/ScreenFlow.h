@@ -102,5 +102,27 @@ bool LoaderIdle();
 // input as well.
 bool ScreenSettled();
 bool ScreenTakesActions();
+// A screen that shows a catalogue car or brings the owned one back changes the
+// live car only when fully in (0.999), with no switch pending, no rebuild
+// holding the input and the loader idle.
+bool CarPreviewDue();
 // One press, one action: true, setting the latch, only while it is free.
 bool TakeKeyLatch();
+
+// ---- The race screens' handshakes with the worker -------------------------------
+
+// The loading screen, every frame: once the worker reports the race loaded,
+// renderMinimap draws its course and the race starts (EnterLoadedRace).
+void AcknowledgeLoadingScreen(void (*renderMinimap)());
+// The finish screen, every frame: once it is fully in, asks the worker once to
+// leave the race (only from Idle: a pending car rebuild or a report is never
+// overwritten); once the worker reports the garage back, takes the report and
+// switches straight to the results.
+void RunFinishHandshake();
+// The pause screen, every frame: Restart's reload enters the race again with
+// the fade at 0; Exit's unload switches straight to the race mode's screen.
+void AcknowledgePauseScreen();
+// Starts the race after a load: re-arms the lock-step, sets the load state
+// Idle, the fade and the next screen, and only then publishes g_Screen as the
+// race, so a worker that sees the race finds the flags equal and no job left.
+void EnterLoadedRace(float fade);

@@ -3,7 +3,6 @@
 #include "core/CareerFile.h"
 #include "core/Input.h"
 #include "core/Worker.h"
-#include "frontend/RaceScreens.h"
 #include "frontend/ScreenFlow.h"
 
 namespace {
@@ -37,7 +36,7 @@ TEST_P(RaceScreenAcks, TakeTheWorkersResultAndSwitch) {
   g_SimDone.store(false);
 
   if (c.screen == ScreenId::Loading)
-    AcknowledgeLoadingScreen();
+    AcknowledgeLoadingScreen([] {});
   else
     AcknowledgePauseScreen();
 
