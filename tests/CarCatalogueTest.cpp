@@ -256,3 +256,33 @@ TEST(CarNames, ShortNamesKeepTheirBlanks) {
   EXPECT_STREQ(k_CarDisplayNames[0], "PEGAS  1.3L");
   EXPECT_STREQ(k_CarDisplayNames[17], "SPORT  1.8L T");
 }
+
+// The menus bring the owned car back when any field a purchase would keep
+// differs, bit for bit, or the model does; `spare` means nothing.
+TEST(OwnedCarRevert, AnyCommittedFieldOrTheModelCounts) {
+  struct Case {
+    const char* name;
+    void (*change)(CarConfig& live);
+    bool reverts;
+  };
+  const Case cases[] = {
+      {"equal", [](CarConfig&) {}, false},
+      {"a paint bit", [](CarConfig& c) { c.paint[6][2] = std::nextafter(c.paint[6][2], 1.0f); }, true},
+      {"a part", [](CarConfig& c) { c.rims = 5; }, true},
+      {"the tuning", [](CarConfig& c) { c.tuningLevel = 1; }, true},
+      {"the model", [](CarConfig& c) { c.carModel = 9; }, true},
+      {"only spare", [](CarConfig& c) { c.spare = 99; }, false},
+  };
+  CareerRecord career{};
+  career.ownedCarModel = 2;
+  career.ownedCar.paint[6][2] = 0.5f;
+  career.ownedCar.rims = 3;
+  career.ownedCar.handling = k_NaN;  // equals itself bit for bit
+  for (const Case& c : cases) {
+    CarConfig live = career.ownedCar;
+    live.carModel = 2;
+    live.spare = 7;
+    c.change(live);
+    EXPECT_EQ(LiveCarDiffersFromOwned(live, career), c.reverts) << c.name;
+  }
+}

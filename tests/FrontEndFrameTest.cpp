@@ -10,6 +10,7 @@
 #include "core/Settings.h"
 #include "core/StandIns.h"
 #include "core/Worker.h"
+#include "frontend/CarCatalogue.h"
 #include "frontend/FrontEnd.h"
 #include "frontend/RaceFinishOverlay.h"
 #include "render/Font.h"
@@ -84,6 +85,7 @@ TEST_F(FrontEndFrameGl, EveryScreenHandsTheGlStateBack) {
       {"garage during a rebuild", ScreenId::Garage, 12.0f, 0.5f, true},
       {"pause", ScreenId::Pause, 12.0f, 0.0f, true},
       {"loading", ScreenId::Loading, 12.0f, 0.0f, true},
+      {"finish", ScreenId::Finish, 12.0f, 0.0f, true},
       {"race series", ScreenId::RaceSeries, 12.0f, 0.0f, true},
       {"quick race", ScreenId::QuickRace, 12.0f, 0.0f, true},
       {"career", ScreenId::Career, 12.0f, 0.0f, true},
@@ -117,6 +119,7 @@ TEST_F(FrontEndFrameGl, EveryScreenHandsTheGlStateBack) {
     g_CarRebuildFade = c.rebuildFade;
     g_CarRebuildFreeze = c.rebuildFade > 0.0f;
     g_MouseX = -1;
+    g_LoadState.store(LoadState::Idle);  // the finish screen asks to leave the race
     g_ScreenFade = 1.0f;  // fully in, so the widgets draw everything they have
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
@@ -156,6 +159,29 @@ TEST_F(FrontEndFrameGl, FinishOverlayDrawsAndHandsTheGlStateBack) {
   EXPECT_FLOAT_EQ(g_RaceTimer.load(), 1.01f);
   EXPECT_EQ(g_TextAlpha, 1.0f);
   EXPECT_EQ(g_TextPreRotation, 0.0f);
+}
+
+// A race-series or quick race leaves a stock car of the owned model live; the
+// main menu and the garage both bring the owned car back, bought parts and all.
+TEST_F(FrontEndFrameGl, MenusBringTheOwnedCarBackAfterAStockCarOfItsModel) {
+  for (ScreenId screen : {ScreenId::MainMenu, ScreenId::Garage}) {
+    g_Career.ownedCarModel = 3;
+    g_Career.ownedCar = g_CarCatalogue[3];
+    g_Career.ownedCar.spoiler = 4;
+    g_Career.ownedCar.paint[1][2] = 0.25f;
+    g_Career.ownedCar.tuningLevel = 2;
+    SelectCatalogueCar(3);
+    g_Screen = g_NextScreen = screen;
+    g_ScreenFade = 1.0f;
+    FrontEndFrame();
+    EXPECT_FALSE(LiveCarDiffersFromOwned(g_CarConfig, g_Career)) << int(screen);
+    EXPECT_EQ(g_CarConfig.spoiler, 4);
+    EXPECT_EQ(g_CarConfig.tuningLevel, 2);
+    // The changed car asked for its rebuild at the frame's end.
+    g_LoadState.store(LoadState::Idle);
+    g_CarRebuildFreeze = 0;
+    g_CarRebuildFade = 0.0f;
+  }
 }
 
 TEST_F(FrontEndFrameGl, TitleServesThePaintBakeAndTakesEnter) {
