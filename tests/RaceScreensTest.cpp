@@ -6,6 +6,7 @@
 #include <atomic>
 #include <thread>
 
+#include "app/Window.h"
 #include "app/WorkerThread.h"
 #include "platform/Platform.h"
 
@@ -117,6 +118,8 @@ TEST(FinishHandshake, EachFinishLeavesTheRaceOnce) {
   g_MainLoopDone = false;
   g_LoadState.store(LoadState::Idle);
   g_Screen = g_NextScreen = ScreenId::Results;
+  const bool wasInitialised = g_RendererInitialised.load();
+  g_RendererInitialised = true;  // the worker takes jobs only after the renderer's set-up
   StartWorkerThread([] { RunWorkerLoop([] {}, k_CountingLoaders); });
   constexpr int k_Finishes = 200;
   for (int finish = 0; finish < k_Finishes; ++finish) {
@@ -129,6 +132,7 @@ TEST(FinishHandshake, EachFinishLeavesTheRaceOnce) {
   g_MainLoopDone = true;
   JoinWorkerThread();
   g_MainLoopDone = false;
+  g_RendererInitialised = wasInitialised;
   EXPECT_EQ(g_GarageLoads.load(), k_Finishes);
   EXPECT_EQ(g_RaceLoads.load(), 0);
   EXPECT_EQ(g_LoadState.load(), LoadState::Idle);
