@@ -22,10 +22,12 @@ constexpr float k_BonusPointsPerLevel = 10000.0f;
 bool CarRebuildRunning() { return g_LoadState.load(std::memory_order_acquire) == LoadState::Pending; }
 
 // The course a race-choice screen shows is loaded and drawn again every
-// frame, so the preview follows the choice at once.
+// frame, so the preview follows the choice at once. The texture's render
+// turns the depth test back on, which the interface draws without.
 void LoadCoursePreview(int track) {
   LoadRaceWaypoints(track);
   RenderMinimapTexture();
+  glDisable(GL_DEPTH_TEST);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ career_i32() {  # the career file's 32-bit integer at byte offset $1
 # Regions as WxH+X+Y, Y from the top of the 800 x 600 screen.
 title_region=420x80+0+0       # every menu screen's title
 bars=150x80+480+85            # the garage's stat and bonus bars
-bands_top=800x50+0+0          # the scrolling band the race has not
+bands_top=160x40+520+5        # the top band where the race shows none (the HUD leaves it free)
 plates=420x60+170+330         # the pause screen's three plates in a row
 dialog=560x90+120+250         # the new-show question
 
