@@ -4,7 +4,7 @@
 
 #include "core/CarModels.h"
 #include "core/ModelLoad.h"
-#include "core/StandIns.h"
+#include "render/PaintSources.h"
 #include "simulation/Car.h"
 #include "simulation/CarDesign.h"
 

@@ -41,10 +41,7 @@ void DrawSunGlare() {}
 
 // ==== The garage frame and its cameras ===========================================
 
-float g_GarageCamera[7] = {8.0f, 240.0f, 3.5f, 8.0f, 240.0f, 3.5f, 1.58f};
-
 void DrawGarageFrame() {}
-uint8_t g_NoWidgetHovered = 1;
 
 
 // ==== The heavy vehicle ==============================================================
@@ -52,21 +49,3 @@ uint8_t g_NoWidgetHovered = 1;
 HeavyVehicle g_HeavyVehicles[4];
 
 void HeavyVehicle::ApplyForces(neRigidBodyController*) {}
-
-// ==== The car paint compositor =====================================================
-
-std::atomic<int32_t> g_PaintBakeRequest{0};
-void BakeCarPaint(int32_t, const float[7][3]) {}
-
-void LoadCarPaintSources(int32_t slot, int32_t, int32_t, int32_t, int32_t, int32_t) {
-  glFinish();
-  WaitForPaintBake(slot);
-}
-
-void WaitForPaintBake(int32_t slot) {
-  const int32_t request = 100 + slot;
-  g_PaintBakeRequest.store(request, std::memory_order_release);
-  while (g_PaintBakeRequest.load(std::memory_order_acquire) == request &&
-         !g_MainLoopDone.load(std::memory_order_acquire))
-    PlatformYield();
-}

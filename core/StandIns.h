@@ -60,11 +60,7 @@ void DrawSunGlare();
 
 // ==== The garage frame and its cameras ===========================================
 
-extern float g_GarageCamera[7];
 void DrawGarageFrame();
-// Set by the garage camera each frame; every widget under the mouse clears it,
-// so a drag on the scene starts only where no widget is.
-extern uint8_t g_NoWidgetHovered;
 
 
 // ==== The heavy vehicle ==============================================================
@@ -76,18 +72,3 @@ struct HeavyVehicle {
   neRigidBody* body = nullptr;  // never given one
 };
 extern HeavyVehicle g_HeavyVehicles[4];
-
-// ==== The car paint compositor =====================================================
-
-// 100 + slot while the worker waits for the main thread to bake that slot's paint.
-extern std::atomic<int32_t> g_PaintBakeRequest;
-void BakeCarPaint(int32_t slot, const float paint[7][3]);
-
-// Worker thread, loader context current: makes what the loader context drew
-// visible to the render context, then hands the slot's bake to the main
-// thread and waits for it. Loads no paint sources yet.
-void LoadCarPaintSources(int32_t slot, int32_t bodyGroup, int32_t hood, int32_t bodyKit,
-                         int32_t topVinyl, int32_t sideVinyl);
-// The handshake alone, on any thread but the main one: posts 100 + slot and
-// yields until the main thread has changed the word or the game ends.
-void WaitForPaintBake(int32_t slot);

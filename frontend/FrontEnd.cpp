@@ -10,6 +10,7 @@
 #include "frontend/TitleScreen.h"
 #include "frontend/UiDraw.h"
 #include "render/Font.h"
+#include "render/PaintCompositor.h"
 
 uint8_t g_WaitingForKey = 0;
 uint8_t g_QuitRequested = 0;

@@ -7,6 +7,7 @@
 #include "core/StandIns.h"
 #include "frontend/MenuSounds.h"
 #include "frontend/ScreenFlow.h"
+#include "render/GarageCamera.h"
 
 float g_ListSwing = 0.0f;
 int32_t g_ListCount = 0;

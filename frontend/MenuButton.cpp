@@ -12,6 +12,7 @@
 #include "frontend/ScreenFlow.h"
 #include "frontend/UiDraw.h"
 #include "render/Font.h"
+#include "render/GarageCamera.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "frontend/ListStepping.h"
 #include "frontend/MenuSounds.h"
 #include "frontend/ScreenFlow.h"
+#include "render/GarageCamera.h"
 
 float g_ListRepeatTimer = 0.0f;
 float g_RotaryCogClock = 0.0f;

@@ -10,6 +10,7 @@
 #include "core/StandIns.h"
 #include "core/Worker.h"
 #include "frontend/CareerRules.h"
+#include "render/PaintSources.h"
 
 float g_ScreenFade = 0.0f;
 float g_ScreenArrivalClock = 0.0f;
@@ -40,8 +41,6 @@ constexpr float k_FinishRequestFade = 0.999f;
 constexpr float k_SwitchAtOnce = -1.0f;
 constexpr float k_SpinnerAlphaPerTick = 0.02f;
 constexpr int k_KeyEnter = 0x0D;
-constexpr int32_t k_PaintBakeFirstSlot = 100;
-constexpr int32_t k_PaintBakeSlotCount = 4;
 // The easing curves use these rounded values, so the ends sit a hair off 0 and 1.
 constexpr float k_Pi = 3.1415f;
 constexpr float k_HalfPi = 1.5707f;
@@ -132,7 +131,7 @@ void UpdateUiEasing() {
 }
 
 void PollPaintBake(PaintBakeFn bake) {
-  for (int32_t slot = 0; slot < k_PaintBakeSlotCount; ++slot) {
+  for (int32_t slot = 0; slot < k_CarSlotCount; ++slot) {
     if (g_PaintBakeRequest.load(std::memory_order_acquire) != k_PaintBakeFirstSlot + slot) continue;
     bake(slot, g_CarLoadWork.paint);
     g_PaintBakeRequest.store(0, std::memory_order_release);

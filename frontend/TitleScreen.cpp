@@ -9,6 +9,7 @@
 #include "frontend/UiDraw.h"
 #include "frontend/Widgets.h"
 #include "render/Font.h"
+#include "render/PaintCompositor.h"
 
 namespace {
 

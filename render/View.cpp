@@ -8,6 +8,7 @@
 #include "core/StandIns.h"
 #include "physics/neRigidBody.h"
 #include "render/Culling.h"
+#include "render/GarageCamera.h"
 #include "render/RaceFrame.h"
 #include "simulation/Car.h"
 #include "simulation/ChaseCamera.h"

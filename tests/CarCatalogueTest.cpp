@@ -15,6 +15,7 @@
 #include "frontend/CarCatalogue.h"
 #include "frontend/FrontEnd.h"
 #include "platform/Platform.h"
+#include "render/PaintSources.h"
 #include "tests/support/UserFolderFixture.h"
 #include "tools/datawrite/Bytes.h"
 

@@ -14,6 +14,7 @@
 #include "frontend/FrontEnd.h"
 #include "frontend/RaceFinishOverlay.h"
 #include "render/Font.h"
+#include "render/PaintSources.h"
 #include "simulation/RaceFinish.h"
 #include "simulation/SimulationTick.h"
 #include "platform/Platform.h"

@@ -16,6 +16,7 @@
 #include "frontend/FrontEnd.h"
 #include "frontend/OptionArrows.h"
 #include "frontend/ScreenFlow.h"
+#include "render/GarageCamera.h"
 #include "tests/support/MenuFixture.h"
 
 namespace {

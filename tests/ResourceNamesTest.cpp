@@ -1,9 +1,13 @@
 // Which files the material, object and interface loaders open.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "core/MeshDraw.h"
 #include "core/ObjectModels.h"
 #include "core/UiTextures.h"
+#include "render/PaintSources.h"
 
 TEST(ResourceNames, MaterialTextures) {
   EXPECT_EQ(MaterialTexturePath("base/garage/", "floor.tga"), "base/garage/floor.tga");
@@ -64,4 +68,44 @@ TEST(ResourceNames, ObjectModelsExistForEveryCountedPart) {
   EXPECT_EQ(g_ObjectPartModels[0][2], nullptr);
   EXPECT_EQ(g_ObjectPartModels[24][0], nullptr);
   EXPECT_NE(g_ObjectPartModels[21][4], nullptr);
+}
+
+TEST(ResourceNames, PaintSourceFilesOnePerIndexAndNoneOutside) {
+  using P = PaintSource;
+  const int32_t group = 7 % k_BodyFamilyCount;  // the loader's body group of car model 7
+  const struct {
+    P kind;
+    int32_t group, index, zone;
+    const char* file;
+  } cases[] = {
+      {P::BodyReflection, group, 0, 0, "base/cars/1/car_refl.tga"},
+      {P::BodyArea, 0, 0, 0, "base/cars/0/car_paint_zone0.tga"},
+      {P::BodyArea, 2, 0, 6, "base/cars/2/car_paint_zone6.tga"},
+      {P::KitArea, 3, 2, 5, "base/cars/3/obves2_paint_zone5.tga"},
+      {P::KitReflection, 4, 3, 0, "base/cars/4/obves3_refl.tga"},
+      {P::HoodReflection, 5, 5, 0, "base/cars/5/kovsh5_refl.tga"},
+      {P::TopVinyl, 0, 0, 0, "base/cars/decals/0.tga"},
+      {P::SideVinyl, 0, 0, 0, "base/cars/decals/0.tga"},
+      {P::TopVinyl, 0, 1, 0, "base/cars/decals/t1.tga"},
+      {P::SideVinyl, 0, 120, 0, "base/cars/decals/b120.tga"},
+      {P::KitArea, 0, 4, 0, ""},
+      {P::KitReflection, 0, 5, 0, ""},
+      {P::HoodArea, 0, 6, 0, ""},
+      {P::BodyArea, 0, 0, 7, ""},
+      {P::BodyArea, 6, 0, 0, ""},
+      {P::BodyReflection, -1, 0, 0, ""},
+      {P::TopVinyl, 0, 121, 0, ""},
+      {P::SideVinyl, 0, -1, 0, ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(PaintSourceFile(c.kind, c.group, c.index, c.zone), c.file)
+        << int(c.kind) << " " << c.group << " " << c.index << " " << c.zone;
+
+  // 88 files per body group: 8 for the body, 32 for the kits, 48 for the hoods.
+  std::set<std::string> files;
+  for (int32_t index = -1; index <= 6; ++index)
+    for (int32_t zone = -1; zone <= 7; ++zone)
+      for (P kind : {P::BodyArea, P::BodyReflection, P::HoodArea, P::HoodReflection, P::KitArea, P::KitReflection})
+        if (std::string f = PaintSourceFile(kind, 0, index, zone); !f.empty()) files.insert(f);
+  EXPECT_EQ(files.size(), 88u);
 }

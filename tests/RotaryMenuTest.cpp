@@ -21,6 +21,7 @@
 #include "frontend/OptionArrows.h"
 #include "frontend/PaintShop.h"
 #include "frontend/ScreenFlow.h"
+#include "render/GarageCamera.h"
 #include "tests/support/ListFixture.h"
 
 namespace {

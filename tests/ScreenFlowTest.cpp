@@ -15,6 +15,7 @@
 #include "frontend/CareerRules.h"
 #include "frontend/ScreenBlocks.h"
 #include "frontend/ScreenFlow.h"
+#include "render/PaintSources.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "core/StandIns.h"
 #include "platform/Platform.h"
 #include "render/Culling.h"
+#include "render/GarageCamera.h"
 #include "render/RaceFrame.h"
 #include "render/View.h"
 #include "simulation/ChaseCamera.h"

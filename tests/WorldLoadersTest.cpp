@@ -17,6 +17,7 @@
 #include "frontend/CarCatalogue.h"
 #include "frontend/ScreenFlow.h"
 #include "platform/Platform.h"
+#include "render/PaintSources.h"
 #include "render/Quadtree.h"
 #include "simulation/Car.h"
 #include "simulation/RaceFinish.h"
@@ -64,6 +65,36 @@ TEST(PaintBakeWait, ReturnsOnceTheFrontEndHasBaked) {
   EXPECT_EQ(g_PaintBakeRequest.load(), 0);
 }
 
+// The race load's four cars: each request waits for its own bake, and the
+// loader goes on only once the word is cleared.
+std::atomic<int32_t> g_WaitsReturned{0};
+std::vector<int32_t> g_BakeOrder;
+void CheckedBake(int32_t slot, const float[7][3]) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(g_WaitsReturned.load(), slot) << "the loader went on before its bake ended";
+  g_BakeOrder.push_back(slot);
+}
+
+TEST(PaintBakeWait, FourCarsPostInTurnAndEachWaitsForItsBake) {
+  g_PaintBakeRequest.store(0);
+  g_WaitsReturned.store(0);
+  g_BakeOrder.clear();
+  std::future<void> loader = std::async(std::launch::async, [] {
+    for (int32_t slot = 0; slot < k_CarSlotCount; ++slot) {
+      WaitForPaintBake(slot);
+      g_WaitsReturned.fetch_add(1);
+    }
+  });
+  while (g_BakeOrder.size() < size_t(k_CarSlotCount) &&
+         loader.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    PollPaintBake(CheckedBake);
+    std::this_thread::yield();
+  }
+  EXPECT_EQ(loader.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+  EXPECT_EQ(g_BakeOrder, (std::vector<int32_t>{0, 1, 2, 3}));
+  EXPECT_EQ(g_PaintBakeRequest.load(), 0);
+}
+
 TEST(PaintBakeWait, EndsWhenTheGameEndsAndNobodyBakes) {
   g_PaintBakeRequest.store(0);
   std::future<void> loader = std::async(std::launch::async, [] { WaitForPaintBake(1); });
@@ -76,13 +107,14 @@ TEST(PaintBakeWait, EndsWhenTheGameEndsAndNobodyBakes) {
 
 // ---- The loaders on the generated data -------------------------------------------
 
-// Stands in for the front end's frames while a loader waits for its bakes.
+// Stands in for the front end's frames while a loader waits for its bakes;
+// the compositor needs a context this thread does not have.
 class BakeAnswerer {
  public:
   BakeAnswerer()
       : thread_([this] {
           while (!stop_.load()) {
-            PollPaintBake(BakeCarPaint);
+            PollPaintBake([](int32_t, const float(*)[3]) {});
             std::this_thread::yield();
           }
         }) {}

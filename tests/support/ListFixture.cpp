@@ -6,6 +6,7 @@
 #include "frontend/RaceSelect.h"
 #include "frontend/RotaryMenu.h"
 #include "frontend/ScreenFlow.h"
+#include "render/GarageCamera.h"
 
 void ListTest::SetUp() {
   MenuTest::SetUp();

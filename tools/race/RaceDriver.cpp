@@ -13,6 +13,7 @@
 #include "core/Worker.h"
 #include "frontend/ScreenFlow.h"
 #include "platform/Platform.h"
+#include "render/PaintSources.h"
 #include "render/RaceFrame.h"
 #include "simulation/Car.h"
 #include "simulation/TracksideObjects.h"

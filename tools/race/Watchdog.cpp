@@ -9,6 +9,7 @@
 #include "core/StandIns.h"
 #include "core/Worker.h"
 #include "core/ScreenId.h"
+#include "render/PaintSources.h"
 
 namespace {
 

@@ -1,0 +1,194 @@
+#include "render/PaintCompositor.h"
+
+#include <iterator>
+
+#include "core/CarModels.h"
+#include "core/MeshModel.h"
+#include "core/Settings.h"
+#include "render/PaintSources.h"
+#include "render/RenderTargets.h"
+#include "render/View.h"
+
+namespace {
+
+void DrawRect(float x0, float y0, float x1, float y1) {
+  glBegin(GL_QUADS);
+  glTexCoord2f(0, 0);
+  glVertex2f(x0, y0);
+  glTexCoord2f(1, 0);
+  glVertex2f(x1, y0);
+  glTexCoord2f(1, 1);
+  glVertex2f(x1, y1);
+  glTexCoord2f(0, 1);
+  glVertex2f(x0, y1);
+  glEnd();
+}
+
+void DrawFull(const PaintTargetJob& job, GLuint texture) {
+  glBindTexture(GL_TEXTURE_2D, texture);
+  DrawRect(0, 0, static_cast<float>(job.width), static_cast<float>(job.height));
+}
+
+void DrawBlended(const PaintTargetJob& job, GLuint texture, GLenum source, GLenum destination) {
+  glEnable(GL_BLEND);
+  glBlendFunc(source, destination);
+  DrawFull(job, texture);
+  glDisable(GL_BLEND);
+}
+
+// The tile in the viewport into the target at its place.
+void CopyTile(const PaintTargetJob& job, int32_t column, int32_t row) {
+  glBindTexture(GL_TEXTURE_2D, job.target);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, column * k_PaintTileSize, row * k_PaintTileSize, 0, 0, k_PaintTileSize,
+                      k_PaintTileSize);
+}
+
+// Each area's colour goes where its mask is transparent. The target, holding
+// the areas before, is laid over the new one weighted by its own alpha, so the
+// lowest area wins where masks overlap. The first mask present starts the
+// tile; with none the first colour fills it.
+void ComposeAreas(const PaintTargetJob& job, const float paint[k_PaintAreaCount][3], int32_t column,
+                  int32_t row) {
+  bool started = false;
+  for (int32_t z = 0; z < k_PaintAreaCount; ++z) {
+    if (job.areaMasks[z] == 0) continue;
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_TEXTURE_2D);
+    glColor4f(paint[z][0], paint[z][1], paint[z][2], 0);
+    DrawRect(0, 0, static_cast<float>(job.width), static_cast<float>(job.height));
+    glEnable(GL_TEXTURE_2D);
+    glColor4f(1, 1, 1, 1);
+    DrawBlended(job, job.areaMasks[z], GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    if (started) DrawBlended(job, job.target, GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA);
+    started = true;
+    CopyTile(job, column, row);
+  }
+  if (started) return;
+  glClear(GL_COLOR_BUFFER_BIT);
+  glDisable(GL_TEXTURE_2D);
+  glColor4f(paint[0][0], paint[0][1], paint[0][2], 0);
+  DrawRect(0, 0, static_cast<float>(job.width), static_cast<float>(job.height));
+  glEnable(GL_TEXTURE_2D);
+  glColor4f(1, 1, 1, 1);
+}
+
+void ComposeTile(const PaintTargetJob& job, const float paint[k_PaintAreaCount][3], int32_t column, int32_t row) {
+  const float shiftX = static_cast<float>(column * k_PaintTileSize);
+  const float shiftY = static_cast<float>(row * k_PaintTileSize);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glTranslatef(-shiftX, -shiftY, 0);
+  ComposeAreas(job, paint, column, row);
+
+  // A vinyl texel's alpha says how much of the paint below shows through.
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA);
+  for (int32_t v = 0; v < job.vinylCount; ++v) {
+    const PaintVinyl& vinyl = job.vinyls[v];
+    if (vinyl.texture == 0) continue;
+    glBindTexture(GL_TEXTURE_2D, vinyl.texture);
+    DrawRect(vinyl.centreX - 0.5f * vinyl.width, vinyl.centreY - 0.5f * vinyl.height,
+             vinyl.centreX + 0.5f * vinyl.width, vinyl.centreY + 0.5f * vinyl.height);
+  }
+  glDisable(GL_BLEND);
+  if (job.modelTexture != 0) DrawBlended(job, job.modelTexture, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  CopyTile(job, column, row);
+
+  // The colour stays; the alpha becomes the reflection mask's.
+  glClear(GL_COLOR_BUFFER_BIT);
+  glColor4f(1, 1, 1, 0);
+  DrawFull(job, job.target);
+  if (job.reflectionMask != 0) {
+    glColor4f(0, 0, 0, 1);
+    DrawBlended(job, job.reflectionMask, GL_ONE, GL_ONE);
+  }
+  glColor4f(1, 1, 1, 1);
+  CopyTile(job, column, row);
+  glTranslatef(shiftX, shiftY, 0);
+}
+
+GLuint SourceName(const Texture& texture) { return texture.id == Texture::k_NoTexture ? 0 : texture.id; }
+
+// The texture of a loaded model's first material; 0 for a missing or empty
+// model or one without a material texture.
+GLuint ModelTexture(CarPartRow row, int32_t slot) {
+  const MeshModel* model = g_CarModels[static_cast<int>(row)][slot];
+  if (model == nullptr || model->numMaterials <= 0 || !model->materials) return 0;
+  return model->materials[0].texture;
+}
+
+void FillAreas(PaintTargetJob& job, const Texture* zones, const Texture& reflection) {
+  for (int32_t z = 0; z < k_PaintAreaCount; ++z) job.areaMasks[z] = SourceName(zones[z]);
+  job.reflectionMask = SourceName(reflection);
+}
+
+}  // namespace
+
+void ComposePaintTargets(const PaintTargetJob* jobs, int32_t count, const float paint[k_PaintAreaCount][3]) {
+  glFinish();
+  glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+  glUseProgramObjectARB(0);
+  glActiveTextureARB(GL_TEXTURE0_ARB);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  glOrtho(0, k_PaintTileSize, 0, k_PaintTileSize, -1, 1);
+  glViewport(0, 0, k_PaintTileSize, k_PaintTileSize);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glEnable(GL_TEXTURE_2D);
+  for (int32_t n = 0; n < count; ++n) {
+    const PaintTargetJob& job = jobs[n];
+    if (job.target == 0) continue;
+    for (int32_t column = 0; column < job.width / k_PaintTileSize; ++column)
+      for (int32_t row = 0; row < job.height / k_PaintTileSize; ++row) ComposeTile(job, paint, column, row);
+  }
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glEnable(GL_DEPTH_TEST);
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glClear(GL_COLOR_BUFFER_BIT);
+  SetViewportAndProjection(g_ScreenMode.width, g_ScreenMode.height);
+  glColor4f(1, 1, 1, 1);
+  glFinish();
+}
+
+void BakeCarPaint(int32_t slot, const float paint[k_PaintAreaCount][3]) {
+  if (slot < 0 || slot >= k_CarSlotCount) return;
+  // The vinyls' rectangles: half-sizes of 512 x 192 (top) and 512 x 128
+  // (side) scaled by 1.3, the side vinyl once for each flank.
+  constexpr float k_VinylWidth = 1331.2f, k_TopHeight = 499.2f, k_SideHeight = 332.8f;
+  PaintTargetJob jobs[3];
+  PaintTargetJob& body = jobs[0];
+  body.target = g_CarBodyPaintTex[slot];
+  body.width = k_CarBodyPaintWidth;
+  body.height = k_CarBodyPaintHeight;
+  FillAreas(body, g_BodyZoneTextures, g_BodyReflTexture);
+  body.vinyls[0] = {SourceName(g_DecalTopTexture), 246, 768, k_VinylWidth, k_TopHeight};
+  body.vinyls[1] = {SourceName(g_DecalSideTexture), 610, 394, k_VinylWidth, k_SideHeight};
+  body.vinyls[2] = {SourceName(g_DecalSideTexture), 610, 138, k_VinylWidth, k_SideHeight};
+  body.vinylCount = 3;
+  body.modelTexture = ModelTexture(CarPartRow::Body, slot);
+
+  PaintTargetJob& hood = jobs[1];
+  hood.target = g_CarHoodPaintTex[slot];
+  hood.width = k_CarHoodPaintWidth;
+  hood.height = k_CarHoodPaintHeight;
+  FillAreas(hood, g_HoodZoneTextures, g_HoodReflTexture);
+  hood.vinyls[0] = {SourceName(g_DecalTopTexture), 756, 256, k_VinylWidth, k_TopHeight};
+  hood.vinylCount = 1;
+  hood.modelTexture = ModelTexture(CarPartRow::Hood, slot);
+
+  PaintTargetJob& kit = jobs[2];
+  kit.target = g_CarKitPaintTex[slot];
+  kit.width = k_CarKitPaintWidth;
+  kit.height = k_CarKitPaintHeight;
+  FillAreas(kit, g_KitZoneTextures, g_KitReflTexture);
+  kit.modelTexture = ModelTexture(CarPartRow::BodyKit, slot);
+
+  ComposePaintTargets(jobs, static_cast<int32_t>(std::size(jobs)), paint);
+}
