@@ -116,9 +116,17 @@ GLuint ModelTexture(CarPartRow row, int32_t slot) {
   return model->materials[0].texture;
 }
 
-void FillAreas(PaintTargetJob& job, const Texture* zones, const Texture& reflection) {
+// A target of the slot with its area masks, reflection mask and model texture.
+PaintTargetJob SlotTarget(GLuint target, int32_t width, int32_t height, const Texture* zones,
+                          const Texture& reflection, CarPartRow row, int32_t slot) {
+  PaintTargetJob job;
+  job.target = target;
+  job.width = width;
+  job.height = height;
   for (int32_t z = 0; z < k_PaintAreaCount; ++z) job.areaMasks[z] = SourceName(zones[z]);
   job.reflectionMask = SourceName(reflection);
+  job.modelTexture = ModelTexture(row, slot);
+  return job;
 }
 
 }  // namespace
@@ -162,33 +170,20 @@ void BakeCarPaint(int32_t slot, const float paint[k_PaintAreaCount][3]) {
   // The vinyls' rectangles: half-sizes of 512 x 192 (top) and 512 x 128
   // (side) scaled by 1.3, the side vinyl once for each flank.
   constexpr float k_VinylWidth = 1331.2f, k_TopHeight = 499.2f, k_SideHeight = 332.8f;
-  PaintTargetJob jobs[3];
+  PaintTargetJob jobs[3] = {
+      SlotTarget(g_CarBodyPaintTex[slot], k_CarBodyPaintWidth, k_CarBodyPaintHeight, g_BodyZoneTextures,
+                 g_BodyReflTexture, CarPartRow::Body, slot),
+      SlotTarget(g_CarHoodPaintTex[slot], k_CarHoodPaintWidth, k_CarHoodPaintHeight, g_HoodZoneTextures,
+                 g_HoodReflTexture, CarPartRow::Hood, slot),
+      SlotTarget(g_CarKitPaintTex[slot], k_CarKitPaintWidth, k_CarKitPaintHeight, g_KitZoneTextures,
+                 g_KitReflTexture, CarPartRow::BodyKit, slot)};
+  const GLuint top = SourceName(g_DecalTopTexture), side = SourceName(g_DecalSideTexture);
   PaintTargetJob& body = jobs[0];
-  body.target = g_CarBodyPaintTex[slot];
-  body.width = k_CarBodyPaintWidth;
-  body.height = k_CarBodyPaintHeight;
-  FillAreas(body, g_BodyZoneTextures, g_BodyReflTexture);
-  body.vinyls[0] = {SourceName(g_DecalTopTexture), 246, 768, k_VinylWidth, k_TopHeight};
-  body.vinyls[1] = {SourceName(g_DecalSideTexture), 610, 394, k_VinylWidth, k_SideHeight};
-  body.vinyls[2] = {SourceName(g_DecalSideTexture), 610, 138, k_VinylWidth, k_SideHeight};
+  body.vinyls[0] = {top, 246, 768, k_VinylWidth, k_TopHeight};
+  body.vinyls[1] = {side, 610, 394, k_VinylWidth, k_SideHeight};
+  body.vinyls[2] = {side, 610, 138, k_VinylWidth, k_SideHeight};
   body.vinylCount = 3;
-  body.modelTexture = ModelTexture(CarPartRow::Body, slot);
-
-  PaintTargetJob& hood = jobs[1];
-  hood.target = g_CarHoodPaintTex[slot];
-  hood.width = k_CarHoodPaintWidth;
-  hood.height = k_CarHoodPaintHeight;
-  FillAreas(hood, g_HoodZoneTextures, g_HoodReflTexture);
-  hood.vinyls[0] = {SourceName(g_DecalTopTexture), 756, 256, k_VinylWidth, k_TopHeight};
-  hood.vinylCount = 1;
-  hood.modelTexture = ModelTexture(CarPartRow::Hood, slot);
-
-  PaintTargetJob& kit = jobs[2];
-  kit.target = g_CarKitPaintTex[slot];
-  kit.width = k_CarKitPaintWidth;
-  kit.height = k_CarKitPaintHeight;
-  FillAreas(kit, g_KitZoneTextures, g_KitReflTexture);
-  kit.modelTexture = ModelTexture(CarPartRow::BodyKit, slot);
-
+  jobs[1].vinyls[0] = {top, 756, 256, k_VinylWidth, k_TopHeight};
+  jobs[1].vinylCount = 1;
   ComposePaintTargets(jobs, static_cast<int32_t>(std::size(jobs)), paint);
 }
