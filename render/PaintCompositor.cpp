@@ -1,5 +1,6 @@
 #include "render/PaintCompositor.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "core/CarModels.h"
@@ -36,19 +37,17 @@ void DrawBlended(const PaintTargetJob& job, GLuint texture, GLenum source, GLenu
   glDisable(GL_BLEND);
 }
 
-// The tile in the viewport into the target at its place.
-void CopyTile(const PaintTargetJob& job, int32_t column, int32_t row) {
+// What the scratch image holds so far into the target.
+void CopyToTarget(const PaintTargetJob& job) {
   glBindTexture(GL_TEXTURE_2D, job.target);
-  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, column * k_PaintTileSize, row * k_PaintTileSize, 0, 0, k_PaintTileSize,
-                      k_PaintTileSize);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, job.width, job.height);
 }
 
 // Each area's colour goes where its mask is transparent. The target, holding
 // the areas before, is laid over the new one weighted by its own alpha, so the
 // lowest area wins where masks overlap. The first mask present starts the
-// tile; with none the first colour fills it.
-void ComposeAreas(const PaintTargetJob& job, const float paint[k_PaintAreaCount][3], int32_t column,
-                  int32_t row) {
+// image; with none the first colour fills it.
+void ComposeAreas(const PaintTargetJob& job, const float paint[k_PaintAreaCount][3]) {
   bool started = false;
   for (int32_t z = 0; z < k_PaintAreaCount; ++z) {
     if (job.areaMasks[z] == 0) continue;
@@ -61,7 +60,7 @@ void ComposeAreas(const PaintTargetJob& job, const float paint[k_PaintAreaCount]
     DrawBlended(job, job.areaMasks[z], GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     if (started) DrawBlended(job, job.target, GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA);
     started = true;
-    CopyTile(job, column, row);
+    CopyToTarget(job);
   }
   if (started) return;
   glClear(GL_COLOR_BUFFER_BIT);
@@ -72,12 +71,14 @@ void ComposeAreas(const PaintTargetJob& job, const float paint[k_PaintAreaCount]
   glColor4f(1, 1, 1, 1);
 }
 
-void ComposeTile(const PaintTargetJob& job, const float paint[k_PaintAreaCount][3], int32_t column, int32_t row) {
-  const float shiftX = static_cast<float>(column * k_PaintTileSize);
-  const float shiftY = static_cast<float>(row * k_PaintTileSize);
+void ComposeTarget(const PaintTargetJob& job, const float paint[k_PaintAreaCount][3]) {
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, job.width, 0, job.height, -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glViewport(0, 0, job.width, job.height);
   glClear(GL_COLOR_BUFFER_BIT);
-  glTranslatef(-shiftX, -shiftY, 0);
-  ComposeAreas(job, paint, column, row);
+  ComposeAreas(job, paint);
 
   // A vinyl texel's alpha says how much of the paint below shows through.
   glEnable(GL_BLEND);
@@ -91,7 +92,7 @@ void ComposeTile(const PaintTargetJob& job, const float paint[k_PaintAreaCount][
   }
   glDisable(GL_BLEND);
   if (job.modelTexture != 0) DrawBlended(job, job.modelTexture, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  CopyTile(job, column, row);
+  CopyToTarget(job);
 
   // The colour stays; the alpha becomes the reflection mask's.
   glClear(GL_COLOR_BUFFER_BIT);
@@ -102,8 +103,7 @@ void ComposeTile(const PaintTargetJob& job, const float paint[k_PaintAreaCount][
     DrawBlended(job, job.reflectionMask, GL_ONE, GL_ONE);
   }
   glColor4f(1, 1, 1, 1);
-  CopyTile(job, column, row);
-  glTranslatef(shiftX, shiftY, 0);
+  CopyToTarget(job);
 }
 
 GLuint SourceName(const Texture& texture) { return texture.id == Texture::k_NoTexture ? 0 : texture.id; }
@@ -132,34 +132,47 @@ PaintTargetJob SlotTarget(GLuint target, int32_t width, int32_t height, const Te
 }  // namespace
 
 void ComposePaintTargets(const PaintTargetJob* jobs, int32_t count, const float paint[k_PaintAreaCount][3]) {
+  int32_t width = 0, height = 0;
+  for (int32_t n = 0; n < count; ++n) {
+    width = std::max(width, jobs[n].width);
+    height = std::max(height, jobs[n].height);
+  }
   glFinish();
-  glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+  // The scratch image holds one whole target, so each layer costs one copy
+  // into the target rather than one per tile of the window.
+  GLuint scratch = 0, framebuffer = 0;
+  glGenTextures(1, &scratch);
+  glBindTexture(GL_TEXTURE_2D, scratch);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glGenFramebuffersEXT(1, &framebuffer);
+  glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, framebuffer);
+  glFramebufferTexture2DEXT(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D, scratch, 0);
+  const bool complete = glCheckFramebufferStatusEXT(GL_FRAMEBUFFER_EXT) == GL_FRAMEBUFFER_COMPLETE_EXT;
+
   glUseProgramObjectARB(0);
   glActiveTextureARB(GL_TEXTURE0_ARB);
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
   glMatrixMode(GL_PROJECTION);
   glPushMatrix();
-  glLoadIdentity();
-  glOrtho(0, k_PaintTileSize, 0, k_PaintTileSize, -1, 1);
-  glViewport(0, 0, k_PaintTileSize, k_PaintTileSize);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glEnable(GL_TEXTURE_2D);
-  for (int32_t n = 0; n < count; ++n) {
-    const PaintTargetJob& job = jobs[n];
-    if (job.target == 0) continue;
-    for (int32_t column = 0; column < job.width / k_PaintTileSize; ++column)
-      for (int32_t row = 0; row < job.height / k_PaintTileSize; ++row) ComposeTile(job, paint, column, row);
-  }
+  for (int32_t n = 0; complete && n < count; ++n)
+    if (jobs[n].target != 0 && jobs[n].width > 0 && jobs[n].height > 0) ComposeTarget(jobs[n], paint);
+
   glBindTexture(GL_TEXTURE_2D, 0);
+  glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+  glDeleteFramebuffersEXT(1, &framebuffer);
+  glDeleteTextures(1, &scratch);
   glEnable(GL_DEPTH_TEST);
   glMatrixMode(GL_PROJECTION);
   glPopMatrix();
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
-  glClear(GL_COLOR_BUFFER_BIT);
   SetViewportAndProjection(g_ScreenMode.width, g_ScreenMode.height);
   glColor4f(1, 1, 1, 1);
   glFinish();

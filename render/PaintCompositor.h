@@ -1,21 +1,18 @@
 // The paint compositor: a car slot's body, hood and kit textures made from the
 // area masks in the design's seven colours, the vinyls, the model's own
-// texture and the reflection mask (alpha), tile by tile in the lower-left
-// 256 x 256 pixels of the window's back buffer, whose alpha channel the
-// blending needs.
+// texture and the reflection mask (alpha), layer by layer with fixed-function
+// blending in a scratch image of the target's size, which is copied into the
+// target after every layer that reads it back.
 //
 // Main thread, main context current, inside a front-end frame (the poll of
 // g_PaintBakeRequest calls BakeCarPaint while the loader waits with the
-// sources, render/PaintSources.h). The window must be at least 256 pixels each
-// way.
+// sources, render/PaintSources.h).
 #pragma once
 
 #include <cstdint>
 
 #include "core/CarConfig.h"
 #include "core/Gl.h"
-
-inline constexpr int32_t k_PaintTileSize = 256;
 
 // A vinyl laid over a target: its texture stretched over a rectangle in
 // texels of the target, which may reach beyond it.
@@ -29,7 +26,7 @@ struct PaintVinyl {
 // covers everything), a vinyl or model texture adds nothing, and without a
 // reflection mask the alpha stays 0.
 struct PaintTargetJob {
-  GLuint target = 0;  // 2D, width x height, multiples of k_PaintTileSize
+  GLuint target = 0;  // 2D RGBA, width x height
   int32_t width = 0, height = 0;
   GLuint areaMasks[k_PaintAreaCount] = {};
   PaintVinyl vinyls[3];
@@ -39,7 +36,7 @@ struct PaintTargetJob {
 };
 
 // Composes the targets in turn. Sources are stretched over the whole target
-// whatever their size. Leaves framebuffer 0 bound and cleared, no program,
+// whatever their size. Leaves framebuffer 0 bound, no program,
 // unit 0 active with GL_MODULATE and no texture, blending off, depth test on,
 // colour white, and the viewport, projection and identity modelview of the
 // running screen mode.

@@ -93,18 +93,26 @@ std::string PaintSourceFile(PaintSource kind, int32_t group, int32_t index, int3
   return {};
 }
 
-void LoadCarPaintSources(int32_t slot, int32_t bodyGroup, int32_t hood, int32_t bodyKit,
-                         int32_t topVinyl, int32_t sideVinyl) {
+void LoadPaintSourceTextures(int32_t bodyGroup, int32_t hood, int32_t bodyKit, int32_t topVinyl,
+                             int32_t sideVinyl) {
   ForEachSource(bodyGroup, hood, bodyKit, topVinyl, sideVinyl, [](const SourceSlot& source) {
     source.record->Release();
     if (!source.file.empty()) source.record->LoadFromTga(source.file.c_str(), 0);
   });
+}
+
+void ReleasePaintSourceTextures() {
+  ForEachSource(0, 0, 0, 0, 0, [](const SourceSlot& source) { source.record->Release(); });
+}
+
+void LoadCarPaintSources(int32_t slot, int32_t bodyGroup, int32_t hood, int32_t bodyKit,
+                         int32_t topVinyl, int32_t sideVinyl) {
+  LoadPaintSourceTextures(bodyGroup, hood, bodyKit, topVinyl, sideVinyl);
   // The uploads must be complete before the main context samples them.
   glFinish();
   WaitForPaintBake(slot);
   glFinish();
-  ForEachSource(bodyGroup, hood, bodyKit, topVinyl, sideVinyl,
-                [](const SourceSlot& source) { source.record->Release(); });
+  ReleasePaintSourceTextures();
   glFinish();
 }
 

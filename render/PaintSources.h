@@ -61,6 +61,11 @@ extern std::atomic<int32_t> g_PaintBakeRequest;
 // the sources again. Returns without a composition once the main loop ends.
 void LoadCarPaintSources(int32_t slot, int32_t bodyGroup, int32_t hood, int32_t bodyKit,
                          int32_t topVinyl, int32_t sideVinyl);
+// The two halves around the hand-over, for a thread whose context is current:
+// reads every source of the design (a record without a file, or whose file
+// cannot be read, holds none), and releases them all.
+void LoadPaintSourceTextures(int32_t bodyGroup, int32_t hood, int32_t bodyKit, int32_t topVinyl, int32_t sideVinyl);
+void ReleasePaintSourceTextures();
 // The hand-over alone, without GL, on any thread but the main one: posts
 // 100 + slot and yields until the main thread has changed the word or the
 // main loop has ended (g_MainLoopDone).

@@ -1,5 +1,5 @@
 // The paint compositor on a real driver: fixture sources made here, composed
-// into a 512 x 256 target (two tiles) and read back band by band against the
+// into a 512 x 256 target and read back band by band against the
 // per-texel rule of each layer, with every layer missing in turn.
 #include <gtest/gtest.h>
 
@@ -153,9 +153,9 @@ TEST_F(PaintCompositorGl, EachBandFollowsItsLayersAndEveryMissingLayerIsLeftOut)
   }
 }
 
-TEST_F(PaintCompositorGl, NoSeamAtTheTileBorderAndTheStateIsRestored) {
+TEST_F(PaintCompositorGl, NoSeamMidwayAndTheStateIsRestored) {
   const std::vector<uint8_t> texels = Compose(k_None);
-  // Columns 250..261 straddle the border between the two tiles, all outside every area.
+  // Columns 250..261, where a 256-wide tile would end, all lie outside every area.
   for (int y = 16; y < k_H; y += 32)
     for (int x = 250; x < 262; ++x)
       for (int channel = 0; channel < 3; ++channel)

@@ -1,0 +1,61 @@
+// Times the paint compositor: one car's three paint textures, and the race
+// load's four cars in a row, from the generated sources of base/cars (run
+// from the build folder) into the real targets, at 800 x 600.
+#include <chrono>
+#include <cstdio>
+
+#include "core/CarConfig.h"
+#include "core/CarModels.h"
+#include "core/Gl.h"
+#include "core/Settings.h"
+#include "platform/Platform.h"
+#include "render/PaintCompositor.h"
+#include "render/PaintSources.h"
+#include "render/RendererInit.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+}  // namespace
+
+int main() {
+  if (!PlatformCreateTestGlContext(800, 600)) {
+    std::fprintf(stderr, "no GL context\n");
+    return 1;
+  }
+  g_ResolutionIndex = 0;
+  g_ScreenWidth = 800;
+  g_ScreenHeight = 600;
+  g_ScreenMode = k_Resolutions[0];
+  if (!InitRenderer()) {
+    std::fprintf(stderr, "the renderer did not start\n");
+    return 1;
+  }
+  LoadPaintSourceTextures(0, 0, 0, 1, 1);
+  int32_t present = 0;
+  for (const Texture& t : g_BodyZoneTextures) present += t.id != Texture::k_NoTexture;
+  float paint[k_PaintAreaCount][3];
+  for (auto& colour : paint) colour[0] = 0.8f, colour[1] = 0.1f, colour[2] = 0.1f;
+
+  BakeCarPaint(0, paint);  // the first composition pays for the driver's set-up
+  constexpr int k_Runs = 5;
+  double one = 0, four = 0;
+  for (int run = 0; run < k_Runs; ++run) {
+    Clock::time_point start = Clock::now();
+    BakeCarPaint(0, paint);
+    one += MillisecondsSince(start);
+    start = Clock::now();
+    for (int32_t slot = 0; slot < k_CarSlotCount; ++slot) BakeCarPaint(slot, paint);
+    four += MillisecondsSince(start);
+  }
+  ReleasePaintSourceTextures();
+  std::printf("paint body_masks=%d compose_ms_one_car=%.1f compose_ms_four_cars=%.1f\n", present, one / k_Runs,
+              four / k_Runs);
+  PlatformDestroyTestGlContext();
+  return 0;
+}
