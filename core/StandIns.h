@@ -1,9 +1,8 @@
 // Stand-ins for what other parts of the game provide until their code lands.
 // Each block names its future owner by what it does; that owner moves the
 // declarations into its own header, deletes the block and points the includes
-// there. Nothing here does real work but the paint-bake handshake, which the
-// car loader waits on, and nothing here may be relied on beyond the values it
-// starts with.
+// there. Nothing here does real work, and nothing here may be relied on
+// beyond the values it starts with.
 #pragma once
 
 #include <atomic>
