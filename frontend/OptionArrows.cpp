@@ -9,6 +9,7 @@
 #include "frontend/PaintShop.h"
 #include "core/StandIns.h"
 #include "frontend/ScreenFlow.h"
+#include "render/GarageCamera.h"
 
 int32_t g_PendingResolution = 0;
 uint8_t g_ResolutionChanged = 0;

@@ -8,6 +8,7 @@
 #include "frontend/CarCatalogue.h"
 #include "frontend/MenuSounds.h"
 #include "frontend/ScreenFlow.h"
+#include "render/GarageCamera.h"
 
 uint8_t g_PaintAreaSelected[k_PaintAreaCount] = {};
 
