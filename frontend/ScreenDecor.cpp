@@ -145,15 +145,7 @@ void DrawCarNameAndStats(int32_t nameModel) {
   PrintShadowed(665, 425, k_Font1Orange, "Handling");
   EndScreenText();
 
-  UpdateEffectiveRatings();
-  const float ratings[] = {g_StatAcceleration, g_StatTopSpeed, g_StatHandling};
-  for (int32_t bar = 0; bar < 3; ++bar) {
-    glPushMatrix();
-    glTranslatef(647, 500.0f - 25.0f * static_cast<float>(bar), 0);
-    glRotatef(k_TextTilt, 0, 0, 1);
-    DrawStatBar(ratings[bar], bar);
-    glPopMatrix();
-  }
+  DrawRatingBars(647, 500);
 }
 
 void DrawAwardGrid(const float values[], bool withPlus) {

@@ -97,15 +97,7 @@ void DrawRatingsPanel(ScreenId screen) {
   PrintLabel(670, 445, "Handling");
   EndLabels();
 
-  UpdateEffectiveRatings();
-  const float ratings[] = {g_StatAcceleration, g_StatTopSpeed, g_StatHandling};
-  for (int32_t bar = 0; bar < 3; ++bar) {
-    glPushMatrix();
-    glTranslatef(652, 520.0f - 25.0f * static_cast<float>(bar), 0);
-    glRotatef(k_TextTilt, 0, 0, 1);
-    DrawStatBar(ratings[bar], bar);
-    glPopMatrix();
-  }
+  DrawRatingBars(652, 520);
 }
 
 constexpr const char* k_AreaNames[k_PaintAreaCount][2] = {

@@ -5,6 +5,7 @@
 
 #include "core/FrameTimer.h"
 #include "core/Gl.h"
+#include "frontend/CarCatalogue.h"
 #include "frontend/OptionArrows.h"
 #include "frontend/RowCursors.h"
 #include "frontend/ScreenFlow.h"
@@ -156,6 +157,18 @@ void DrawStatBar(float value, int32_t bar) {
   DrawBarPart(1, 0.75f, 0, 0, -2, filled, 6);
   DrawBarPart(1, 1, 1, filled, -2, 120, 6);
   EndBarBlend();
+}
+
+void DrawRatingBars(float x, float topY) {
+  UpdateEffectiveRatings();
+  const float ratings[] = {g_StatAcceleration, g_StatTopSpeed, g_StatHandling};
+  for (int32_t bar = 0; bar < 3; ++bar) {
+    glPushMatrix();
+    glTranslatef(x, topY - 25.0f * static_cast<float>(bar), 0);
+    glRotatef(3, 0, 0, 1);
+    DrawStatBar(ratings[bar], bar);
+    glPopMatrix();
+  }
 }
 
 void DrawBonusBar(float fraction) {

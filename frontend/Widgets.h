@@ -33,6 +33,9 @@ void PaintAreaRowCursor();
 // A rating bar (0 acceleration, 1 top speed, 2 handling) at the current
 // origin, easing toward value; ratings below 0.5 show as 0.5. Blending off after.
 void DrawStatBar(float value, int32_t bar);
+// The live car's effective ratings recomputed and their three bars, the
+// first at (x, topY), each 25 lower and turned 3 degrees.
+void DrawRatingBars(float x, float topY);
 // The bonus bar at the current origin, easing toward fraction within 0..1.
 // Blending off after.
 void DrawBonusBar(float fraction);
