@@ -43,9 +43,3 @@ void DrawSunGlare() {}
 
 void DrawGarageFrame() {}
 
-
-// ==== The heavy vehicle ==============================================================
-
-HeavyVehicle g_HeavyVehicles[4];
-
-void HeavyVehicle::ApplyForces(neRigidBodyController*) {}

@@ -13,8 +13,6 @@
 #include "physics/neMath.h"
 
 class MeshModel;
-class neRigidBody;
-class neRigidBodyController;
 
 // ==== The player car's update and controls =====================================
 
@@ -61,13 +59,3 @@ void DrawSunGlare();
 
 void DrawGarageFrame();
 
-
-// ==== The heavy vehicle ==============================================================
-
-// The heavy vehicle's record, reduced to what its controller callback calls.
-// Nothing gives a heavy vehicle a body, so nothing calls it.
-struct HeavyVehicle {
-  void ApplyForces(neRigidBodyController* controller);
-  neRigidBody* body = nullptr;  // never given one
-};
-extern HeavyVehicle g_HeavyVehicles[4];

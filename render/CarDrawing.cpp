@@ -278,16 +278,45 @@ void DrawCarsDepthOnly() {
   }
 }
 
+void BlobQuadCorners(const float wheelOffset[4], float rearX, float frontX, float halfWidth,
+                     BlobCorner out[4]) {
+  out[0] = {0, 0, rearX, 0.03f - wheelOffset[2], halfWidth};
+  out[1] = {1, 0, frontX, 0.03f - wheelOffset[0], halfWidth};
+  out[2] = {0, 1, rearX, 0.03f - wheelOffset[3], -halfWidth};
+  out[3] = {1, 1, frontX, 0.03f - wheelOffset[1], -halfWidth};
+}
+
 void BlobShadowCorners(const float wheelOffset[4], BlobCorner out[4]) {
-  out[0] = {0, 0, -4.3f, 0.03f - wheelOffset[2], 2.05f};
-  out[1] = {1, 0, 4.3f, 0.03f - wheelOffset[0], 2.05f};
-  out[2] = {0, 1, -4.3f, 0.03f - wheelOffset[3], -2.05f};
-  out[3] = {1, 1, 4.3f, 0.03f - wheelOffset[1], -2.05f};
+  BlobQuadCorners(wheelOffset, -4.3f, 4.3f, 2.05f, out);
+}
+
+bool HeavyBlobShadowCorners(const HeavyVehicleView& view, BlobCorner out[4]) {
+  if (view.bodyType != 0 && view.bodyType != 1) return false;
+  const bool long_ = view.bodyType == 0;
+  BlobQuadCorners(view.wheelOffset, long_ ? -8.1f : -5.4f, long_ ? 8.75f : 6.2f, 2.2f, out);
+  return true;
 }
 
 bool BlobShadowsDrawn(int32_t shadowMapSize) {
   return shadowMapSize <= k_ShadowsOffSize || shadowMapSize == k_SmallShadowMapSize;
 }
+
+namespace {
+
+void DrawBlobQuad(const Matrix4& placement, const BlobCorner corners[4]) {
+  glPushMatrix();
+  glMultMatrixf(placement.m);
+  glTranslatef(0.0f, k_BlobLift, 0.0f);
+  glBegin(GL_TRIANGLE_STRIP);
+  for (int32_t i = 0; i < 4; ++i) {
+    glTexCoord2f(corners[i].s, corners[i].t);
+    glVertex3f(corners[i].x, corners[i].y, corners[i].z);
+  }
+  glEnd();
+  glPopMatrix();
+}
+
+}  // namespace
 
 void DrawBlobShadows() {
   glDepthMask(GL_FALSE);
@@ -299,16 +328,14 @@ void DrawBlobShadows() {
     if (!IsPlaceableCar(g_Cars[slot].carId)) continue;
     BlobCorner corners[4];
     BlobShadowCorners(g_Cars[slot].wheelOffsetRender, corners);
-    glPushMatrix();
-    glMultMatrixf(g_RenderCarMatrix[slot].m);
-    glTranslatef(0.0f, k_BlobLift, 0.0f);
-    glBegin(GL_TRIANGLE_STRIP);
-    for (const BlobCorner& c : corners) {
-      glTexCoord2f(c.s, c.t);
-      glVertex3f(c.x, c.y, c.z);
-    }
-    glEnd();
-    glPopMatrix();
+    DrawBlobQuad(g_RenderCarMatrix[slot], corners);
+  }
+  int32_t heavy[k_HeavyVehicleSlots];
+  const int32_t heavyShown = ShownHeavyVehicles(heavy);
+  for (int32_t i = 0; i < heavyShown; ++i) {
+    BlobCorner corners[4];
+    if (HeavyBlobShadowCorners(g_RenderHeavyVehicleView[heavy[i]], corners))
+      DrawBlobQuad(g_RenderHeavyVehicleMatrix[heavy[i]], corners);
   }
   glBlendFunc(GL_ONE, GL_ZERO);
   glDisable(GL_BLEND);

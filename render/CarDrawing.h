@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "render/CarPlacement.h"
+#include "simulation/Handover.h"
 
 enum CarPass : int32_t {
   k_CarPassOpaque = 0,   // trackside objects, wheels and body parts
@@ -26,8 +27,8 @@ void DrawRaceCars(int32_t pass);
 // program bound. Sends positions alone.
 void DrawCarsDepthOnly();
 // A dark quad under each car that follows its four wheels, multiplying the
-// image (alpha writes are the caller's). The heavy vehicles have no body, so
-// they get none.
+// image (alpha writes are the caller's), then one under each heavy vehicle
+// handed over with a body.
 void DrawBlobShadows();
 
 // Pure: the blob-shadow strip under a car, corner by corner: texture
@@ -38,6 +39,9 @@ struct BlobCorner {
   float x, y, z;
 };
 void BlobShadowCorners(const float wheelOffset[4], BlobCorner out[4]);
+// The same under a heavy vehicle: longer and wider, by its body type; false
+// for a type that has no shadow.
+bool HeavyBlobShadowCorners(const HeavyVehicleView& view, BlobCorner out[4]);
 
 // Whether the blob shadows are drawn at a shadow-map size: with shadows off
 // and at the smallest map, whose shadows are too coarse for a car.

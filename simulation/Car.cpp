@@ -6,10 +6,12 @@
 #include "core/Random.h"
 #include "core/StandIns.h"
 #include "physics/neRigidBody.h"
+#include "simulation/HeavyVehicle.h"
 
 CarControllerCallback g_CarControllerCallback;
 HeavyVehicleControllerCallback g_HeavyVehicleControllerCallback;
 Car g_Cars[k_CarCount];
+HeavyVehicle g_HeavyVehicles[4];
 
 Car::Car() : startRevPhase(static_cast<float>(GameRand() % 200) * 0.01f) {}
 

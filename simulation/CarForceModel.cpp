@@ -11,6 +11,7 @@ constexpr float k_GripSlide = 230.0f;
 constexpr float k_GripFrontFull = 250.0f;
 constexpr float k_GripRearFull = 230.0f;
 constexpr float k_WheelspinTurnScale = 10.0f;
+constexpr ResistanceModel k_CarResistance{0.004f, 3.5f, 0.12f, 200.0f, k_CarMass};
 
 }  // namespace
 
@@ -31,12 +32,20 @@ neV3 TurnedForward(const neM3& rotation, float angle) {
   return rotation * neV3(std::cos(angle), 0.0f, -std::sin(angle));
 }
 
-neV3 WheelGrip(const neV3& sideways, bool frontWheel) {
+neV3 SuspensionForce(const neV3& axis, float compression, float springRate, float damperRate,
+                     const neV3& velocity) {
+  return axis * (springRate * compression - damperRate * velocity.Dot(axis));
+}
+
+neV3 SlideGrip(const neV3& sideways, float slideRate, float fullGrip) {
   const float speed = sideways.Length();
-  if (speed <= 0.0f) return {};
-  const float grip = speed < 1.0f ? k_GripSlide * std::sqrt(speed)
-                                  : (frontWheel ? k_GripFrontFull : k_GripRearFull);
+  if (!(speed > 0.0f)) return {};
+  const float grip = speed < 1.0f ? slideRate * std::sqrt(speed) : fullGrip;
   return sideways * (-grip / speed);
+}
+
+neV3 WheelGrip(const neV3& sideways, bool frontWheel) {
+  return SlideGrip(sideways, k_GripSlide, frontWheel ? k_GripFrontFull : k_GripRearFull);
 }
 
 neV3 DriftAssistAxis(const neV3& forward, const neV3& drift, float steer, float sidewaysSpeed,
@@ -46,11 +55,16 @@ neV3 DriftAssistAxis(const neV3& forward, const neV3& drift, float steer, float 
 }
 
 neV3 DragAndRollingResistance(const neV3& velocity) {
+  return DragAndRollingResistance(velocity, k_CarResistance);
+}
+
+neV3 DragAndRollingResistance(const neV3& velocity, const ResistanceModel& model) {
   const float speed = velocity.Length();
   if (speed <= 0.0f) return {};
-  const float drag = speed > 1.0f ? 0.004f * std::pow(speed, 3.5f) : 0.0f;
-  const float rolling = speed < 1.0f ? 200.0f * speed * speed : 0.12f * speed;
-  const float stopping = k_CarMass * speed / k_LongestCarSubStep;
+  const float drag = speed > 1.0f ? model.dragRate * std::pow(speed, model.dragPower) : 0.0f;
+  const float rolling =
+      speed < 1.0f ? model.slowRollingRate * speed * speed : model.rollingRate * speed;
+  const float stopping = model.stopMass * speed / k_LongestCarSubStep;
   return velocity * (-std::min(drag + rolling, stopping) / speed);
 }
 

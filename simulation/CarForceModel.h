@@ -27,7 +27,16 @@ float EaseSteerShown(float shown, float steer, float ticks);
 // the body's up axis; positive turns toward the body's left (-z).
 neV3 TurnedForward(const neM3& rotation, float angle);
 
-// Grip of one wheel against its sideways velocity: 230·sqrt(|w|) below 1,
+// A wheel's spring and damper along the unit axis: springRate·compression
+// out, damperRate against the wheel's velocity along the axis.
+neV3 SuspensionForce(const neV3& axis, float compression, float springRate, float damperRate,
+                     const neV3& velocity);
+
+// Grip against a sideways velocity w, along -w/|w|: slideRate·sqrt(|w|)
+// below 1, fullGrip from 1; none when w is zero.
+neV3 SlideGrip(const neV3& sideways, float slideRate, float fullGrip);
+
+// Grip of one car wheel against its sideways velocity: 230·sqrt(|w|) below 1,
 // then 250 on a front and 230 on a rear wheel; none when w is zero.
 neV3 WheelGrip(const neV3& sideways, bool frontWheel);
 
@@ -42,6 +51,14 @@ neV3 DriftAssistAxis(const neV3& forward, const neV3& drift, float steer, float 
 // exceeds what stops the car's mass within the longest sub-step, so a car
 // thrown at a great speed slows down instead of bouncing back ever faster.
 neV3 DragAndRollingResistance(const neV3& velocity);
+
+// The same law with its own figures: dragRate·|u|^dragPower above speed 1,
+// rollingRate·|u| from speed 1 and slowRollingRate·|u|² below it, capped by
+// what stops stopMass within the longest sub-step.
+struct ResistanceModel {
+  float dragRate, dragPower, rollingRate, slowRollingRate, stopMass;
+};
+neV3 DragAndRollingResistance(const neV3& velocity, const ResistanceModel& model);
 
 // The rear wheel's turn in one sub-step: the rolling turn, or the spin turn
 // of the launch wheelspin when that is larger (in first gear forward, in

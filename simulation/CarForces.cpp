@@ -63,17 +63,14 @@ void Car::ApplyForces(neRigidBodyController* controller) {
     const neV3 contact = sensor->GetDetectContactPoint();
     const neV3 arm = transform * sensor->GetLinePos() - position;
 
-    const float compression = std::max(depth - k_SpringFreeDepth, 0.0f);
-    const neV3 spring = normal * ((front ? k_FrontSpringRate : k_RearSpringRate) * compression);
-    force += spring;
-    torque += arm.Cross(spring);
-
     const neV3 velocity = carBody->GetVelocityAtPoint(arm);
+    const neV3 suspension =
+        SuspensionForce(normal, std::max(depth - k_SpringFreeDepth, 0.0f),
+                        front ? k_FrontSpringRate : k_RearSpringRate, k_DamperRate, velocity);
+    force += suspension;
+    torque += arm.Cross(suspension);
     const float sign =
         std::fabs(HeadingDeltaNormalized(velocity, frontHeading)) < k_QuarterTurn ? 1.0f : -1.0f;
-    const neV3 damper = normal * (-k_DamperRate * velocity.Dot(normal));
-    force += damper;
-    torque += arm.Cross(damper);
 
     neV3 sideways = WithoutComponent(velocity, normal);
     if (front) {

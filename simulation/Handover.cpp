@@ -7,6 +7,7 @@
 #include "physics/neRigidBody.h"
 #include "simulation/ChaseCamera.h"
 #include "simulation/ChasePose.h"
+#include "simulation/HeavyVehicle.h"
 #include "simulation/SimulationTick.h"
 #include "simulation/TickRules.h"
 #include "simulation/TracksideObjects.h"
@@ -21,6 +22,7 @@ float g_HandoverSpeedFovFactor = 0.0f;
 float g_HandoverNitroFade = 0.0f;
 Matrix4 g_HandoverCarMatrix[k_CarCount];
 Matrix4 g_HandoverHeavyVehicleMatrix[k_HeavyVehicleSlots];
+HeavyVehicleView g_HandoverHeavyVehicleView[k_HeavyVehicleSlots];
 float g_HandoverAwardBannerTimer = 2.0f;
 int32_t g_HandoverAwardCode = 0;
 float g_HandoverTick = 0.0f;
@@ -33,6 +35,7 @@ float g_RenderSpeedFovFactor = 0.0f;
 float g_RenderNitroFade = 0.0f;
 Matrix4 g_RenderCarMatrix[k_CarCount];
 Matrix4 g_RenderHeavyVehicleMatrix[k_HeavyVehicleSlots];
+HeavyVehicleView g_RenderHeavyVehicleView[k_HeavyVehicleSlots];
 float g_RenderAwardBannerTimer = 2.0f;
 int32_t g_RenderAwardCode = 0;
 float g_RenderTick = 0.0f;
@@ -64,6 +67,13 @@ Matrix4 BodyMatrix(const neT3& transform) {
   return m;
 }
 
+int32_t ShownHeavyVehicles(int32_t slots[k_HeavyVehicleSlots]) {
+  int32_t shown = 0;
+  for (int32_t k = 0; k < HeavyVehiclesHandled(); ++k)
+    if (g_RenderHeavyVehicleView[k].hasBody) slots[shown++] = k;
+  return shown;
+}
+
 void HandOverTickResults() {
   g_HandoverCamUp = g_ChaseUp;
   g_HandoverCamEye = g_ChaseEye;
@@ -74,8 +84,15 @@ void HandOverTickResults() {
 
   for (int32_t slot = 0; slot < k_CarCount; ++slot)
     if (g_Cars[slot].body) g_HandoverCarMatrix[slot] = BodyMatrix(g_Cars[slot].body->GetTransform());
-  for (int32_t k = 0; k < HeavyVehiclesHandled(); ++k)
-    if (g_HeavyVehicles[k].body) g_HandoverHeavyVehicleMatrix[k] = BodyMatrix(g_HeavyVehicles[k].body->GetTransform());
+  for (int32_t k = 0; k < k_HeavyVehicleSlots; ++k) {
+    const HeavyVehicle& vehicle = g_HeavyVehicles[k];
+    HeavyVehicleView& view = g_HandoverHeavyVehicleView[k];
+    view.hasBody = k < HeavyVehiclesHandled() && vehicle.body;
+    if (!view.hasBody) continue;
+    g_HandoverHeavyVehicleMatrix[k] = BodyMatrix(vehicle.body->GetTransform());
+    view.bodyType = vehicle.bodyType;
+    CopyArray(vehicle.wheelOffset, view.wheelOffset);
+  }
 
   for (Car& car : g_Cars) {
     CopyArray(car.wheelOffset, car.wheelOffsetSim);
@@ -118,6 +135,7 @@ void TakeRaceHandover() {
   g_RenderNitroFade = g_HandoverNitroFade;
   CopyArray(g_HandoverCarMatrix, g_RenderCarMatrix);
   CopyArray(g_HandoverHeavyVehicleMatrix, g_RenderHeavyVehicleMatrix);
+  CopyArray(g_HandoverHeavyVehicleView, g_RenderHeavyVehicleView);
   for (Car& car : g_Cars) {
     CopyArray(car.wheelOffsetSim, car.wheelOffsetRender);
     CopyArray(car.wheelRollSim, car.wheelRollRender);

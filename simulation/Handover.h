@@ -20,6 +20,14 @@
 
 inline constexpr int32_t k_HeavyVehicleSlots = 4;
 
+// What the drawing needs of a heavy vehicle beside its matrix; a slot without
+// a body is drawn not at all.
+struct HeavyVehicleView {
+  uint8_t hasBody = 0;
+  int32_t bodyType = 0;
+  float wheelOffset[4] = {};
+};
+
 // ---- Simulation side (worker) ----------------------------------------------------
 extern float g_SpeedFovFactor;                       // 0..1, widens the view with speed
 
@@ -32,6 +40,7 @@ extern float g_HandoverSpeedFovFactor;
 extern float g_HandoverNitroFade;
 extern Matrix4 g_HandoverCarMatrix[k_CarCount];
 extern Matrix4 g_HandoverHeavyVehicleMatrix[k_HeavyVehicleSlots];
+extern HeavyVehicleView g_HandoverHeavyVehicleView[k_HeavyVehicleSlots];
 extern float g_HandoverAwardBannerTimer;
 extern int32_t g_HandoverAwardCode;
 extern float g_HandoverTick;
@@ -45,6 +54,7 @@ extern float g_RenderSpeedFovFactor;
 extern float g_RenderNitroFade;
 extern Matrix4 g_RenderCarMatrix[k_CarCount];
 extern Matrix4 g_RenderHeavyVehicleMatrix[k_HeavyVehicleSlots];
+extern HeavyVehicleView g_RenderHeavyVehicleView[k_HeavyVehicleSlots];
 extern float g_RenderAwardBannerTimer;
 extern int32_t g_RenderAwardCode;
 extern float g_RenderTick;  // hundredths of a second: the time base of race drawing
@@ -53,6 +63,9 @@ extern float g_RenderTick;  // hundredths of a second: the time base of race dra
 // A body transform as a column-major matrix: the rotation in the upper 3x3,
 // the position in the last column, the last row 0, 0, 0, 1.
 Matrix4 BodyMatrix(const neT3& transform);
+// The heavy-vehicle slots the drawing handles, in order: below
+// g_HeavyVehicleCount (at most four) and handed over with a body. Main thread.
+int32_t ShownHeavyVehicles(int32_t slots[k_HeavyVehicleSlots]);
 
 // ---- The tick's hand-over (worker, inside the tick) ------------------------------
 // The camera, speed factor and nitro fade, the car and heavy-vehicle transforms (a slot
