@@ -6,6 +6,7 @@
 #include "core/FrameTimer.h"
 #include "core/Gl.h"
 #include "core/Input.h"
+#include "core/KeyBindings.h"
 #include "core/ScreenId.h"
 #include "core/Settings.h"
 #include "core/SoundTable.h"
@@ -60,10 +61,8 @@ void CaptureKeyBinding() {
   if (g_NextScreen.load() != ScreenId::Controls || !g_WaitingForKey) return;
   int key = FindKeyToBind();
   if (key < 0) return;
-  if (g_MenuRow >= 0 && g_MenuRow < k_ControlCount) {
-    g_KeyBindingsEdit[g_MenuRow] = key;
-    g_KeyBindings[g_MenuRow] = key;
-  }
+  BindControlKey(g_KeyBindingsEdit, g_MenuRow, key);
+  BindControlKey(g_KeyBindings, g_MenuRow, key);
   g_WaitingForKey = 0;
   g_KeyLatch = 1;
   if (g_SoundOn) g_SoundMenu4.Play();

@@ -1,11 +1,141 @@
 #include "frontend/OptionsScreens.h"
 
-#include "frontend/MenuButton.h"
-#include "frontend/RotaryMenu.h"
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 
-// The settings rows come with their own code; until then each screen shows
-// its list or its buttons over the backdrop.
-void DrawQuitScreen() { YesNoButtons(); }
+#include "core/Gl.h"
+#include "core/ScreenId.h"
+#include "core/Settings.h"
+#include "frontend/Backdrop.h"
+#include "frontend/FrontEnd.h"
+#include "frontend/MenuButton.h"
+#include "frontend/OptionArrows.h"
+#include "frontend/OptionTexts.h"
+#include "frontend/RotaryMenu.h"
+#include "frontend/ScreenFlow.h"
+#include "frontend/UiDraw.h"
+#include "frontend/Widgets.h"
+#include "render/Font.h"
+
+namespace {
+
+constexpr float k_TextTilt = 3.0f;  // degrees, like the lists' labels
+constexpr int32_t k_TextBlack = 1, k_TextOrange = 2;
+constexpr int k_CogTexture = 19;
+constexpr float k_CogCellWide = 0.1666f, k_CogCellHigh = 0.25f;
+constexpr float k_LabelX = 183.0f;
+constexpr float k_ControlValueX = 485.0f;
+
+struct Cell {
+  int32_t column, row;
+};
+constexpr Cell k_GraphicsCog{2, 1}, k_AudioCog{0, 1}, k_ControlsCog{5, 2};
+
+struct ArrowPair {
+  float leftX, leftY, rightX, rightY;
+};
+constexpr ArrowPair k_RowArrows[] = {
+    {435.0f, 440.0f, 586.0f, 449.0f},       {435.33f, 399.82f, 586.33f, 408.82f},
+    {435.66f, 359.65f, 586.66f, 368.65f},   {436.0f, 319.49f, 587.0f, 328.49f},
+    {436.33f, 279.33f, 587.33f, 288.33f},   {436.66f, 239.16f, 587.66f, 248.16f},
+    {437.0f, 199.0f, 588.0f, 208.0f}};
+static_assert(std::size(k_RowArrows) == k_GraphicsRowCount);
+
+float RowY(int32_t row) { return 410.0f - 40.0f * static_cast<float>(row); }
+
+// A settings screen stands on the glow once more, fading out as the screen
+// switches, with the bands on top.
+void DrawBackdrop() {
+  DrawGlowOverlay(0.9f * (1.0f - g_UiTransition));
+  DrawBandPair(1.0f);
+}
+
+// The screen's cog and the two banners, the second popping in once the
+// fade-in is half done.
+void DrawDecoration(Cell cog) {
+  glEnable(GL_TEXTURE_2D);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glColor4f(1, 1, 1, 1.0f - g_UiTransition);
+  BindUiTexture(k_CogTexture);
+  const float s = k_CogCellWide * static_cast<float>(cog.column);
+  const float t = k_CogCellHigh * static_cast<float>(cog.row);
+  DrawQuad(90, 150, 240, 300, s, t, s + k_CogCellWide, t + k_CogCellHigh);
+  glColor4f(1, 1, 1, 1);
+  DrawPopupBanner(280, 390, 0, 1, 0, 2, 2.0f * std::min(g_ScreenFade, 0.5f));
+  DrawPopupBanner(480, 250, 1, 0, 1, 2, 2.0f * std::max(g_ScreenFade - 0.5f, 0.0f));
+}
+
+void EndText() {
+  g_TextPreRotation = 0.0f;
+  g_TextAlpha = 1.0f;
+  g_TextColor = 0;
+}
+
+void DrawTitle(const char* title) {
+  g_TextColor = k_TextOrange;
+  g_TextPreRotation = k_TextTilt;
+  g_TextAlpha = std::min((1.0f - g_UiTransition) * (4.0f + 3.0f * std::sin(5.0f * g_UiClock)), 1.0f);
+  PrintFont2(15, 530, "%s", title);
+  EndText();
+}
+
+void DrawRestartNote() {
+  if (!g_RestartSettingsChanged) return;
+  g_TextColor = k_TextOrange;
+  g_TextPreRotation = k_TextTilt;
+  g_TextAlpha = (1.0f + std::sin(6.5f * g_UiClock)) * g_UiAlpha;
+  PrintFont1(32, 17, "Changes will be applied after reload the game!");
+  EndText();
+}
+
+// Black a little left and down as a shadow, then orange, at the text's alpha.
+void PrintShadowed(float x, float y, const char* text) {
+  g_TextPreRotation = k_TextTilt;
+  g_TextColor = k_TextBlack;
+  PrintFont1(x - 2.0f, y - 1.5f, "%s", text);
+  g_TextColor = k_TextOrange;
+  PrintFont1(x, y, "%s", text);
+}
+
+void PrintRow(int32_t row, const char* label, const OptionValueText* value) {
+  g_TextAlpha = g_UiAlpha;
+  PrintShadowed(k_LabelX, RowY(row), label);
+  if (value) PrintShadowed(value->x, RowY(row), value->text);
+  EndText();
+}
+
+void DrawRowArrows(int32_t rows) {
+  for (int32_t row = 0; row < rows; ++row) {
+    const ArrowPair& a = k_RowArrows[row];
+    OptionArrowButton(a.leftX, a.leftY, OptionArrowId(row, false), false);
+    OptionArrowButton(a.rightX, a.rightY, OptionArrowId(row, true), true);
+  }
+}
+
+int32_t GraphicsRowValue(int32_t row) {
+  const int32_t values[k_GraphicsRowCount] = {
+      g_PendingResolution, g_PendingAntiAlias, g_ReflectionQuality, g_ShadowDetail,
+      g_MotionBlurOn,      g_ParticlesOn,      g_AnisotropicOn};
+  return values[row];
+}
+
+}  // namespace
+
+void DrawQuitScreen() {
+  DrawBackdrop();
+  DrawPopupBanner(400, 340, 0, 0, 1, 2, 2.0f * std::min(g_ScreenFade, 0.5f));
+  YesNoButtons();
+  DrawTitle("QUIT");
+  g_TextPreRotation = k_TextTilt;
+  g_TextAlpha = 1.0f - g_UiTransition;
+  g_TextColor = k_TextBlack;
+  PrintFont1(268, 312.5f, " Are you sure you wish to quit the game?");
+  g_TextColor = k_TextOrange;
+  PrintFont1(270, 314, " Are you sure you wish to quit the game?");
+  EndText();
+}
 
 void DrawOptionsScreen() {
   RotaryMenu(3, 1);
@@ -13,13 +143,50 @@ void DrawOptionsScreen() {
 }
 
 void DrawGraphicsScreen() {
+  DrawBackdrop();
+  DrawDecoration(k_GraphicsCog);
   MenuButton(660, 28, 22, "Back", ButtonHotkey::Escape, 0);
   MenuButton(520, 28, 16, "Accept", ButtonHotkey::Enter, 1);
+  OptionsRowCursor();
+  DrawRestartNote();
+  DrawTitle("GRAPHICS");
+  DrawRowArrows(k_GraphicsRowCount);
+  for (int32_t row = 0; row < k_GraphicsRowCount; ++row) {
+    OptionValueText value;
+    const bool known = GraphicsValueText(row, GraphicsRowValue(row), value);
+    PrintRow(row, k_GraphicsRowLabels[row], known ? &value : nullptr);
+  }
 }
 
-void DrawAudioScreen() { MenuButton(660, 28, 22, "Back", ButtonHotkey::Escape, 0); }
+void DrawAudioScreen() {
+  DrawBackdrop();
+  DrawDecoration(k_AudioCog);
+  MenuButton(660, 28, 22, "Back", ButtonHotkey::Escape, 0);
+  OptionsRowCursor();
+  DrawRestartNote();
+  DrawTitle("AUDIO");
+  DrawRowArrows(k_AudioRowCount);
+  const int32_t values[k_AudioRowCount] = {g_SoundOn, g_MusicOn, g_EaxOn};
+  for (int32_t row = 0; row < k_AudioRowCount; ++row) {
+    const OptionValueText value = AudioValueText(values[row]);
+    PrintRow(row, k_AudioRowLabels[row], &value);
+  }
+}
 
 void DrawControlsScreen() {
+  DrawBackdrop();
+  DrawDecoration(k_ControlsCog);
   MenuButton(660, 28, 22, "Back", ButtonHotkey::Escape, 0);
   MenuButton(520, 28, 16, "Change", ButtonHotkey::Enter, 1);
+  OptionsRowCursor();
+  DrawTitle("CONTROLS");
+  for (int32_t row = 0; row < k_ControlCount; ++row) {
+    PrintRow(row, k_ControlRowLabels[row], nullptr);
+    const bool waiting = g_WaitingForKey && row == g_MenuRow;
+    const char* name = waiting ? "Press key" : KeyNameOf(g_KeyBindingsEdit[row]);
+    if (!name) continue;
+    g_TextAlpha = waiting ? (1.0f + std::sin(6.5f * g_UiClock)) * g_UiAlpha : g_UiAlpha;
+    PrintShadowed(k_ControlValueX, RowY(row), name);
+    EndText();
+  }
 }

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The settings road and the way out, by keys alone, from a settings file with
+# particles off and two pairs of heavy vehicles asked for: main menu, OPTIONS,
+# GRAPHICS, the particles row turned on, Back, Back, Esc (QUIT) and Enter
+# (Yes). The options list, the graphics rows with their bar and arrows, and
+# the quit plates each show in their region; the game ends by itself with
+# exit code 0 and saves particles on, keeping the rest of the file. The
+# screenshots are left as options_quit-NAME.png in the build folder.
+set -euo pipefail
+build=$(cd "${1:?build folder}" && pwd)
+[ -n "${DISPLAY:-}" ] || { echo "options_quit: no X display" >&2; exit 1; }
+for tool in import convert compare xdotool od; do
+  command -v "$tool" > /dev/null || { echo "options_quit: $tool is missing" >&2; exit 1; }
+done
+started=$SECONDS
+
+fail() {
+  echo "options_quit: $*" >&2
+  for image in "$work"/*.png; do [ -e "$image" ] && cp "$image" "$build/options_quit-fail-$(basename "$image")"; done
+  exit 1
+}
+source "$(dirname "$0")/support/game.bash"
+work="$game_home/shots"
+mkdir -p "$work"
+alive() { kill -0 "$game" 2>/dev/null || fail "the game ended by itself"; }
+keep() { cp "$work/$1.png" "$build/options_quit-$1.png"; }
+
+# Screen regions as WxH+X+Y, Y from the top of the 800 x 600 screen.
+title_region=420x80+0+0
+rows=480x300+170+130      # the graphics rows, their bar and arrows
+plates=199x64+370+312     # the No plate and the right of the Yes plate
+
+files="$XDG_DOCUMENTS_DIR/Velocade"
+settings="$files/menu.inf"
+value() { od -An -v -t d4 -j "$1" -N 4 "$settings" | tr -d ' '; }
+put() { printf "$(printf '\\x%02x\\x00\\x00\\x00' "$2")" | dd of="$settings" bs=1 seek="$1" conv=notrunc status=none; }
+mkdir -p "$files"
+cp "$build/base/menu.inf" "$settings"
+put 28 2  # heavy vehicles: twice this many, none ever given a body
+put 36 0  # particles off
+seeded_shadow=$(value 48) seeded_reflection=$(value 8) seeded_blur=$(value 32)
+
+game_start "$build"
+game_wait_for_window "the game ended before its window opened" "no window titled Velocade shown"
+window=$game_window
+game_reach_main_menu
+
+for _ in 1 2 3; do press_and_settle Down; done
+shot main_on_options
+press_and_settle Return
+shot options
+keep options
+is "$(difference main_on_options options "$title_region") > 0.05" || fail "OPTIONS did not open its list"
+press_and_settle Return
+shot graphics
+keep graphics
+is "$(difference options graphics "$rows") > 0.08" || fail "GRAPHICS showed no rows"
+for _ in 1 2 3 4 5; do press Down; sleep 0.4; done
+sleep 1
+shot graphics_row5
+is "$(difference graphics graphics_row5 "$rows") > 0.01" || fail "Down did not move the row bar"
+press_and_settle Right
+shot particles_on
+keep particles_on
+press_and_settle Escape
+press_and_settle Escape
+shot main_back
+press_and_settle Escape
+shot quit
+keep quit
+is "$(difference main_back quit "$plates") > 0.08" || fail "Esc on the main menu showed no Yes and No plates"
+press Return
+game_wait_for_exit
+[ -n "$status" ] || fail "Yes did not end the game within 10 s"
+game=""
+[ "$status" -eq 0 ] || fail "exit code $status after Yes"
+
+[ "$(value 36)" = 1 ] || fail "particles not saved on (value $(value 36))"
+[ "$(value 28)" = 2 ] || fail "the heavy-vehicle value changed to $(value 28)"
+[ "$(value 48)" = "$seeded_shadow" ] && [ "$(value 8)" = "$seeded_reflection" ] &&
+  [ "$(value 32)" = "$seeded_blur" ] || fail "shadow, reflection or blur changed"
+echo "options_quit: options, graphics (row 5 turned particles on), quit with Yes; exit 0, settings saved; $((SECONDS - started)) s"
