@@ -4,6 +4,9 @@
 
 CarConfig g_CarCatalogue[k_CarModelCount];
 CarConfig g_CarConfig;
+float g_StatAcceleration;
+float g_StatTopSpeed;
+float g_StatHandling;
 
 namespace {
 

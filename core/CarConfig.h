@@ -79,3 +79,10 @@ static_assert(std::size(k_CatalogueRatings) == k_CarModelCount);
 // it when it builds car slot 0.
 extern CarConfig g_CarCatalogue[k_CarModelCount];  // ratings from k_CatalogueRatings, designs from cars.ini
 extern CarConfig g_CarConfig;                      // the live car; car slot 0 is built from it
+
+// The live ratings plus 0.05 per tuning level, at most 1: what the screens show
+// and what the race's engines pull with. The front end recomputes them (main
+// thread, while the loader is idle); the race reads them on the worker.
+extern float g_StatAcceleration;
+extern float g_StatTopSpeed;
+extern float g_StatHandling;

@@ -5,14 +5,11 @@
 #include "core/Worker.h"
 #include "platform/Platform.h"
 
-// ==== The player car's update and controls =====================================
+// ==== The particle emitters =======================================================
 
-float g_NitroFade = 0.0f;
-float g_RaceAwardPoints[10] = {};
-int32_t g_AwardQueue[10] = {};
-int32_t g_AwardQueueLast = -1;
-float g_AwardBannerTimer = 2.0f;
-float g_AwardTimers[10] = {5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
+EmitterInputs g_WheelDustEmitters[8];
+EmitterInputs g_ExhaustFireEmitters[4];
+EmitterInputs g_ExhaustSmokeEmitters[4];
 
 // ==== The collision handling ======================================================
 

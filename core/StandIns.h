@@ -14,14 +14,21 @@
 
 class MeshModel;
 
-// ==== The player car's update and controls =====================================
+// ==== The particle emitters =======================================================
 
-extern float g_NitroFade;
-extern float g_RaceAwardPoints[10];  // the player's award points of the race, by award code - 1
-extern int32_t g_AwardQueue[10];     // award codes waiting for the banner, the head at 0
-extern int32_t g_AwardQueueLast;     // the newest entry, -1 when empty
-extern float g_AwardBannerTimer;     // seconds left for the head's banner
-extern float g_AwardTimers[10];      // seconds per award, by award code - 1
+// What a car's update asks of one particle effect. The worker writes them once
+// per tick; the particle drawing reads them on the main thread.
+struct EmitterInputs {
+  std::atomic<float> initialLife{0.0f};
+  std::atomic<float> colour[3] = {0.0f, 0.0f, 0.0f};
+  std::atomic<uint32_t> respawn{0};  // 1 while new particles are to be born
+};
+static_assert(std::atomic<uint32_t>::is_always_lock_free);
+// Wheel dust by car slot (sliding) and slot + 4 (sliding or spinning); the
+// exhaust's fire and smoke by car slot.
+extern EmitterInputs g_WheelDustEmitters[8];
+extern EmitterInputs g_ExhaustFireEmitters[4];
+extern EmitterInputs g_ExhaustSmokeEmitters[4];
 
 // ==== The collision handling ======================================================
 

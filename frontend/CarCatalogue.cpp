@@ -16,9 +16,6 @@ const char* const k_CarDisplayNames[k_CarModelCount] = {
     "BURAN  1.8L T", "VEGA   1.7L T", "SPORT  1.8L T"};
 
 int32_t g_PriceTable[k_PriceRowCount][k_PriceColumnCount];
-float g_StatAcceleration;
-float g_StatTopSpeed;
-float g_StatHandling;
 
 namespace {
 

@@ -29,12 +29,6 @@ constexpr int k_PriceRowCount = 11;
 constexpr int k_PriceColumnCount = 21;
 extern int32_t g_PriceTable[k_PriceRowCount][k_PriceColumnCount];  // dollars
 
-// The live ratings plus 0.05 per tuning level, at most 1: what the screens show
-// and what the race's engines pull with.
-extern float g_StatAcceleration;
-extern float g_StatTopSpeed;
-extern float g_StatHandling;
-
 // Fills the wheel geometry (core/CarWheelGeometry.h), the catalogue ratings
 // and the price table.
 void InitCarCatalogueTables();
@@ -52,7 +46,7 @@ void RevertCarConfig();
 bool LiveCarDiffersFromOwned(const CarConfig& live, const CareerRecord& career);
 // Makes the owned car live again when the live one differs from it.
 void RevertCarConfigIfChanged();
-// Recomputes the effective ratings from the live car.
+// Recomputes the effective ratings (core/CarConfig.h) from the live car.
 void UpdateEffectiveRatings();
 
 // True when the live car looks different from the car loaded for slot 0: any

@@ -11,6 +11,7 @@
 #include "core/Worker.h"
 #include "frontend/CareerRules.h"
 #include "render/PaintSources.h"
+#include "simulation/Awards.h"
 
 float g_ScreenFade = 0.0f;
 float g_ScreenArrivalClock = 0.0f;

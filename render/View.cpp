@@ -13,6 +13,7 @@
 #include "simulation/Car.h"
 #include "simulation/ChaseCamera.h"
 #include "simulation/Handover.h"
+#include "simulation/PlayerUpdate.h"
 
 float g_SimLightProj[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 float g_SimLightView[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
@@ -162,7 +163,7 @@ void SetupViewAndFrustum(int32_t mode, int32_t face, float planes[6][4]) {
   switch (mode) {
     case k_CameraRace: {
       const Resolution& screen = g_ScreenMode;
-      projection.SetPerspective(RaceFieldOfView(k_RaceCameraFov, g_SpeedFovFactor, g_NitroFade),
+      projection.SetPerspective(RaceFieldOfView(k_RaceCameraFov, g_SpeedFovFactor, g_PlayerRun.nitroFade),
                                 static_cast<float>(screen.width) / static_cast<float>(screen.height), 1.0f,
                                 g_RaceFarPlane);
       view.SetLookAt(ToVector3(g_ChaseEye), ToVector3(g_ChaseCentre), ToVector3(g_ChaseUp));

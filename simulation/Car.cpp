@@ -17,8 +17,7 @@ Car::Car() : startRevPhase(static_cast<float>(GameRand() % 200) * 0.01f) {}
 
 Car::~Car() = default;
 
-// ==== Stand-ins until the player's update and the opponents' driving land ====
-void Car::UpdatePlayer(float) {}
+// ==== Stand-in until the opponents' driving lands ====
 void Car::UpdateAI(float) {}
 
 void Car::TurnWheel(int wheel, float degrees) {

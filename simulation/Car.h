@@ -30,9 +30,9 @@ class Car {
   // Releases nothing: the body belongs to the simulator.
   virtual ~Car();
 
-  // The per-tick logic of the player's car (slot 0) and of an opponent (slots
-  // 1..3), run before the physics advances (worker, inside the tick); stand-ins
-  // that change nothing until the player's update and the opponents land.
+  // The per-tick logic of the player's car (slot 0; simulation/PlayerUpdate.h)
+  // and of an opponent (slots 1..3, a stand-in that changes nothing until the
+  // opponents land), run before the physics advances (worker, inside the tick).
   void UpdatePlayer(float tick);
   void UpdateAI(float tick);
   // Gives the car its body in the race's simulator: a chassis box, four wheel

@@ -5,11 +5,12 @@
 
 #include "core/StandIns.h"
 #include "physics/neRigidBody.h"
+#include "simulation/Awards.h"
 #include "simulation/ChaseCamera.h"
 #include "simulation/ChasePose.h"
 #include "simulation/HeavyVehicle.h"
+#include "simulation/PlayerUpdate.h"
 #include "simulation/SimulationTick.h"
-#include "simulation/TickRules.h"
 #include "simulation/TracksideObjects.h"
 
 float g_SpeedFovFactor = 0.0f;
@@ -80,7 +81,7 @@ void HandOverTickResults() {
   g_HandoverCamCentre = g_ChaseCentre;
   g_HandoverCamDir = g_ChaseDir;
   g_HandoverSpeedFovFactor = g_SpeedFovFactor;
-  g_HandoverNitroFade = g_NitroFade;
+  g_HandoverNitroFade = g_PlayerRun.nitroFade;
 
   for (int32_t slot = 0; slot < k_CarCount; ++slot)
     if (g_Cars[slot].body) g_HandoverCarMatrix[slot] = BodyMatrix(g_Cars[slot].body->GetTransform());

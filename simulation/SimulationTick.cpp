@@ -3,6 +3,7 @@
 #include "core/FrameTimer.h"
 #include "core/SoundTable.h"
 #include "core/StandIns.h"
+#include "simulation/Awards.h"
 #include "simulation/Car.h"
 #include "simulation/ChaseCamera.h"
 #include "simulation/Handover.h"
@@ -44,7 +45,6 @@ void SimulationStep() {
   if (TickCullingFn cull = g_TickCulling.load(std::memory_order_acquire)) cull();
   HandOverTickResults();
 
-  AdvanceAwardTimers(g_AwardTimers, g_Cars[0].speed, tick);
-  AdvanceAwardQueue({g_AwardQueue, g_AwardQueueLast, g_AwardBannerTimer}, tick);
+  AdvanceAwards(g_Cars[0].speed, tick);
   HandOverBannerAndTick(tick);
 }

@@ -4,10 +4,6 @@
 
 namespace {
 constexpr float k_SpeedFactorStep = 0.005f;      // per tick
-constexpr float k_SecondsPerTick = 0.01f;
-constexpr int32_t k_AccurateDriverTimer = 6;
-constexpr float k_AccurateDriverMinSpeed = 10.0f;
-constexpr float k_BannerSeconds = 2.0f;
 constexpr float k_CheckpointFadeStep = 0.004f;  // per tick
 
 constexpr int32_t k_CubeFacesByQuality[] = {1, 3, 6};
@@ -20,23 +16,6 @@ float AdvanceSpeedFactor(float factor, float playerSpeed, float tick) {
   if (target > factor) factor += k_SpeedFactorStep * tick;
   return std::min(factor, 1.0f);
 }
-
-void AdvanceAwardTimers(float timers[k_AwardCount], float playerSpeed, float tick) {
-  for (int32_t i = 0; i < k_AwardCount; ++i)
-    if (i != k_AccurateDriverTimer || playerSpeed > k_AccurateDriverMinSpeed) timers[i] += k_SecondsPerTick * tick;
-}
-
-void AdvanceAwardQueue(const AwardQueueView& awards, float tick) {
-  if (awards.last < 0) return;
-  awards.bannerTimer -= k_SecondsPerTick * tick;
-  if (awards.bannerTimer >= 0.0f) return;
-  awards.last = std::min(awards.last, k_AwardCount - 1) - 1;
-  awards.bannerTimer = k_BannerSeconds;
-  for (int32_t i = 0; i <= awards.last; ++i) awards.queue[i] = awards.queue[i + 1];
-  for (int32_t i = awards.last + 1; i < k_AwardCount; ++i) awards.queue[i] = 0;
-}
-
-int32_t AwardOnBanner(const int32_t queue[k_AwardCount], int32_t last) { return last >= 0 ? queue[0] : 0; }
 
 int32_t CubeFacesPerTick(int32_t reflectionQuality) {
   bool known = reflectionQuality >= 0 && reflectionQuality < 3;

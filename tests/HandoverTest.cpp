@@ -14,6 +14,7 @@
 #include "render/RaceCulling.h"
 #include "render/RaceFrame.h"
 #include "render/RenderTargets.h"
+#include "simulation/Awards.h"
 #include "simulation/ChaseCamera.h"
 #include "simulation/Handover.h"
 #include "simulation/RacePhysics.h"

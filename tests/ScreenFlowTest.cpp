@@ -16,6 +16,7 @@
 #include "frontend/ScreenBlocks.h"
 #include "frontend/ScreenFlow.h"
 #include "render/PaintSources.h"
+#include "simulation/Awards.h"
 
 namespace {
 

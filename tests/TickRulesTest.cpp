@@ -2,6 +2,7 @@
 // queue, the rotation of the reflection faces and the checkpoint fade.
 #include <gtest/gtest.h>
 
+#include "simulation/Awards.h"
 #include "simulation/TickRules.h"
 
 namespace {

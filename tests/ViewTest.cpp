@@ -14,6 +14,7 @@
 #include "render/View.h"
 #include "simulation/ChaseCamera.h"
 #include "simulation/Handover.h"
+#include "simulation/PlayerUpdate.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ struct RaceCamera {
     g_ChaseCentre.Set(110, 5, 200);
     g_ChaseUp.Set(0, 1, 0);
     g_SpeedFovFactor = 0.0f;
-    g_NitroFade = 0.0f;
+    g_PlayerRun.nitroFade = 0.0f;
     g_ScreenMode = ResolutionOf(resolution);
     SetupViewAndFrustum(k_CameraRace, 0, planes);
   }
