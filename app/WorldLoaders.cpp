@@ -20,6 +20,7 @@
 #include "platform/Platform.h"
 #include "render/Quadtree.h"
 #include "render/WorldBuffers.h"
+#include "simulation/Awards.h"
 #include "simulation/Car.h"
 #include "simulation/CarDesign.h"
 #include "simulation/ChaseCamera.h"
@@ -77,8 +78,6 @@ static_assert(std::size(k_ObjectLayoutFiles) == k_TrackCount);
 
 constexpr int32_t k_RaceLapCount = 4;
 constexpr float k_StartCountdownSeconds = 7.0f;
-constexpr float k_AwardBannerSeconds = 2.0f;
-constexpr float k_AwardCooldownSeconds = 5.0f;
 
 void Load(MeshModel*& model, const ModelFile& file) {
   ReplaceMs3dModel(model, file.path, file.textureFolder, file.tangents);
@@ -120,7 +119,7 @@ void LoadWorldModels(int track) {
 
 void ResetRaceState() {
   g_RaceLaps = k_RaceLapCount;
-  g_RaceNotStarted = 1;
+  g_RaceNotStarted.store(1, std::memory_order_relaxed);
   g_RaceFinished.store(0, std::memory_order_relaxed);
   g_RaceTimer.store(k_StartCountdownSeconds, std::memory_order_relaxed);
   g_RenderSpeedFovFactor = 0.0f;
@@ -135,14 +134,11 @@ void ResetRaceState() {
 }
 
 void ResetAwards() {
-  for (int32_t& code : g_AwardQueue) code = 0;
-  g_AwardQueueLast = -1;
+  ResetRaceAwards();
   g_HandoverAwardCode = 0;
   g_RenderAwardCode = 0;
-  g_AwardBannerTimer = k_AwardBannerSeconds;
   g_HandoverAwardBannerTimer = k_AwardBannerSeconds;
   g_RenderAwardBannerTimer = k_AwardBannerSeconds;
-  for (float& timer : g_AwardTimers) timer = k_AwardCooldownSeconds;
 }
 
 void PlayRaceMusic() {
@@ -212,7 +208,7 @@ void LoadGarage() {
   DeleteWorldVertexBuffers();
   DestroyWorldQuadtree();
   g_RaceTimer.store(0.0f, std::memory_order_relaxed);
-  g_RaceNotStarted = 1;
+  g_RaceNotStarted.store(1, std::memory_order_relaxed);
   g_RaceFinished.store(0, std::memory_order_relaxed);
   LoadGarageModels();
   LoadMusic(k_MenuMusicPath);

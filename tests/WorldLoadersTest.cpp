@@ -19,6 +19,7 @@
 #include "platform/Platform.h"
 #include "render/PaintSources.h"
 #include "render/Quadtree.h"
+#include "simulation/Awards.h"
 #include "simulation/Car.h"
 #include "simulation/RaceFinish.h"
 #include "simulation/RacePhysics.h"
