@@ -51,6 +51,11 @@ bool RaiseAward(AwardCode code) {
   return true;
 }
 
+float AwardPointsOf(AwardCode code) {
+  const int32_t index = AwardIndex(code);
+  return index >= 0 && index < k_AwardKindCount ? k_AwardRules[index].points : 0.0f;
+}
+
 void ResetRaceAwards() {
   std::fill(std::begin(g_AwardTimers), std::end(g_AwardTimers), k_AwardCooldownSeconds);
   std::fill(std::begin(g_AwardQueue), std::end(g_AwardQueue), 0);

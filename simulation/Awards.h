@@ -48,6 +48,9 @@ extern float g_RaceAwardPoints[k_AwardCount];  // the race's points, by award co
 // nothing changed, when refused.
 bool RaiseAward(AwardCode code);
 
+// The points an award brings; 0 for a code that is none of the eight.
+float AwardPointsOf(AwardCode code);
+
 // The race load's award state: every timer at the cooldown, the queue empty,
 // the banner timer full. The points stay until the career settles them.
 void ResetRaceAwards();

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "app/MainLoop.h"
+#include "core/CarConfig.h"
 #include "core/CareerFile.h"
 #include "core/DataTables.h"
 #include "core/Input.h"
@@ -16,8 +17,10 @@
 #include "render/PaintSources.h"
 #include "render/RaceFrame.h"
 #include "simulation/Car.h"
+#include "simulation/RaceFinish.h"
 #include "simulation/TracksideObjects.h"
 #include "tools/autopilot/Autopilot.h"
+#include "tools/race/LapWatch.h"
 #include "tools/race/PassTimes.h"
 #include "tools/race/RaceShow.h"
 #include "tools/race/RaceSights.h"
@@ -30,6 +33,10 @@ using Clock = std::chrono::steady_clock;
 constexpr int k_KeyEsc = 0x1B;
 constexpr int k_KeyEnter = 0x0D;
 constexpr float k_IntroSkipped = 11.0f;  // past the intro's wait before the first load
+// The countdown's three seconds before the harness lets the cars go, and the
+// longest lap run it waits for.
+constexpr double k_CountdownSeconds = 3.0;
+constexpr double k_LongestLapRunSeconds = 15.0 * 60.0;
 
 enum class Step { FirstLoad, LeaveTitle, Request, Loading, Racing, Pausing, Paused, Leaving, Finished };
 
@@ -48,6 +55,8 @@ struct Run {
   bool quitPosted = false;
   Clock::time_point quitAt;
   CycleRecord cycle;
+  LapRecord laps;
+  bool flipped = false;
   std::vector<CycleRecord> cycles;
 };
 
@@ -116,6 +125,12 @@ void RaceLoaded() {
   g_Run.cycle.objects = g_TracksideObjectCount;
   g_Run.cycle.waypoints = g_LastWaypoint + 1;
   g_Run.raceSeconds = 0.0;
+  // The race's frames start on a whole second, so their millisecond steps
+  // fall alike however many frames the load took.
+  g_InjectedMs = std::ceil(g_InjectedMs / 1000.0) * 1000.0;
+  g_Run.laps = LapRecord{};
+  g_Run.laps.laps = g_Run.options.laps;
+  g_Run.flipped = false;
   g_Run.lastRaceFrame = g_Run.raceStarted = Clock::now();
   ResetRaceSights();
   BeginRaceShow(g_Run.options);
@@ -125,6 +140,11 @@ void RaceLoaded() {
 
 void EndCycle() {
   g_Run.cycle.rssMb = ResidentMb();
+  if (g_Run.options.laps > 0) {
+    g_Run.cycle.carsFinished = g_Run.laps.carsFinished;
+    g_Run.cycle.playerPlace = g_Run.laps.finishAt >= 0.0 ? g_Run.laps.playerPlace : 0;
+    std::printf("%s\n", LapLine(g_Run.laps).c_str());
+  }
   g_Run.cycles.push_back(g_Run.cycle);
   std::printf("%s\n", CycleLine(g_Run.cycleNumber + 1, g_Run.cycle).c_str());
   std::fflush(stdout);
@@ -176,13 +196,45 @@ void AdvanceRaceTime() {
   g_Run.lastRaceFrame = now;
   g_Run.raceSeconds += frame / 1000.0;
   NoteProgress(RacePhase::Race);
-  if (g_Run.raceSeconds >= g_Run.options.raceSeconds) {
-    g_Run.racing.raceSeconds += g_Run.raceSeconds;
-    g_Run.racing.wallSeconds += MsSince(g_Run.raceStarted) / 1000.0;
-    ReleaseAutopilotKeys();
+  const bool over = g_Run.options.laps > 0
+                        ? g_Run.laps.carsFinished == k_CarCount ||
+                              g_Run.raceSeconds >= k_CountdownSeconds + k_LongestLapRunSeconds
+                        : g_Run.raceSeconds >= g_Run.options.raceSeconds;
+  if (!over) return;
+  g_Run.racing.raceSeconds += g_Run.raceSeconds;
+  g_Run.racing.wallSeconds += MsSince(g_Run.raceStarted) / 1000.0;
+  ReleaseAutopilotKeys();
+  g_Run.step = Step::Pausing;
+  if (!PlayerFinished()) {
     ApplyKeyEvent(k_KeyEsc, true, false);
-    g_Run.step = Step::Pausing;
+    return;
   }
+  // Esc pauses no finished race, and the finish screens do not yet lead
+  // back to the menus: a finished race is left through the pause screen.
+  g_NextScreen = ScreenId::Pause;
+  g_Screen = ScreenId::Pause;
+}
+
+// In the window after a tick, while the worker waits: the countdown's "go"
+// (there is no heads-up display to count down), and in a lap run the
+// turn-over and the record.
+void WatchRaceStart() {
+  const double sinceStart = g_Run.raceSeconds - k_CountdownSeconds;
+  if (sinceStart < 0.0) return;
+  if (g_Run.options.rating >= 0.0) g_StatAcceleration = float(g_Run.options.rating);
+  // A drawn race has the display's own countdown to let the cars go.
+  const int32_t laps = g_Run.options.laps > 0 ? g_Run.options.laps : g_RaceLaps;
+  if (g_Run.options.draw)
+    g_RaceLaps = laps;
+  else
+    ReleaseStart(laps);
+  if (g_Run.options.laps <= 0) return;
+  if (g_Run.options.flipAt >= 0.0 && !g_Run.flipped && sinceStart >= g_Run.options.flipAt) {
+    TurnPlayerOver();
+    g_Run.flipped = true;
+    g_Run.laps.flippedAt = sinceStart;
+  }
+  NoteLapSample(g_Run.laps, SampleRace(sinceStart), g_Run.options.traceSeconds);
 }
 
 void DriveStep() {
@@ -253,7 +305,10 @@ bool RaceRunFrame() {
   // set of keys, and a seed always gives the same race.
   g_InjectedMs += g_Run.options.frameMs;
   const bool racing = g_Run.step == Step::Racing;
-  if (racing && !RaceShowBeforeFrame(g_Run.raceSeconds)) DriveAutopilot();
+  if (racing) {
+    WatchRaceStart();
+    if (!RaceShowBeforeFrame(g_Run.raceSeconds)) DriveAutopilot();
+  }
   if (g_Run.options.draw) {
     NoteDrawnFrameStart();
     const bool timed =

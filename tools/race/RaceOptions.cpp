@@ -87,6 +87,7 @@ const char* const k_RaceUsage =
     "                     [--draw] [--shot FILE@SECONDS]... [--hud-shots DIR] [--brake-at S]\n"
     "                     [--camera-check] [--pass-times] [--shadow 0..3] [--reflection 0..2]\n"
     "                     [--particles 0|1] [--motion-blur 0|1]\n"
+    "                     [--laps L] [--rating R] [--flip-at S] [--trace S]\n"
     "Run it from the folder that holds base/, under an X display.\n";
 
 const char* RacePhaseName(RacePhase phase) { return k_PhaseNames[size_t(phase)]; }
@@ -138,6 +139,15 @@ bool ParseRaceOptions(const std::vector<std::string>& args, RaceOptions& options
       ok = !value.empty();
     } else if (name == "--brake-at") {
       ok = ParseNumber(value, 0.0, 24.0 * 3600.0, options.brakeAt);
+    } else if (name == "--laps") {
+      ok = ParseInteger(value, 1, 99, integer);
+      options.laps = int32_t(integer);
+    } else if (name == "--rating") {
+      ok = ParseNumber(value, 0.0, 1.0, options.rating);
+    } else if (name == "--flip-at") {
+      ok = ParseNumber(value, 0.0, 900.0, options.flipAt);
+    } else if (name == "--trace") {
+      ok = ParseNumber(value, 0.0, 900.0, options.traceSeconds);
     } else if (name == "--quit-in") {
       ok = ParseQuitPhase(value, options.quitIn);
       options.quit = true;

@@ -23,6 +23,10 @@ struct RaceOptions {
   uint32_t seed = 1;                // cycle k seeds seed + k
   double raceSeconds = 60.0;
   double frameMs = 16.667;          // the injected frame; 0 runs the real clock
+  int32_t laps = 0;                 // --laps L: race until every car has L laps, or 15 minutes
+  double rating = -1.0;             // --rating R: the player's acceleration rating; < 0 the car's own
+  double flipAt = -1.0;             // --flip-at S: the player's car turned over S s after the start
+  double traceSeconds = 0.0;        // --trace S: gear and speed of the first S s after the start
   bool quit = false;                // --quit-in given
   RacePhase quitIn = RacePhase::Done;
   bool draw = false;                // run the real race frame and swap it in

@@ -31,7 +31,7 @@ std::string CycleLine(int32_t number, const CycleRecord& cycle) {
   return text;
 }
 
-std::string SummaryLine(int32_t trackCount, const std::vector<CycleRecord>& cycles) {
+std::string SummaryLine(int32_t trackCount, const std::vector<CycleRecord>& cycles, int32_t laps) {
   std::vector<double> loads, leaves;
   for (const CycleRecord& cycle : cycles) {
     loads.push_back(cycle.loadMs);
@@ -45,5 +45,11 @@ std::string SummaryLine(int32_t trackCount, const std::vector<CycleRecord>& cycl
                 "race tracks=%d cycles=%zu load_ms_first=%.0f load_ms_median=%.0f leave_ms_median=%.0f "
                 "rss_mb_first=%.1f rss_mb_last=%.1f",
                 trackCount, cycles.size(), first, Median(loads), Median(leaves), rssFirst, rssLast);
-  return text;
+  if (laps <= 0) return text;
+  int32_t finished = 0;
+  for (const CycleRecord& cycle : cycles) finished += cycle.carsFinished;
+  const int32_t place = cycles.empty() ? 0 : cycles.back().playerPlace;
+  char lapKeys[96];
+  std::snprintf(lapKeys, sizeof lapKeys, " laps=%d cars_finished=%d player_place=%d", laps, finished, place);
+  return text + std::string(lapKeys);
 }

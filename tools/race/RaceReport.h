@@ -17,10 +17,14 @@ struct CycleRecord {
   bool left = false;          // left through Exit (a restart leaves into the next cycle)
   double leaveMs = 0.0;       // from the request to the menus, when left
   double rssMb = 0.0;         // resident memory once the cycle is over
+  int32_t carsFinished = 0;   // of a lap run: cars that completed its laps
+  int32_t playerPlace = 0;    // of a lap run: the player's place at the finish, 0 unfinished
 };
 
 // Middle value, or the mean of the two middle values; 0 for none.
 double Median(std::vector<double> values);
 
 std::string CycleLine(int32_t number, const CycleRecord& cycle);
-std::string SummaryLine(int32_t trackCount, const std::vector<CycleRecord>& cycles);
+// A lap run (laps > 0) adds laps, cars_finished (over all cycles) and
+// player_place (of the last cycle).
+std::string SummaryLine(int32_t trackCount, const std::vector<CycleRecord>& cycles, int32_t laps = 0);

@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
   std::printf("user_files=%s\n", saved ? "saved" : "missing");
   std::printf("%s", RaceShowLines(options).c_str());
   // The worker has ended: its tick times and the last render copies are final.
-  std::printf("%s%s\n", SummaryLine(int32_t(options.tracks.size()), RaceRunCycles()).c_str(),
+  std::printf("%s%s\n", SummaryLine(int32_t(options.tracks.size()), RaceRunCycles(), options.laps).c_str(),
               RaceFigureKeys(FiguresOfTheRun(options)).c_str());
   fs::remove_all(documents);
   return saved ? 0 : k_ExitFilesMissing;
