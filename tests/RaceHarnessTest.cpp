@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tools/race/LapWatch.h"
 #include "tools/race/RaceOptions.h"
 #include "tools/race/RaceReport.h"
 
@@ -77,6 +78,55 @@ TEST(RaceReport, SummaryKeysAndMedians) {
             "race tracks=1 cycles=3 load_ms_first=900 load_ms_median=700 leave_ms_median=400 "
             "rss_mb_first=200.0 rss_mb_last=210.0");
   EXPECT_NE(CycleLine(2, b).find("leave_ms=restart"), std::string::npos);
+}
+
+TEST(RaceOptions, LapRunOptions) {
+  RaceOptions o;
+  ASSERT_TRUE(Parse({"--laps", "4", "--rating", "1", "--flip-at", "30", "--trace", "10"}, o));
+  EXPECT_EQ(o.laps, 4);
+  EXPECT_DOUBLE_EQ(o.rating, 1.0);
+  EXPECT_DOUBLE_EQ(o.flipAt, 30.0);
+  EXPECT_DOUBLE_EQ(o.traceSeconds, 10.0);
+  for (const auto& args : std::vector<std::vector<std::string>>{{"--laps", "0"}, {"--rating", "1.5"}}) {
+    RaceOptions bad;
+    EXPECT_FALSE(Parse(args, bad)) << args[0] << " " << args[1];
+  }
+  CycleRecord a, b;
+  a.carsFinished = 1, b.carsFinished = 3, b.playerPlace = 2;
+  const std::string summary = SummaryLine(1, {a, b}, 4);
+  EXPECT_NE(summary.find(" laps=4 cars_finished=4 player_place=2"), std::string::npos) << summary;
+}
+
+// A lap run as the watch sees it: the grid's pass starts lap 1, each later
+// pass ends a lap, the finishing pass keeps lap 4, and the times add up.
+TEST(LapWatch, LapsFromThePassesOfTheLine) {
+  LapRecord record;
+  record.laps = 4;
+  LapSample s;
+  const double passes[] = {0.0, 50.0, 98.5, 150.0, 199.25};
+  for (int pass = 0; pass < 5; ++pass) {
+    s.seconds = s.raceClock = passes[pass] - 1.0;
+    s.lineDistance = 40.0f;
+    NoteLapSample(record, s, 0.0);  // on the way to the line
+    s.seconds = s.raceClock = passes[pass];
+    s.lineDistance = 20.0f;
+    s.lap = std::min(pass + 1, 4);
+    s.finished = pass == 4;
+    s.bestLap = 48.5;
+    s.gear = 3, s.speed = 20.0f;
+    NoteLapSample(record, s, 0.0);
+  }
+  ASSERT_EQ(record.lapSeconds.size(), 4u);
+  EXPECT_DOUBLE_EQ(record.lapSeconds[0], 50.0);
+  EXPECT_DOUBLE_EQ(record.lapSeconds[1], 48.5);
+  EXPECT_DOUBLE_EQ(record.raceClock, 199.25);
+  EXPECT_EQ(record.finalLap, 4);
+  EXPECT_EQ(record.passesOffTheLine, 0);
+  EXPECT_EQ(record.carsFinished, 1);
+  s.seconds = 201.0, s.speed = 0.2f;
+  NoteLapSample(record, s, 0.0);
+  EXPECT_DOUBLE_EQ(record.stopAfterFinish, 201.0 - 199.25);
+  EXPECT_NE(LapLine(record).find("lap_times=50.00,48.50,51.50,49.25 "), std::string::npos) << LapLine(record);
 }
 
 }  // namespace
