@@ -47,7 +47,9 @@ TEST_F(PlayerCarBody, HeldThrottleShiftsUpAtTheThresholds) {
     const int before = rig.car.gear;
     DrivePlayerCar(rig.car, {false, false, true, false, false}, run, {false, false}, CarRig::k_Ticks);
     const int gear = rig.car.gear;
-    if (gear > before && before >= 1) EXPECT_GE(rig.car.speed, upAt[gear]) << "into gear " << gear;
+    if (gear > before && before >= 1) {
+      EXPECT_GE(rig.car.speed, upAt[gear]) << "into gear " << gear;
+    }
     EXPECT_GE(gear, before) << "no down-shift under a steady pull";
     EXPECT_GE(rig.car.rpm, 1000.0f);
     EXPECT_LE(rig.car.rpm, 7500.0f);
