@@ -47,6 +47,19 @@ checksum=$(summary_value checksum)
 run_race --cycles 2 --race-seconds 5 --seed 3
 [ "$(summary_value checksum)" = "$checksum" ] || fail "one seed, two checksums: $checksum and $(summary_value checksum)"
 
+# A lap run: the player's four laps counted at the line, the finish at the
+# fifth pass, lap times that add up to the race time, a stop soon after.
+run_race --laps 4
+laps=$(grep '^laps ' <<<"$out" | tail -n 1)
+lap_value() { tr ' ' '\n' <<<"$laps" | sed -n "s/^$1=//p"; }
+[ "$(lap_value final_lap)" = 4 ] || fail "the lap run did not finish in lap 4: $out"
+[ "$(lap_value passes_off_line)" = 0 ] || fail "a lap counted away from the line: $laps"
+[ "$(lap_value race_time)" = "$(lap_value lap_sum)" ] || fail "lap times do not add up to the race time: $laps"
+awk -v s="$(lap_value stop_after_finish_s)" 'BEGIN { exit !(s >= 0 && s < 5) }' || fail "no stop within 5 s of the finish: $laps"
+for key in laps=4 cars_finished=1 player_place=1; do
+  grep -q " $key" <<<"$(grep '^race ' <<<"$out" | tail -n 1)" || fail "lap summary without $key: $out"
+done
+
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
 run_race --draw --race-seconds 1 --shot "$shots/race.png@0.5"
