@@ -57,7 +57,6 @@ struct Run {
   CycleRecord cycle;
   LapRecord laps;
   bool flipped = false;
-  bool alignClock = false;  // the race's first window is still to come
   std::vector<CycleRecord> cycles;
 };
 
@@ -126,7 +125,6 @@ void RaceLoaded() {
   g_Run.cycle.objects = g_TracksideObjectCount;
   g_Run.cycle.waypoints = g_LastWaypoint + 1;
   g_Run.raceSeconds = 0.0;
-  g_Run.alignClock = true;
   g_Run.laps = LapRecord{};
   g_Run.laps.laps = g_Run.options.laps;
   g_Run.flipped = false;
@@ -299,14 +297,6 @@ bool RaceRunFrame() {
     return true;
   }
   if (!WaitForRaceTick()) return false;
-  // The race's first tick read the clock wherever the load left it. Its
-  // second tick comes more than a second later, so both count as long frames
-  // that move nothing, and from the third on the race's frames start on a
-  // whole second: their millisecond steps fall alike however long the load took.
-  if (g_Run.alignClock) {
-    g_InjectedMs = std::ceil(g_InjectedMs / 1000.0) * 1000.0 + 1000.0;
-    g_Run.alignClock = false;
-  }
   // The worker now waits for this frame's flip: the clock moves and the keys
   // change only here, so every tick measures exactly one frame and reads one
   // set of keys, and a seed always gives the same race.
