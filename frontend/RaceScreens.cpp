@@ -15,6 +15,7 @@
 #include "frontend/UiDraw.h"
 #include "frontend/Widgets.h"
 #include "render/Font.h"
+#include "simulation/Awards.h"
 
 namespace {
 
