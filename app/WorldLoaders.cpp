@@ -25,6 +25,7 @@
 #include "simulation/CarDesign.h"
 #include "simulation/ChaseCamera.h"
 #include "simulation/Handover.h"
+#include "simulation/ObjectPoses.h"
 #include "simulation/RaceFinish.h"
 #include "simulation/RacePhysics.h"
 #include "simulation/RaceSounds.h"
@@ -156,7 +157,7 @@ void DestroyRacePhysics() {
     object.active = 0;
   }
   g_TracksideObjectCount = 0;
-  g_HandoverMovedObjects.count = 0;
+  ClearObjectPoses();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "simulation/ChaseCamera.h"
 #include "simulation/ChasePose.h"
 #include "simulation/HeavyVehicle.h"
+#include "simulation/ObjectPoses.h"
 #include "simulation/PlayerUpdate.h"
 #include "simulation/SimulationTick.h"
 #include "simulation/TracksideObjects.h"
@@ -94,6 +95,7 @@ void HandOverTickResults() {
     view.bodyType = vehicle.bodyType;
     CopyArray(vehicle.wheelOffset, view.wheelOffset);
   }
+  HandOverObjectPoses();
 
   for (Car& car : g_Cars) {
     CopyArray(car.wheelOffset, car.wheelOffsetSim);
@@ -120,11 +122,7 @@ void PrimeRaceHandover() {
   g_HandoverCamDir = g_RenderCamDir = pose.dir;
   g_HandoverCamUp = g_RenderCamUp = neV3(0.0f, 1.0f, 0.0f);
   g_HandoverTick = g_RenderTick = 0.0f;
-  g_HandoverMovedObjects.count = 0;
-  for (int32_t i = 0; i < g_TracksideObjectCount; ++i) {
-    TracksideObject& object = g_TracksideObjects[i];
-    for (int32_t b = 0; b < object.bodyCount; ++b) object.renderPose[b] = object.handoverPose[b];
-  }
+  ClearObjectPoses();
 }
 
 void TakeRaceHandover() {
@@ -137,6 +135,7 @@ void TakeRaceHandover() {
   CopyArray(g_HandoverCarMatrix, g_RenderCarMatrix);
   CopyArray(g_HandoverHeavyVehicleMatrix, g_RenderHeavyVehicleMatrix);
   CopyArray(g_HandoverHeavyVehicleView, g_RenderHeavyVehicleView);
+  TakeObjectPoses();
   for (Car& car : g_Cars) {
     CopyArray(car.wheelOffsetSim, car.wheelOffsetRender);
     CopyArray(car.wheelRollSim, car.wheelRollRender);
@@ -146,8 +145,4 @@ void TakeRaceHandover() {
   g_RenderAwardBannerTimer = g_HandoverAwardBannerTimer;
   g_RenderAwardCode = g_HandoverAwardCode;
   g_RenderTick = g_HandoverTick;
-  for (int32_t k = 0; k < g_HandoverMovedObjects.count; ++k) {
-    TracksideObject& object = g_TracksideObjects[g_HandoverMovedObjects.index[k]];
-    for (int32_t b = 0; b < object.bodyCount; ++b) object.renderPose[b] = object.handoverPose[b];
-  }
 }

@@ -69,8 +69,8 @@ int32_t ShownHeavyVehicles(int32_t slots[k_HeavyVehicleSlots]);
 
 // ---- The tick's hand-over (worker, inside the tick) ------------------------------
 // The camera, speed factor and nitro fade, the car and heavy-vehicle transforms (a slot
-// without a body keeps its last matrix) and each car's live fields into its
-// simulation copies.
+// without a body keeps its last matrix), the awake trackside objects' poses and
+// each car's live fields into its simulation copies.
 void HandOverTickResults();
 // Last of the tick: the banner's award and time left, and the tick itself.
 void HandOverBannerAndTick(float tick);
@@ -80,13 +80,13 @@ void HandOverBannerAndTick(float tick);
 // before any frame has taken one: the car matrices from the start grid and
 // the camera where the chase camera stands at the start heading, so no stale
 // value of an earlier race or the garage reaches the first tick. Also sets
-// the tick's copies to 0 and the trackside objects' drawn poses to their rest
-// poses, with none listed as moved.
+// the tick's copies to 0 and lists no trackside object as awake, so all are
+// drawn at rest.
 void PrimeRaceHandover();
 
 // ---- The race frame's copy step (main thread) -------------------------------------
 // Every hand-over buffer here into its render copy, in a fixed order after
 // the culling's (TakeCullingHandover): camera, speed factor, nitro fade, car
-// and heavy-vehicle matrices, each car's field copies, banner timer, award
-// code and tick, then the poses of the trackside objects the tick moved.
+// and heavy-vehicle matrices, the awake trackside objects' poses, each car's
+// field copies, banner timer, award code and tick.
 void TakeRaceHandover();

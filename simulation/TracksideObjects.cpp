@@ -10,7 +10,6 @@
 
 TracksideObject g_TracksideObjects[k_MaxTracksideObjects];
 int32_t g_TracksideObjectCount = 0;
-TracksideObjectList g_HandoverMovedObjects;
 
 namespace {
 
@@ -60,7 +59,6 @@ void TracksideObject::CreatePhysics(neSimulator* simulator, int32_t objectIndex)
     body->SetPos(RestPositionOf(b));
     body->SetRotation(restRotation);
     bodies[b] = body;
-    handoverPose[b] = neT3(restRotation, RestPositionOf(b));
     bodyCount = b + 1;
     body = nullptr;
   }
@@ -153,14 +151,12 @@ int32_t TracksideBodyTotal() {
 }
 
 void UpdateTracksideObjects() {
-  g_HandoverMovedObjects.count = 0;
   neRigidBody* player = g_Cars[0].body;
   if (player == nullptr) return;
   const neV3 p = player->GetPos();
   const float ticks = g_FrameTicks.load(std::memory_order_relaxed);
   for (int32_t i = 0; i < g_TracksideObjectCount; ++i) {
     TracksideObject& o = g_TracksideObjects[i];
-    const bool wasActive = o.active;
     if (o.active) o.impactSoundTimer += 0.01f * ticks;
     if (o.active && !o.parked) o.TestKnocked();
     const float distSq = FlatDistSq(p, o.restPosition);
@@ -173,8 +169,5 @@ void UpdateTracksideObjects() {
       else if (o.ReadyToPark(p))
         o.Park();
     }
-    if (!o.active && !wasActive) continue;
-    for (int32_t b = 0; b < o.bodyCount; ++b) o.handoverPose[b] = o.bodies[b]->GetTransform();
-    g_HandoverMovedObjects.index[g_HandoverMovedObjects.count++] = i;
   }
 }

@@ -10,10 +10,8 @@
 // The main thread reads, while the worker may change them, only the Relaxed
 // fields below (either tick's value will do) and the rest pose, which only a
 // race load writes. It never reads `bodies`: the simulator may be advancing
-// them. Body poses reach it through `handoverPose` of the objects that
-// g_HandoverMovedObjects lists, which it reads only in the race frame's
-// hand-over copy, while the worker waits; that copy keeps `renderPose`, the
-// poses it draws.
+// them. The awake objects' body poses reach it through the tick's hand-over
+// (simulation/ObjectPoses.h).
 #pragma once
 
 #include <cstdint>
@@ -68,26 +66,11 @@ class TracksideObject {
   uint8_t parked = 0;
   Relaxed<float> playerDistSq;  // squared horizontal distance from the player to restPosition
   float impactSoundTimer = 0.0f;  // seconds since the last impact sound; worker only
-  // Each body's pose as the last tick that listed the object left it.
-  neT3 handoverPose[k_MaxObjectParts];
-  // The same as the last race frame took it: main thread only, set from the
-  // rest poses at the race start.
-  neT3 renderPose[k_MaxObjectParts];
 };
 
 // Constructed at program start (nothing placed, nothing active).
 extern TracksideObject g_TracksideObjects[k_MaxTracksideObjects];
 extern int32_t g_TracksideObjectCount;  // placed for the current race
-
-// Objects by index, in index order.
-struct TracksideObjectList {
-  int32_t index[k_MaxTracksideObjects];
-  int32_t count = 0;
-};
-// The objects whose pose copies the last tick rewrote: those awake in it or
-// in the tick before, so an object put back to rest is listed once more. All
-// others stand at their rest pose.
-extern TracksideObjectList g_HandoverMovedObjects;
 
 // One object per layout triangle, its group the type: the foot is corner 0
 // and the first edge gives the heading of the object's +x. Up to 1000
@@ -98,6 +81,6 @@ void PlaceTracksideObjects(const MeshData& layout);
 int32_t TracksideBodyTotal();
 
 // Once per tick after the physics advance: wakes, knocks, parks and resets
-// the objects around the player's car and hands their poses over. Without a
-// player body nothing changes and nothing is listed.
+// the objects around the player's car. Without a player body nothing
+// changes.
 void UpdateTracksideObjects();

@@ -14,6 +14,7 @@
 #include "frontend/CarCatalogue.h"
 #include "physics/neSimulator.h"
 #include "simulation/Car.h"
+#include "simulation/ObjectPoses.h"
 #include "simulation/RacePhysics.h"
 #include "simulation/SurfaceMaterials.h"
 #include "simulation/TracksideObjects.h"
@@ -98,7 +99,8 @@ TEST(GeneratedRace, FourIdleCarsSettleOnTrackOnesGridAndWakeNothing) {
     EXPECT_LT(g_Cars[slot].body->GetVelocity().Length(), 0.05f) << "slot " << slot;
   }
   for (int32_t i = 0; i < g_TracksideObjectCount; ++i) EXPECT_EQ(g_TracksideObjects[i].active, 0) << "object " << i;
-  EXPECT_EQ(g_HandoverMovedObjects.count, 0);
+  HandOverObjectPoses();
+  EXPECT_EQ(g_HandoverObjectPoses.count, 0);
 
   neSimulator::DestroySimulator(g_Simulator);
   g_Simulator = nullptr;

@@ -17,6 +17,7 @@
 #include "simulation/Awards.h"
 #include "simulation/ChaseCamera.h"
 #include "simulation/Handover.h"
+#include "simulation/ObjectPoses.h"
 #include "simulation/RacePhysics.h"
 #include "simulation/SimulationTick.h"
 #include "simulation/TracksideObjects.h"
@@ -82,28 +83,25 @@ TEST(Handover, TheRaceStartPrimesTheRenderCopiesFromTheGrid) {
   g_ChaseHeadingX = 1.0f, g_ChaseHeadingZ = 0.0f;
 }
 
-// Drawing reads object poses only from the render copies: the race start
-// sets them all, and each frame copies only the objects the tick moved.
-TEST(Handover, ObjectPosesReachTheDrawingOnlyForTheObjectsTheTickMoved) {
-  g_TracksideObjectCount = 2;
-  for (int i : {0, 1}) {
-    g_TracksideObjects[i].bodyCount = 1;
-    g_TracksideObjects[i].handoverPose[0].pos.Set(1, 0, 0);
-  }
+// The race start lists no object as awake, and each frame copies the tick's
+// list by its count.
+TEST(Handover, ObjectPosesReachTheDrawingByTheTicksCount) {
+  g_RenderObjectPoses.count = g_HandoverObjectPoses.count = 3;
   PrimeRaceHandover();
-  EXPECT_EQ(g_HandoverMovedObjects.count, 0);
-  EXPECT_FLOAT_EQ(g_TracksideObjects[0].renderPose[0].pos.x, 1.0f);
+  EXPECT_EQ(g_HandoverObjectPoses.count, 0);
+  EXPECT_EQ(g_RenderObjectPoses.count, 0);
 
-  g_TracksideObjects[0].handoverPose[0].pos.Set(2, 0, 0);
-  g_TracksideObjects[1].handoverPose[0].pos.Set(3, 0, 0);
-  g_HandoverMovedObjects.index[0] = 1;
-  g_HandoverMovedObjects.count = 1;
+  g_RenderObjectPoses.entries[1].index = 9;
+  g_HandoverObjectPoses.entries[0].index = 4;
+  g_HandoverObjectPoses.entries[0].bodyCount = 1;
+  g_HandoverObjectPoses.entries[0].body[0].m[12] = 2.0f;
+  g_HandoverObjectPoses.count = 1;
   TakeRaceHandover();
-  EXPECT_FLOAT_EQ(g_TracksideObjects[0].renderPose[0].pos.x, 1.0f);
-  EXPECT_FLOAT_EQ(g_TracksideObjects[1].renderPose[0].pos.x, 3.0f);
-  g_TracksideObjectCount = 0;
-  g_HandoverMovedObjects.count = 0;
-  for (TracksideObject& object : g_TracksideObjects) object.bodyCount = 0;
+  ASSERT_EQ(g_RenderObjectPoses.count, 1);
+  EXPECT_EQ(g_RenderObjectPoses.entries[0].index, 4);
+  EXPECT_FLOAT_EQ(g_RenderObjectPoses.entries[0].body[0].m[12], 2.0f);
+  EXPECT_EQ(g_RenderObjectPoses.entries[1].index, 9);  // beyond the count: not copied
+  ClearObjectPoses();
 }
 
 uint32_t g_FakeNow = 0;

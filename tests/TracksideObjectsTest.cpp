@@ -11,6 +11,8 @@
 #include "render/Quadtree.h"
 #include "simulation/Car.h"
 #include "core/ObjectPartBoxes.h"
+#include "simulation/Handover.h"
+#include "simulation/ObjectPoses.h"
 #include "simulation/SurfaceMaterials.h"
 #include "simulation/TracksideObjects.h"
 #include "tests/support/PhysicsScene.h"
@@ -34,7 +36,8 @@ void ExpectRestPose(const TracksideObject& o) {
     EXPECT_EQ(pose.pos.y, rest.y) << "body " << b;
     EXPECT_EQ(pose.pos.z, rest.z) << "body " << b;
     for (int c = 0; c < 3; ++c) ExpectNear(pose.rot[c], o.restRotation[c], 1e-6f);
-    ExpectNear(o.handoverPose[b].pos, rest, 0.0f);
+    const Matrix4 drawn = RestBodyMatrix(o, b), body = BodyMatrix(pose);
+    for (int e = 0; e < 16; ++e) EXPECT_NEAR(drawn.m[e], body.m[e], 1e-6f) << "body " << b << " element " << e;
   }
 }
 
@@ -181,7 +184,11 @@ class ObjectLife : public ::testing::Test {
       UpdateTracksideObjects();
     }
   }
-  bool Listed() const { return g_HandoverMovedObjects.count == 1 && g_HandoverMovedObjects.index[0] == 0; }
+  // The tick's hand-over lists the object as awake.
+  bool Listed() const {
+    HandOverObjectPoses();
+    return g_HandoverObjectPoses.count == 1 && g_HandoverObjectPoses.entries[0].index == 0;
+  }
   bool AnyKnocked() const {
     for (int32_t b = 0; b < object.bodyCount; ++b)
       if (object.knocked[b]) return true;
@@ -205,7 +212,7 @@ TEST_F(ObjectLife, WakesAtTenFallsWhenKnockedAndResetsOnceFarAndOutOfSight) {
   EXPECT_EQ(object.playerDistSq, 100.0f);
   EXPECT_EQ(object.active, 0);
   EXPECT_FALSE(object.bodies[0]->Active());
-  EXPECT_EQ(g_HandoverMovedObjects.count, 0);
+  EXPECT_FALSE(Listed());
 
   PlayerAt(std::sqrt(99.8f));
   Tick();
@@ -236,8 +243,6 @@ TEST_F(ObjectLife, WakesAtTenFallsWhenKnockedAndResetsOnceFarAndOutOfSight) {
     EXPECT_TRUE(object.bodies[b]->GravityEnabled()) << b;
   }
   EXPECT_LT(object.bodies[4]->GetPos().y, object.RestPositionOf(4).y - 1.0f);
-  // The poses handed over are the bodies' own.
-  ExpectNear(object.handoverPose[4].pos, object.bodies[4]->GetPos(), 0.0f);
 
   PlayerAt(20);  // far, but the pieces lie within 50: still knocked
   Tick(10);
@@ -254,9 +259,8 @@ TEST_F(ObjectLife, WakesAtTenFallsWhenKnockedAndResetsOnceFarAndOutOfSight) {
   EXPECT_EQ(object.active, 0);
   for (int32_t b = 0; b < object.bodyCount; ++b) EXPECT_FALSE(object.bodies[b]->Active());
   ExpectRestPose(object);
-  EXPECT_TRUE(Listed());  // the reset is handed over once more
+  EXPECT_FALSE(Listed());  // back at rest: drawn from the rest pose
   Tick();
-  EXPECT_EQ(g_HandoverMovedObjects.count, 0);
   ExpectRestPose(object);
 
   object.hitAwarded = 1;
@@ -288,5 +292,44 @@ TEST_F(ObjectLife, ObjectsWithoutPartsNeverWake) {
   Tick();
   EXPECT_EQ(object.active, 0);
   EXPECT_EQ(object.playerDistSq, 1.0f);
-  EXPECT_EQ(g_HandoverMovedObjects.count, 0);
+  EXPECT_FALSE(Listed());
+}
+
+// The drawing sees a tumbling piece where the tick left it: its render matrix
+// is that tick's body transform, laid out as the car matrices are.
+TEST_F(ObjectLife, AKnockedObjectsRenderMatricesAreItsTicksBodyTransforms) {
+  PlayerAt(5);
+  Tick();
+  object.bodies[4]->SetVelocity({4, 0, 0});
+  object.bodies[4]->SetAngularMomentum({0, 0, 3});
+  Tick(20);
+  ASSERT_EQ(object.knocked[4], 1);
+  g_RenderObjectPoses.count = 7;  // left by an earlier frame
+  HandOverObjectPoses();
+  TakeObjectPoses();
+
+  ASSERT_EQ(g_RenderObjectPoses.count, 1);
+  const ObjectPose& pose = g_RenderObjectPoses.entries[0];
+  EXPECT_EQ(pose.index, 0);
+  ASSERT_EQ(pose.bodyCount, 5);
+  for (int32_t b = 0; b < 5; ++b) {
+    const neT3 t = object.bodies[b]->GetTransform();
+    for (int r = 0; r < 3; ++r) {
+      for (int c = 0; c < 3; ++c) EXPECT_EQ(pose.body[b].m[r + 4 * c], t.rot[c][r]) << b;
+      EXPECT_EQ(pose.body[b].m[12 + r], t.pos[r]) << b;
+      EXPECT_EQ(pose.body[b].m[4 * r + 3], 0.0f) << b;
+    }
+    EXPECT_EQ(pose.body[b].m[15], 1.0f);
+  }
+  EXPECT_GT(std::fabs(pose.body[4].m[1]), 0.01f);  // the top box has turned
+  ClearObjectPoses();
+}
+
+// No object type builds more bodies than a pose entry holds.
+TEST(TracksideObjects, EveryTypeFitsAPoseEntry) {
+  for (int32_t type = 0; type < k_ObjectTypeCount; ++type) {
+    int32_t bodies = 0;
+    for (int32_t part = 0; part < k_ObjectPartCounts[type]; ++part) bodies += k_ObjectPartBoxes[type][part].endsBody;
+    EXPECT_LE(bodies, k_MaxObjectBodies) << "type " << type;
+  }
 }
