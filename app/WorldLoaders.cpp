@@ -24,6 +24,7 @@
 #include "simulation/Car.h"
 #include "simulation/CarDesign.h"
 #include "simulation/ChaseCamera.h"
+#include "simulation/Collisions.h"
 #include "simulation/Handover.h"
 #include "simulation/ObjectPoses.h"
 #include "simulation/RaceFinish.h"

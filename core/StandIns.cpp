@@ -11,11 +11,6 @@ EmitterInputs g_WheelDustEmitters[8];
 EmitterInputs g_ExhaustFireEmitters[4];
 EmitterInputs g_ExhaustSmokeEmitters[4];
 
-// ==== The collision handling ======================================================
-
-void OnCollision(neCollisionInfo&) {}
-std::atomic<float> g_ImpactFlash{0.0f};
-
 // ==== The race scene passes: reflection cube map, shadow map =====================
 
 void UpdateCarReflectionCubeMap(bool) {}

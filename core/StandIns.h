@@ -30,15 +30,6 @@ extern EmitterInputs g_WheelDustEmitters[8];
 extern EmitterInputs g_ExhaustFireEmitters[4];
 extern EmitterInputs g_ExhaustSmokeEmitters[4];
 
-// ==== The collision handling ======================================================
-
-struct neCollisionInfo;
-void OnCollision(neCollisionInfo& contact);
-// 0..1, set to 1 by hard impacts (worker) and faded by the race frame's bright
-// pass (main thread, by compare-exchange so a set is never lost).
-extern std::atomic<float> g_ImpactFlash;
-static_assert(std::atomic<float>::is_always_lock_free);
-
 // ==== The race scene passes: reflection cube map, shadow map =====================
 
 void UpdateCarReflectionCubeMap(bool race);

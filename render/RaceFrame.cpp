@@ -11,6 +11,7 @@
 #include "render/RenderTargets.h"
 #include "render/View.h"
 #include "simulation/ChaseCamera.h"
+#include "simulation/Collisions.h"
 #include "simulation/Handover.h"
 
 float g_FarPlane = 15000.0f;

@@ -1,6 +1,6 @@
 // The race frame and the full-screen post passes that the garage frame shares.
 // Main thread only, render context current; the exception is g_ImpactFlash
-// (core/StandIns.h), which the worker may set to 1 at any time.
+// (simulation/Collisions.h), which the worker may set to 1 at any time.
 #pragma once
 
 #include <atomic>

@@ -17,9 +17,6 @@ Car::Car() : startRevPhase(static_cast<float>(GameRand() % 200) * 0.01f) {}
 
 Car::~Car() = default;
 
-// ==== Stand-in until the opponents' driving lands ====
-void Car::UpdateAI(float) {}
-
 void Car::TurnWheel(int wheel, float degrees) {
   if (wheel < 0 || wheel >= k_CarWheelCount) return;
   float angle = std::fmod(wheelRoll[wheel] + degrees, 360.0f);

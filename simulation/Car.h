@@ -31,10 +31,14 @@ class Car {
   virtual ~Car();
 
   // The per-tick logic of the player's car (slot 0; simulation/PlayerUpdate.h)
-  // and of an opponent (slots 1..3, a stand-in that changes nothing until the
-  // opponents land), run before the physics advances (worker, inside the tick).
+  // and of an opponent (slots 1..3; simulation/OpponentUpdate.h), run before
+  // the physics advances (worker, inside the tick).
   void UpdatePlayer(float tick);
   void UpdateAI(float tick);
+  // An opponent that stands (body speed below 0.2) is stood up in its grid
+  // orientation, 2 higher where it is, without drive; nothing happens on a
+  // frame of 9.5 ticks or more.
+  void ResetIfStuck();
   // Gives the car its body in the race's simulator: a chassis box, four wheel
   // spheres, four downward line sensors read as suspension and tyres, mass,
   // inertia and the controller that runs ApplyForces; the body faces heading

@@ -159,7 +159,9 @@ void SetColour(EmitterInputs& emitter, float r, float g, float b) {
   emitter.colour[2].store(b, std::memory_order_relaxed);
 }
 
-void FeedParticles(const Car& car, float boost) {
+}  // namespace
+
+void FeedCarParticles(const Car& car, float boost) {
   const int32_t slot = car.slot;
   if (slot < 0 || slot >= k_CarCount) return;
   SetEmitter(g_WheelDustEmitters[slot], car.slideSkid, car.slideSkid > 0.0f);
@@ -174,8 +176,6 @@ void FeedParticles(const Car& car, float boost) {
   }
   SetEmitter(g_ExhaustSmokeEmitters[slot], car.shiftJolt, true);
 }
-
-}  // namespace
 
 void DrivePlayerCar(Car& car, const PlayerKeys& keys, PlayerRunState& run, RaceFlags flags, float tick) {
   if (car.brakeLamp <= 0.0f || car.speed <= 3.0f)
@@ -197,7 +197,7 @@ void DrivePlayerCar(Car& car, const PlayerKeys& keys, PlayerRunState& run, RaceF
   UpdateSkids(car, keys, run, tick);
   UpdateRevs(car, keys, tick);
   DriveSounds(car, run);
-  FeedParticles(car, boost);
+  FeedCarParticles(car, boost);
 
   if (flags.notStarted) {
     car.driveForce = 0.01f;

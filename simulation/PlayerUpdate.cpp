@@ -12,6 +12,12 @@
 
 PlayerRunState g_PlayerRun;
 
+void CompleteLap(Car& car) {
+  ++car.lap;
+  if (car.lapTime.CompareValue() <= car.bestLap.CompareValue() || car.lap == 2) car.bestLap = car.lapTime;
+  car.lapTime.Reset();
+}
+
 void UpdatePlayerLaps(Car& car, RaceFlags flags) {
   const int32_t checkpoint = WrapWaypoint(car.nextCheckpoint, g_LastWaypoint + 1);
   const neV3 position = car.body->GetPos();
@@ -25,9 +31,7 @@ void UpdatePlayerLaps(Car& car, RaceFlags flags) {
   // After the finish the line counts no more laps, so the finish overlay's
   // timer is never restarted.
   if (checkpoint == 0 && !flags.finished) {
-    ++car.lap;
-    if (car.lapTime.CompareValue() <= car.bestLap.CompareValue() || car.lap == 2) car.bestLap = car.lapTime;
-    car.lapTime.Reset();
+    CompleteLap(car);
     if (car.lap > g_RaceLaps) {
       car.lap = g_RaceLaps;
       MarkPlayerFinished();

@@ -41,6 +41,13 @@ struct RaceFlags {
 void UpdatePlayerRaceSide(Car& car, PlayerRunState& run, RaceFlags flags, float tick);
 // The driving side on the car's inputs, lamps, skids, revs and sounds.
 void DrivePlayerCar(Car& car, const PlayerKeys& keys, PlayerRunState& run, RaceFlags flags, float tick);
+// The particle effects' inputs of any car for this tick: wheel dust from its
+// skids, the exhaust's fire from the gear change's jolt, blue while the
+// nitro's boost (above 1) burns, and its smoke.
+void FeedCarParticles(const Car& car, float boost);
+// A pass of the line: one more lap, the finished lap's time kept as the best
+// when it is not longer or it is the first complete lap, and a fresh lap clock.
+void CompleteLap(Car& car);
 // The checkpoint within reach: its sound, the lap count, the best lap and the
 // finish, and the next checkpoint. Needs a course of at least two waypoints.
 void UpdatePlayerLaps(Car& car, RaceFlags flags);

@@ -7,6 +7,7 @@
 #include "physics/neSimulator.h"
 #include "simulation/Car.h"
 #include "simulation/ChaseCamera.h"
+#include "simulation/Collisions.h"
 #include "simulation/RacePhysics.h"
 #include "simulation/SimulationTick.h"
 #include "simulation/SurfaceMaterials.h"
@@ -29,6 +30,9 @@ void ClearRaceState(Car& car) {
   car.aiTarget = 0;
   car.aiAim = 0;
   car.nextCheckpoint = 0;
+  car.aiStuckTime = 0.0f;
+  car.aiResetTime = 0.0f;
+  car.aiReversing = 0;
   car.lap = 0;
   car.driveForce = 0.0f;
   car.steer = 0.0f;

@@ -14,6 +14,7 @@
 #include "render/RaceFrame.h"
 #include "render/RenderTargets.h"
 #include "render/RendererInit.h"
+#include "simulation/Collisions.h"
 #include "tests/support/RaceRendererGl.h"
 
 namespace {
