@@ -24,6 +24,7 @@
 #include "tools/race/PassTimes.h"
 #include "tools/race/RaceShow.h"
 #include "tools/race/RaceSights.h"
+#include "tools/race/OpponentWatch.h"
 #include "tools/race/Watchdog.h"
 
 namespace {
@@ -56,6 +57,7 @@ struct Run {
   Clock::time_point quitAt;
   CycleRecord cycle;
   LapRecord laps;
+  FieldRecord field;
   bool flipped = false;
   std::vector<CycleRecord> cycles;
 };
@@ -127,6 +129,8 @@ void RaceLoaded() {
   g_Run.raceSeconds = 0.0;
   g_Run.laps = LapRecord{};
   g_Run.laps.laps = g_Run.options.laps;
+  g_Run.field = FieldRecord{};
+  g_Run.field.laps = g_Run.options.laps;
   g_Run.flipped = false;
   g_Run.lastRaceFrame = g_Run.raceStarted = Clock::now();
   ResetRaceSights();
@@ -141,6 +145,9 @@ void EndCycle() {
     g_Run.cycle.carsFinished = g_Run.laps.carsFinished;
     g_Run.cycle.playerPlace = g_Run.laps.finishAt >= 0.0 ? g_Run.laps.playerPlace : 0;
     std::printf("%s\n", LapLine(g_Run.laps).c_str());
+    CloseField(g_Run.field);
+    g_Run.cycle.faults = FieldFaults(g_Run.field);
+    std::printf("%s\n", FieldLines(g_Run.field).c_str());
   }
   g_Run.cycles.push_back(g_Run.cycle);
   std::printf("%s\n", CycleLine(g_Run.cycleNumber + 1, g_Run.cycle).c_str());
@@ -232,6 +239,7 @@ void WatchRaceStart() {
     g_Run.laps.flippedAt = sinceStart;
   }
   NoteLapSample(g_Run.laps, SampleRace(sinceStart), g_Run.options.traceSeconds);
+  NoteField(g_Run.field, SampleField(sinceStart));
 }
 
 void DriveStep() {

@@ -47,9 +47,14 @@ std::string SummaryLine(int32_t trackCount, const std::vector<CycleRecord>& cycl
                 trackCount, cycles.size(), first, Median(loads), Median(leaves), rssFirst, rssLast);
   if (laps <= 0) return text;
   int32_t finished = 0;
-  for (const CycleRecord& cycle : cycles) finished += cycle.carsFinished;
+  int32_t faults = 0;
+  for (const CycleRecord& cycle : cycles) {
+    finished += cycle.carsFinished;
+    faults += cycle.faults;
+  }
   const int32_t place = cycles.empty() ? 0 : cycles.back().playerPlace;
-  char lapKeys[96];
-  std::snprintf(lapKeys, sizeof lapKeys, " laps=%d cars_finished=%d player_place=%d", laps, finished, place);
+  char lapKeys[128];
+  std::snprintf(lapKeys, sizeof lapKeys, " laps=%d cars_finished=%d player_place=%d race_faults=%d", laps, finished,
+                place, faults);
   return text + std::string(lapKeys);
 }

@@ -19,6 +19,7 @@ struct CycleRecord {
   double rssMb = 0.0;         // resident memory once the cycle is over
   int32_t carsFinished = 0;   // of a lap run: cars that completed its laps
   int32_t playerPlace = 0;    // of a lap run: the player's place at the finish, 0 unfinished
+  int32_t faults = 0;         // of a lap run: broken race rules the field's watch saw
 };
 
 // Middle value, or the mean of the two middle values; 0 for none.
@@ -26,5 +27,5 @@ double Median(std::vector<double> values);
 
 std::string CycleLine(int32_t number, const CycleRecord& cycle);
 // A lap run (laps > 0) adds laps, cars_finished (over all cycles) and
-// player_place (of the last cycle).
+// player_place (of the last cycle) and race_faults (over all cycles).
 std::string SummaryLine(int32_t trackCount, const std::vector<CycleRecord>& cycles, int32_t laps = 0);

@@ -30,6 +30,7 @@ constexpr int k_ExitBadUse = 2;
 constexpr int k_ExitNoStart = 1;
 constexpr int k_ExitFilesMissing = 4;
 constexpr size_t k_MostTicksTimed = size_t(1) << 24;
+constexpr int k_ExitRaceFaults = 5;
 
 // The run's own documents folder, so the player's settings and career are
 // never read or written.
@@ -129,5 +130,11 @@ int main(int argc, char** argv) {
   std::printf("%s%s\n", SummaryLine(int32_t(options.tracks.size()), RaceRunCycles(), options.laps).c_str(),
               RaceFigureKeys(FiguresOfTheRun(options)).c_str());
   fs::remove_all(documents);
+  int32_t faults = 0;
+  for (const CycleRecord& cycle : RaceRunCycles()) faults += cycle.faults;
+  if (faults > 0) {
+    std::fprintf(stderr, "velocade_race: %d broken race rules (the FAULT lines)\n", faults);
+    return k_ExitRaceFaults;
+  }
   return saved ? 0 : k_ExitFilesMissing;
 }
