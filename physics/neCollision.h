@@ -20,6 +20,10 @@ struct neCollisionInfo {
   int materialIdA = 0;  // material of the touching geometry or terrain triangle
   int materialIdB = 0;
   neV3 velocity;  // vA - vB at the contact point, before the contact impulse
+  // Each body's own velocity before the contact impulse (zero for the
+  // terrain); the bodies themselves already move on after it.
+  neV3 bodyVelocityA;
+  neV3 bodyVelocityB;
 };
 
 // Runs inside neSimulator::Advance, on the calling thread.

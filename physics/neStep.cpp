@@ -170,6 +170,8 @@ void neWorld::ReportContacts() {
       info.materialIdA = MaterialIndexOf(objectA, swap ? point.m_index1 : point.m_index0);
       info.materialIdB = MaterialIndexOf(objectB, swap ? point.m_index0 : point.m_index1);
       info.velocity = FromBt(velocityAt(bodyA, onA) - velocityAt(bodyB, onB));
+      info.bodyVelocityA = FromBt(bodyA->bullet_->startVelocity);
+      if (bodyB != nullptr) info.bodyVelocityB = FromBt(bodyB->bullet_->startVelocity);
       contacts.push_back(contact);
     }
   }

@@ -82,15 +82,15 @@ void ChassisOnObject(const Side& chassis, const Side& objectSide, float speed) {
   object->hitAwarded = 1;
 }
 
-void ChassisOnChassis(const Side& a, const Side& b, float speed) {
+// The speeds compared are the bodies' own before the contact's impulse, which
+// has already sent the rammed car off faster than the rammer.
+void ChassisOnChassis(const Side& a, const Side& b, float speed, float speedA, float speedB) {
   Car* carA = CarOf(a);
   Car* carB = CarOf(b);
   if (carA == nullptr || carB == nullptr) return;
   if (IsPlayer(carA)) carB->hitStun = k_StunSeconds;
   if (IsPlayer(carB)) carA->hitStun = k_StunSeconds;
   if (!(speed > k_RamSpeed)) return;
-  const float speedA = VecLength(a.body->GetVelocity());
-  const float speedB = VecLength(b.body->GetVelocity());
   if ((IsPlayer(carA) && speedB < speedA) || (IsPlayer(carB) && speedA < speedB))
     RaiseAward(AwardCode::AggressiveDriver);
 }
@@ -119,7 +119,8 @@ void OnCollision(neCollisionInfo& contact) {
   if (Is(a, k_ChassisMaterial) && Is(b, k_ObjectMaterial)) ChassisOnObject(a, b, speed);
   if (Is(b, k_ChassisMaterial) && Is(a, k_ObjectMaterial)) ChassisOnObject(b, a, speed);
 
-  if (Is(a, k_ChassisMaterial) && Is(b, k_ChassisMaterial)) ChassisOnChassis(a, b, speed);
+  if (Is(a, k_ChassisMaterial) && Is(b, k_ChassisMaterial))
+    ChassisOnChassis(a, b, speed, VecLength(contact.bodyVelocityA), VecLength(contact.bodyVelocityB));
 
   // The chassis side of a contact with the ground or an object: A when A is
   // a chassis, else B.

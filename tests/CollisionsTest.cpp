@@ -85,6 +85,8 @@ class Collisions : public testing::Test {
     SideOf(a, contact.bodyA, contact.typeA, contact.materialIdA);
     SideOf(b, contact.bodyB, contact.typeB, contact.materialIdB);
     contact.velocity.Set(0.0f, 0.0f, speed);
+    if (contact.bodyA) contact.bodyVelocityA = contact.bodyA->GetVelocity();
+    if (contact.bodyB) contact.bodyVelocityB = contact.bodyB->GetVelocity();
     OnCollision(contact);
   }
   int Plays(SoundId id) const {
