@@ -201,7 +201,7 @@ void AdvanceRaceTime() {
   g_Run.raceSeconds += frame / 1000.0;
   NoteProgress(RacePhase::Race);
   const bool over = g_Run.options.laps > 0
-                        ? g_Run.laps.carsFinished == k_CarCount ||
+                        ? g_Run.laps.carsFinished == (g_Run.options.park ? k_CarCount - 1 : k_CarCount) ||
                               g_Run.raceSeconds >= k_CountdownSeconds + k_LongestLapRunSeconds
                         : g_Run.raceSeconds >= g_Run.options.raceSeconds;
   if (!over) return;
@@ -312,7 +312,10 @@ bool RaceRunFrame() {
   const bool racing = g_Run.step == Step::Racing;
   if (racing) {
     WatchRaceStart();
-    if (!RaceShowBeforeFrame(g_Run.raceSeconds)) DriveAutopilot();
+    if (g_Run.options.park)
+      ReleaseAutopilotKeys();
+    else if (!RaceShowBeforeFrame(g_Run.raceSeconds))
+      DriveAutopilot();
   }
   if (g_Run.options.draw) {
     NoteDrawnFrameStart();

@@ -82,7 +82,7 @@ bool ParseShot(const std::string& text, RaceShot& shot) {
 }  // namespace
 
 const char* const k_RaceUsage =
-    "usage: velocade_race [--track N|all] [--cycles K] [--restart] [--seed S] [--race-seconds S]\n"
+    "usage: velocade_race [--track N|all] [--cycles K] [--restart] [--park] [--seed S] [--race-seconds S]\n"
     "                     [--frame-ms F] [--quit-in loading|bake|race|pause|leaving]\n"
     "                     [--draw] [--shot FILE@SECONDS]... [--hud-shots DIR] [--brake-at S]\n"
     "                     [--camera-check] [--pass-times] [--shadow 0..3] [--reflection 0..2]\n"
@@ -102,6 +102,7 @@ bool ParseRaceOptions(const std::vector<std::string>& args, RaceOptions& options
     bool* flag = name == "--restart"        ? &options.restart
                  : name == "--draw"         ? &options.draw
                  : name == "--camera-check" ? &options.cameraCheck
+                 : name == "--park"         ? &options.park
                                             : nullptr;
     if (flag) {
       *flag = true;

@@ -27,6 +27,7 @@ struct RaceOptions {
   double rating = -1.0;             // --rating R: the player's acceleration rating; < 0 the car's own
   double flipAt = -1.0;             // --flip-at S: the player's car turned over S s after the start
   double traceSeconds = 0.0;        // --trace S: gear and speed of the first S s after the start
+  bool park = false;                // --park: the player's car stays on the grid through a lap run
   bool quit = false;                // --quit-in given
   RacePhase quitIn = RacePhase::Done;
   bool draw = false;                // run the real race frame and swap it in
