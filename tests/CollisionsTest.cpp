@@ -12,6 +12,7 @@
 #include "simulation/Awards.h"
 #include "simulation/Car.h"
 #include "simulation/Collisions.h"
+#include "simulation/RaceSounds.h"
 #include "simulation/TracksideObjects.h"
 #include "tests/support/PhysicsScene.h"
 #include "tests/support/SoundDevice.h"
@@ -53,7 +54,7 @@ class Collisions : public testing::Test {
     ResetRaceAwards();
     AdvanceAwards(0.0f, 1.0f);
     std::fill(std::begin(g_RaceAwardPoints), std::end(g_RaceAwardPoints), 0.0f);
-    ClearImpactSoundSlots();
+    ClearImpactSounds();
     g_ImpactFlash = 0.0f;
   }
   void TearDown() override {
@@ -63,7 +64,7 @@ class Collisions : public testing::Test {
     g_TracksideObjects[1].hitAwarded = 0;
     ResetRaceAwards();
     std::fill(std::begin(g_RaceAwardPoints), std::end(g_RaceAwardPoints), 0.0f);
-    ClearImpactSoundSlots();
+    ClearImpactSounds();
     g_ImpactFlash = 0.0f;
     SetGameSounds(nullptr);
   }
