@@ -56,9 +56,12 @@ lap_value() { tr ' ' '\n' <<<"$laps" | sed -n "s/^$1=//p"; }
 [ "$(lap_value passes_off_line)" = 0 ] || fail "a lap counted away from the line: $laps"
 [ "$(lap_value race_time)" = "$(lap_value lap_sum)" ] || fail "lap times do not add up to the race time: $laps"
 awk -v s="$(lap_value stop_after_finish_s)" 'BEGIN { exit !(s >= 0 && s < 5) }' || fail "no stop within 5 s of the finish: $laps"
-for key in laps=4 cars_finished=1 player_place=1; do
+# The three opponents finish too, and the field's checks find nothing.
+for key in laps=4 cars_finished=4 race_faults=0; do
   grep -q " $key" <<<"$(grep '^race ' <<<"$out" | tail -n 1)" || fail "lap summary without $key: $out"
 done
+[ "$(grep -c '^opponent car=[123] laps=4 ' <<<"$out")" = 3 ] || fail "not every opponent has its four laps: $out"
+! grep -q '^FAULT' <<<"$out" || fail "the field's checks failed: $out"
 
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
