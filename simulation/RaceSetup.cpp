@@ -8,6 +8,7 @@
 #include "simulation/Car.h"
 #include "simulation/ChaseCamera.h"
 #include "simulation/Collisions.h"
+#include "simulation/OpponentUpdate.h"
 #include "simulation/RacePhysics.h"
 #include "simulation/SimulationTick.h"
 #include "simulation/SurfaceMaterials.h"
@@ -44,6 +45,23 @@ void ClearRaceState(Car& car) {
   car.lapTime.Reset();
   car.bestLap.Reset();
   car.position = 4;
+  // The car also stands still in neutral with its lamps and timers out, so a
+  // race never depends on how the one before ended.
+  car.hitStun = 0.0f;
+  car.wheelspin = 0.0f;
+  car.speed = 0.0f;
+  car.rpm = 0.0f;
+  car.rpmShown = 0.0f;
+  car.gear = 0;
+  car.shiftJolt = 0.0f;
+  car.brakeLamp = 0.0f;
+  car.reverseLamp = 0.0f;
+  car.brakeGlow = 0.0f;
+  car.crashSoundTimer = 0.0f;
+  car.reverseArmed = 0;
+  car.brakeHeld = 0;
+  car.lateralSlip = 0.0f;
+  car.velocity.SetZero();
 }
 
 }  // namespace
@@ -85,6 +103,9 @@ void SetupRacePhysics() {
   g_ChaseHeadingTargetZ = grid.forward.z;
   g_ChaseHeadingX = 3.0f * grid.forward.x + 0.25f * grid.side.x;
   g_ChaseHeadingZ = 3.0f * grid.forward.z + 0.25f * grid.side.z;
+  // The weave starts over with each race, so a race never depends on how
+  // many ticks the one before ran.
+  g_AiWeavePhase = 0.0f;
   for (int slot = 0; slot < k_CarCount; ++slot) {
     Car& car = g_Cars[slot];
     car.slot = slot;

@@ -35,10 +35,11 @@ done
 # The value of one key of the last summary line.
 summary_value() { grep '^race ' <<<"$out" | tail -n 1 | tr ' ' '\n' | sed -n "s/^$1=//p"; }
 
-# Two races of 300 frames; each load takes its own number of menu frames.
+# Two races of 300 frames, one tick each; each load takes its own number of
+# menu frames.
 run_race --cycles 2 --race-seconds 5 --seed 3
 ticks=$(summary_value ticks)
-[ "${ticks:-0}" -ge 600 ] || fail "2 x 5 s of 60 frames a second ran ${ticks:-no} ticks: $out"
+[ "${ticks:-0}" -eq 600 ] || fail "2 x 5 s of 60 frames a second ran ${ticks:-no} ticks: $out"
 for key in race_s wall_s tick_us_median tick_us_max sim_ratio checksum; do
   [ -n "$(summary_value $key)" ] || fail "summary without $key: $out"
 done

@@ -330,12 +330,16 @@ bool RaceRunFrame() {
     if (timed) EndTimedSteps();
   } else {
     TakeRaceFrameHandover();
-    FlipFrameTaken();
   }
   if (racing) {
     AdvanceRaceTime();
     ObserveRaceFrame(g_Run.raceSeconds, g_Run.options.draw);
   }
+  // The frame that ends the race lets the worker start no further tick: the
+  // number of ticks a race runs, and all the state they leave, never depends
+  // on how soon the pause screen comes up.
+  const bool ended = racing && g_Run.step != Step::Racing;
+  if (!g_Run.options.draw && !ended) FlipFrameTaken();
   return g_Run.options.draw;
 }
 
