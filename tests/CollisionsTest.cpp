@@ -166,7 +166,9 @@ TEST_F(Collisions, EachPairOfSurfacesGivesItsOwnEvents) {
     EXPECT_EQ(ImpactPlays(), c.impacts);
     EXPECT_EQ(Plays(SoundId::CrashLight), c.light);
     EXPECT_EQ(Plays(SoundId::CrashHeavy), c.heavy);
-    if (c.lightGain >= 0.0f) EXPECT_NEAR(LastGain(SoundId::CrashLight), c.lightGain, 1e-5f);
+    if (c.lightGain >= 0.0f) {
+      EXPECT_NEAR(LastGain(SoundId::CrashLight), c.lightGain, 1e-5f);
+    }
     EXPECT_EQ(g_AwardTimers[AwardIndex(AwardCode::AccurateDriver)] == 0.0f, c.accurateCleared);
     EXPECT_FLOAT_EQ(g_Cars[1].hitStun, c.stun1);
     EXPECT_FLOAT_EQ(g_Cars[2].hitStun, 0.0f);
@@ -199,8 +201,12 @@ TEST_F(Collisions, AnImpactSoundTakesAFreeSourceOfRowsOneAndTwoOnly) {
   for (int row = 0; row < 4; ++row)
     for (int column = 0; column < 4; ++column) {
       const bool used = g_ImpactSoundSlots[row][column].active != 0;
-      if (row == 0 || row == 3) EXPECT_FALSE(used);
-      if (used) EXPECT_EQ(g_ImpactSoundSlots[row][column].body, object);
+      if (row == 0 || row == 3) {
+        EXPECT_FALSE(used);
+      }
+      if (used) {
+        EXPECT_EQ(g_ImpactSoundSlots[row][column].body, object);
+      }
     }
   g_TracksideObjects[1].impactSoundTimer = 0.5f;
   sounds.calls.clear();
