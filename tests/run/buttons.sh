@@ -5,21 +5,8 @@
 # exits 0 with the career saved. The confirmation is left as
 # buttons-quit.png in the build folder. Screenshots are judged by regions.
 set -euo pipefail
-build=$(cd "${1:?build folder}" && pwd)
-[ -n "${DISPLAY:-}" ] || { echo "buttons: no X display" >&2; exit 1; }
-for tool in import convert compare xdotool; do
-  command -v "$tool" > /dev/null || { echo "buttons: $tool is missing" >&2; exit 1; }
-done
-
-fail() {
-  echo "buttons: $*" >&2
-  for image in "$work"/*.png; do [ -e "$image" ] && cp "$image" "$build/buttons-fail-$(basename "$image")"; done
-  exit 1
-}
 source "$(dirname "$0")/support/game.bash"
-work="$game_home/shots"
-mkdir -p "$work"
-alive() { kill -0 "$game" 2>/dev/null || fail "the game ended by itself"; }
+game_open buttons "${1:-}"
 
 # Screen regions as WxH+X+Y, Y from the top of the 800 x 600 screen.
 # The No plate and the right of the Yes plate, clear of the main menu's

@@ -7,26 +7,12 @@
 # road differs from the one before in the title region at the top left. The
 # screenshots are left as menus-NAME.png in the build folder.
 set -euo pipefail
-build=$(cd "${1:?build folder}" && pwd)
-[ -n "${DISPLAY:-}" ] || { echo "menus: no X display" >&2; exit 1; }
-for tool in import convert compare xdotool; do
-  command -v "$tool" > /dev/null || { echo "menus: $tool is missing" >&2; exit 1; }
-done
-
-fail() {
-  echo "menus: $*" >&2
-  for image in "$work"/*.png; do [ -e "$image" ] && cp "$image" "$build/menus-fail-$(basename "$image")"; done
-  exit 1
-}
 source "$(dirname "$0")/support/game.bash"
-work="$game_home/shots"
-mkdir -p "$work"
-alive() { kill -0 "$game" 2>/dev/null || fail "the game ended by itself"; }
+game_open menus "${1:-}"
 
 # Screen regions as WxH+X+Y, Y from the top of the 800 x 600 screen.
 title_region=420x80+0+0
 grid=430x420+45+110       # the race-series tiles
-keep() { cp "$work/$1.png" "$build/menus-$1.png"; }
 # Screen $2 follows $1 with another title.
 new_title() {
   is "$(difference "$1" "$2" "$title_region") > 0.05" ||

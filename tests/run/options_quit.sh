@@ -7,23 +7,8 @@
 # exit code 0 and saves particles on, keeping the rest of the file. The
 # screenshots are left as options_quit-NAME.png in the build folder.
 set -euo pipefail
-build=$(cd "${1:?build folder}" && pwd)
-[ -n "${DISPLAY:-}" ] || { echo "options_quit: no X display" >&2; exit 1; }
-for tool in import convert compare xdotool od; do
-  command -v "$tool" > /dev/null || { echo "options_quit: $tool is missing" >&2; exit 1; }
-done
-started=$SECONDS
-
-fail() {
-  echo "options_quit: $*" >&2
-  for image in "$work"/*.png; do [ -e "$image" ] && cp "$image" "$build/options_quit-fail-$(basename "$image")"; done
-  exit 1
-}
 source "$(dirname "$0")/support/game.bash"
-work="$game_home/shots"
-mkdir -p "$work"
-alive() { kill -0 "$game" 2>/dev/null || fail "the game ended by itself"; }
-keep() { cp "$work/$1.png" "$build/options_quit-$1.png"; }
+game_open options_quit "${1:-}" od
 
 # Screen regions as WxH+X+Y, Y from the top of the 800 x 600 screen.
 title_region=420x80+0+0
@@ -79,4 +64,4 @@ game=""
 [ "$(value 28)" = 2 ] || fail "the heavy-vehicle value changed to $(value 28)"
 [ "$(value 48)" = "$seeded_shadow" ] && [ "$(value 8)" = "$seeded_reflection" ] &&
   [ "$(value 32)" = "$seeded_blur" ] || fail "shadow, reflection or blur changed"
-echo "options_quit: options, graphics (row 5 turned particles on), quit with Yes; exit 0, settings saved; $((SECONDS - started)) s"
+echo "options_quit: options, graphics (row 5 turned particles on), quit with Yes; exit 0, settings saved; $((SECONDS - game_started)) s"

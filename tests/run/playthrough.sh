@@ -9,23 +9,8 @@
 # taps on a settled screen. The shots are kept as playthrough-NAME.png in the
 # build folder.
 set -euo pipefail
-build=$(cd "${1:?build folder}" && pwd)
-[ -n "${DISPLAY:-}" ] || { echo "playthrough: no X display" >&2; exit 1; }
-for tool in import convert compare xdotool od; do
-  command -v "$tool" > /dev/null || { echo "playthrough: $tool is missing" >&2; exit 1; }
-done
-started=$SECONDS
-
-fail() {
-  echo "playthrough: $* (after $((SECONDS - started)) s)" >&2
-  for image in "$work"/*.png; do [ -e "$image" ] && cp "$image" "$build/playthrough-fail-$(basename "$image")"; done
-  exit 1
-}
 source "$(dirname "$0")/support/game.bash"
-work="$game_home/shots"
-mkdir -p "$work"
-alive() { kill -0 "$game" 2>/dev/null || fail "the game ended by itself"; }
-keep() { cp "$work/$1.png" "$build/playthrough-$1.png"; }
+game_open playthrough "${1:-}" od
 
 # The per-user files before the first start: base's settings as they are, and
 # base's career with 7 races and 55555 dollars, so a saved career exists.
@@ -116,4 +101,4 @@ alive
 [ "$(career_i32 208)" = 0 ] || fail "the new show did not start the career afresh (races $(career_i32 208))"
 kill -TERM "$game"
 for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-echo "playthrough: title, main menu, career, new show, garage, championship, track choice, loading, race, pause and back in $((SECONDS - started)) s"
+echo "playthrough: title, main menu, career, new show, garage, championship, track choice, loading, race, pause and back in $((SECONDS - game_started)) s"

@@ -8,27 +8,13 @@
 # 1,400, the owned model 0, frame 1 and all seven paint colours 0.97, 0, 0.
 # The screenshots are left as shops-NAME.png in the build folder.
 set -euo pipefail
-build=$(cd "${1:?build folder}" && pwd)
-[ -n "${DISPLAY:-}" ] || { echo "shops: no X display" >&2; exit 1; }
-for tool in import convert compare xdotool od; do
-  command -v "$tool" > /dev/null || { echo "shops: $tool is missing" >&2; exit 1; }
-done
-
-fail() {
-  echo "shops: $*" >&2
-  for image in "$work"/*.png; do [ -e "$image" ] && cp "$image" "$build/shops-fail-$(basename "$image")"; done
-  exit 1
-}
 source "$(dirname "$0")/support/game.bash"
-work="$game_home/shots"
-mkdir -p "$work"
-alive() { kill -0 "$game" 2>/dev/null || fail "the game ended by itself"; }
+game_open shops "${1:-}" od
 
 # Screen regions as WxH+X+Y, Y from the top of the 800 x 600 screen.
 title_region=420x80+0+0
 prices=330x120+460+40    # cash and cost labels of the shops
 palette=330x80+15+425    # the paint shop's swatches
-keep() { cp "$work/$1.png" "$build/shops-$1.png"; }
 step() {  # key, screen name, what the key was: a new title
   press_and_settle "$1"
   sleep 1  # a preview's rebuild holds the input for a second

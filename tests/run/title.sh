@@ -5,21 +5,8 @@
 # pixel by pixel. The generator always makes the interface textures, so a flat
 # splash or an untextured title fails.
 set -euo pipefail
-build=$(cd "${1:?build folder}" && pwd)
-[ -n "${DISPLAY:-}" ] || { echo "title: no X display" >&2; exit 1; }
-for tool in import convert compare xdotool; do
-  command -v "$tool" > /dev/null || { echo "title: $tool is missing" >&2; exit 1; }
-done
-
-fail() {
-  echo "title: $*" >&2
-  for shot in "$work"/*.png; do [ -e "$shot" ] && cp "$shot" "$build/title-fail-$(basename "$shot")"; done
-  exit 1
-}
 source "$(dirname "$0")/support/game.bash"
-work="$game_home/shots"
-mkdir -p "$work"
-alive() { kill -0 "$game" 2>/dev/null || fail "the game ended by itself"; }
+game_open title "${1:-}"
 
 # Screen regions as WxH+X+Y, Y from the top of the 800 x 600 screen.
 logo=300x150+250+145

@@ -1,7 +1,7 @@
 # Shared by the scripts that run the real game: a fresh home with an empty
 # documents folder (removed at exit, with any game still running killed),
-# the silent sound driver, and the wait for the game's window.
-# The script defines fail() before it sources this file.
+# the silent sound driver, and the wait for the game's window. A script
+# either defines fail() before it sources this file or opens with game_open.
 
 game_home=$(mktemp -d)
 game=""
@@ -13,6 +13,37 @@ trap game_cleanup EXIT
 export HOME="$game_home" XDG_DOCUMENTS_DIR="$game_home/Documents" XDG_CONFIG_HOME="$game_home/.config"
 export ALSOFT_DRIVERS=null
 mkdir -p "$XDG_DOCUMENTS_DIR"
+
+# The opening of a script that drives the game's screens, named $1, on build
+# folder $2 (as $build): the X display and the screen tools (import, convert,
+# compare, xdotool and any named after the folder) are checked; $work holds
+# the shots; fail() says what failed and after how long and copies every shot
+# into the build folder as $1-fail-NAME.png; keep NAME copies one there as
+# $1-NAME.png; alive() fails once the game has ended. $game_started is the
+# script's start in $SECONDS.
+game_open() {
+  game_script=$1
+  build=$(cd "${2:?build folder}" && pwd)
+  shift 2
+  [ -n "${DISPLAY:-}" ] || { echo "$game_script: no X display" >&2; exit 1; }
+  local tool
+  for tool in import convert compare xdotool "$@"; do
+    command -v "$tool" > /dev/null || { echo "$game_script: $tool is missing" >&2; exit 1; }
+  done
+  game_started=$SECONDS
+  work="$game_home/shots"
+  mkdir -p "$work"
+  fail() {
+    echo "$game_script: $* (after $((SECONDS - game_started)) s)" >&2
+    local image
+    for image in "$work"/*.png; do
+      [ -e "$image" ] && cp "$image" "$build/$game_script-fail-$(basename "$image")"
+    done
+    exit 1
+  }
+  keep() { cp "$work/$1.png" "$build/$game_script-$1.png"; }
+  alive() { kill -0 "$game" 2>/dev/null || fail "the game ended by itself"; }
+}
 
 # Starts the game of build folder $1 in it, its id in $game.
 game_start() {
