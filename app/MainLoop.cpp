@@ -133,10 +133,12 @@ bool MainLoopPass(bool (*frame)()) {
   return true;
 }
 
-void RunMainLoop() {
-  while (MainLoopPass([] {
-    RenderFrame();
-    return true;
-  })) {
+bool GameFrame() {
+  RenderFrame();
+  return true;
+}
+
+void RunMainLoop(bool (*frame)()) {
+  while (MainLoopPass(frame)) {
   }
 }

@@ -2,9 +2,11 @@
 // input rules that run after every frame. Main thread only.
 #pragma once
 
-// Runs until the game ends (quit event or the quit screen); g_MainLoopDone is
-// set when it returns.
-void RunMainLoop();
+// Runs MainLoopPass with `frame` until the game ends (quit event or the quit
+// screen); g_MainLoopDone is set when it returns.
+void RunMainLoop(bool (*frame)());
+// The game's own frame: RenderFrame, always shown.
+bool GameFrame();
 // One pass of that loop: one window event or, when none waits, one frame
 // through `frame` (while the window is active), the swap and the input rules.
 // A frame that returns false drew nothing to show and is not swapped in.

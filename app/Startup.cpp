@@ -129,13 +129,13 @@ void ShutDownGame() {
   PlatformOpenStatsPage(k_StatsPage);
 }
 
-int RunGame() {
+int RunGame(bool (*frame)()) {
   switch (StartGame(WorkerThreadMain)) {
     case GameStart::NoSoundDevice: return -1;
     case GameStart::NoWindow: return 0;
     case GameStart::Started: break;
   }
-  RunMainLoop();
+  RunMainLoop(frame);
   ShutDownGame();
   return 0;
 }

@@ -3,10 +3,13 @@
 
 #include <cstdint>
 
-// The whole run of the game: StartGame, the main loop, ShutDownGame. Returns
-// the process's exit code: -1 when no sound device opens, 0 otherwise (also
-// when the window cannot be made).
-int RunGame();
+#include "app/MainLoop.h"
+
+// The whole run of the game: StartGame, the main loop over `frame`,
+// ShutDownGame. Returns the process's exit code: -1 when no sound device
+// opens, 0 otherwise (also when the window cannot be made). Test builds pass
+// a frame that does more around RenderFrame.
+int RunGame(bool (*frame)() = GameFrame);
 
 enum class GameStart { Started, NoSoundDevice, NoWindow };
 // Everything before the main loop, in the game's order: settings and career,

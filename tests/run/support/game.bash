@@ -45,9 +45,10 @@ game_open() {
   alive() { kill -0 "$game" 2>/dev/null || fail "the game ended by itself"; }
 }
 
-# Starts the game of build folder $1 in it, its id in $game.
+# Starts the game of build folder $1 in it, its id in $game; $2 names
+# another build of the game in that folder (tests/velocade_autodrive).
 game_start() {
-  (cd "$1" && exec ./velocade) &
+  (cd "$1" && exec "./${2:-velocade}") &
   game=$!
 }
 
