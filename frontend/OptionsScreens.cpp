@@ -13,6 +13,7 @@
 #include "frontend/OptionArrows.h"
 #include "frontend/OptionTexts.h"
 #include "frontend/RotaryMenu.h"
+#include "frontend/ScreenDecor.h"
 #include "frontend/ScreenFlow.h"
 #include "frontend/UiDraw.h"
 #include "frontend/Widgets.h"
@@ -20,8 +21,6 @@
 
 namespace {
 
-constexpr float k_TextTilt = 3.0f;  // degrees, like the lists' labels
-constexpr int32_t k_TextBlack = 1, k_TextOrange = 2;
 constexpr int k_CogTexture = 19;
 constexpr float k_CogCellWide = 0.1666f, k_CogCellHigh = 0.25f;
 constexpr float k_LabelX = 183.0f;
@@ -46,10 +45,7 @@ float RowY(int32_t row) { return 410.0f - 40.0f * static_cast<float>(row); }
 
 // A settings screen stands on the glow once more, fading out as the screen
 // switches, with the bands on top.
-void DrawBackdrop() {
-  DrawGlowOverlay(0.9f * (1.0f - g_UiTransition));
-  DrawBandPair(1.0f);
-}
+void DrawBackdrop() { DrawGlowAndBands(DialogGlowAlpha(), 1.0f); }
 
 // The screen's cog and the two banners, the second popping in once the
 // fade-in is half done.
@@ -63,47 +59,26 @@ void DrawDecoration(Cell cog) {
   const float t = k_CogCellHigh * static_cast<float>(cog.row);
   DrawQuad(90, 150, 240, 300, s, t, s + k_CogCellWide, t + k_CogCellHigh);
   glColor4f(1, 1, 1, 1);
-  DrawPopupBanner(280, 390, 0, 1, 0, 2, 2.0f * std::min(g_ScreenFade, 0.5f));
+  DrawScreenBanner(280, 390, 0, 1, 0, 2);
   DrawPopupBanner(480, 250, 1, 0, 1, 2, 2.0f * std::max(g_ScreenFade - 0.5f, 0.0f));
 }
 
-void EndText() {
-  g_TextPreRotation = 0.0f;
-  g_TextAlpha = 1.0f;
-  g_TextColor = 0;
-}
-
-void DrawTitle(const char* title) {
-  g_TextColor = k_TextOrange;
-  g_TextPreRotation = k_TextTilt;
-  g_TextAlpha = std::min((1.0f - g_UiTransition) * (4.0f + 3.0f * std::sin(5.0f * g_UiClock)), 1.0f);
-  PrintFont2(15, 530, "%s", title);
-  EndText();
-}
+// The blinking alpha of a text that asks for attention.
+float BlinkAlpha() { return (1.0f + std::sin(6.5f * g_UiClock)) * g_UiAlpha; }
 
 void DrawRestartNote() {
   if (!g_RestartSettingsChanged) return;
-  g_TextColor = k_TextOrange;
-  g_TextPreRotation = k_TextTilt;
-  g_TextAlpha = (1.0f + std::sin(6.5f * g_UiClock)) * g_UiAlpha;
+  BeginScreenText(BlinkAlpha());
+  g_TextColor = k_Font1Orange;
   PrintFont1(32, 17, "Changes will be applied after reload the game!");
-  EndText();
-}
-
-// Black a little left and down as a shadow, then orange, at the text's alpha.
-void PrintShadowed(float x, float y, const char* text) {
-  g_TextPreRotation = k_TextTilt;
-  g_TextColor = k_TextBlack;
-  PrintFont1(x - 2.0f, y - 1.5f, "%s", text);
-  g_TextColor = k_TextOrange;
-  PrintFont1(x, y, "%s", text);
+  EndScreenText();
 }
 
 void PrintRow(int32_t row, const char* label, const OptionValueText* value) {
-  g_TextAlpha = g_UiAlpha;
-  PrintShadowed(k_LabelX, RowY(row), label);
-  if (value) PrintShadowed(value->x, RowY(row), value->text);
-  EndText();
+  BeginScreenText(g_UiAlpha);
+  PrintShadowed(k_LabelX, RowY(row), k_Font1Orange, "%s", label);
+  if (value) PrintShadowed(value->x, RowY(row), k_Font1Orange, "%s", value->text);
+  EndScreenText();
 }
 
 void DrawRowArrows(int32_t rows) {
@@ -125,16 +100,12 @@ int32_t GraphicsRowValue(int32_t row) {
 
 void DrawQuitScreen() {
   DrawBackdrop();
-  DrawPopupBanner(400, 340, 0, 0, 1, 2, 2.0f * std::min(g_ScreenFade, 0.5f));
+  DrawScreenBanner(400, 340, 0, 0, 1, 2);
   YesNoButtons();
-  DrawTitle("QUIT");
-  g_TextPreRotation = k_TextTilt;
-  g_TextAlpha = 1.0f - g_UiTransition;
-  g_TextColor = k_TextBlack;
-  PrintFont1(268, 312.5f, " Are you sure you wish to quit the game?");
-  g_TextColor = k_TextOrange;
-  PrintFont1(270, 314, " Are you sure you wish to quit the game?");
-  EndText();
+  PrintScreenTitle("QUIT", ScreenTitleAlpha());
+  BeginScreenText(1.0f - g_UiTransition);
+  PrintShadowed(270, 314, k_Font1Orange, " Are you sure you wish to quit the game?");
+  EndScreenText();
 }
 
 void DrawOptionsScreen() {
@@ -149,7 +120,7 @@ void DrawGraphicsScreen() {
   MenuButton(520, 28, 16, "Accept", ButtonHotkey::Enter, 1);
   OptionsRowCursor();
   DrawRestartNote();
-  DrawTitle("GRAPHICS");
+  PrintScreenTitle("GRAPHICS", ScreenTitleAlpha());
   DrawRowArrows(k_GraphicsRowCount);
   for (int32_t row = 0; row < k_GraphicsRowCount; ++row) {
     OptionValueText value;
@@ -164,7 +135,7 @@ void DrawAudioScreen() {
   MenuButton(660, 28, 22, "Back", ButtonHotkey::Escape, 0);
   OptionsRowCursor();
   DrawRestartNote();
-  DrawTitle("AUDIO");
+  PrintScreenTitle("AUDIO", ScreenTitleAlpha());
   DrawRowArrows(k_AudioRowCount);
   const int32_t values[k_AudioRowCount] = {g_SoundOn, g_MusicOn, g_EaxOn};
   for (int32_t row = 0; row < k_AudioRowCount; ++row) {
@@ -179,14 +150,14 @@ void DrawControlsScreen() {
   MenuButton(660, 28, 22, "Back", ButtonHotkey::Escape, 0);
   MenuButton(520, 28, 16, "Change", ButtonHotkey::Enter, 1);
   OptionsRowCursor();
-  DrawTitle("CONTROLS");
+  PrintScreenTitle("CONTROLS", ScreenTitleAlpha());
   for (int32_t row = 0; row < k_ControlCount; ++row) {
     PrintRow(row, k_ControlRowLabels[row], nullptr);
     const bool waiting = g_WaitingForKey && row == g_MenuRow;
     const char* name = waiting ? "Press key" : KeyNameOf(g_KeyBindingsEdit[row]);
     if (!name) continue;
-    g_TextAlpha = waiting ? (1.0f + std::sin(6.5f * g_UiClock)) * g_UiAlpha : g_UiAlpha;
-    PrintShadowed(k_ControlValueX, RowY(row), name);
-    EndText();
+    BeginScreenText(waiting ? BlinkAlpha() : g_UiAlpha);
+    PrintShadowed(k_ControlValueX, RowY(row), k_Font1Orange, "%s", name);
+    EndScreenText();
   }
 }

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr float k_PreviewFade = 0.999f;
-
 constexpr ShopList k_ShopLists[] = {
     {ScreenId::BodyKit, 3, 1},     {ScreenId::Rims, 10, 1},       {ScreenId::Optics, 4, 1},
     {ScreenId::Spoiler, 6, 0},     {ScreenId::RigidFrame, 4, 0},  {ScreenId::Hood, 4, 1},
@@ -32,8 +30,7 @@ const ShopList* ShopListFor(ScreenId screen) {
 }
 
 bool ShopPreviewDue() {
-  return std::fabs(g_ListRotation) < 1.0f && g_ScreenFade >= k_PreviewFade &&
-         g_Screen.load() == g_NextScreen.load() && !g_CarRebuildFreeze && LoaderIdle();
+  return std::fabs(g_ListRotation) < 1.0f && CarPreviewDue();
 }
 
 void PreviewShopItem(ScreenId screen) {

@@ -1,10 +1,6 @@
 #include "frontend/ShopScreens.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "core/CareerFile.h"
-#include "core/FrameTimer.h"
 #include "core/Gl.h"
 #include "core/StandIns.h"
 #include "core/Worker.h"
@@ -12,6 +8,7 @@
 #include "frontend/MenuButton.h"
 #include "frontend/PaintShop.h"
 #include "frontend/RotaryMenu.h"
+#include "frontend/ScreenDecor.h"
 #include "frontend/ScreenFlow.h"
 #include "frontend/ShopRules.h"
 #include "frontend/UiDraw.h"
@@ -20,50 +17,22 @@
 
 namespace {
 
-constexpr float k_TextTilt = 3.0f;  // degrees, like the lists' labels
-constexpr int32_t k_TextBlack = 1, k_TextOrange = 2, k_TitleWhite = 2;
 constexpr int k_SwatchTexture = 39;
 constexpr float k_SwatchFrameGrey = 0.75f;
 
 // The banner behind the shop's title, popping in with the fade.
-void DrawShopBanner() { DrawPopupBanner(620, 500, 0, 1, 0, 2, 2.0f * std::min(g_ScreenFade, 0.5f)); }
+void DrawShopBanner() { DrawScreenBanner(620, 500, 0, 1, 0, 2); }
 
 // The busy icon, fading in while the car is rebuilt.
-void DrawBusyIcon() {
-  const bool rebuilding = g_LoadState.load(std::memory_order_acquire) == LoadState::Pending;
-  g_SpinnerAlpha = EaseSpinnerAlpha(g_SpinnerAlpha, rebuilding, g_FrameTicks.load(std::memory_order_relaxed));
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  DrawLoadingSpinner(400, 335, g_UiClock, g_SpinnerAlpha);
-  glDisable(GL_BLEND);
-}
+void DrawBusyIcon() { DrawScreenSpinner(400, 335, g_LoadState.load(std::memory_order_acquire) == LoadState::Pending); }
 
-// Labels are tilted like the lists and printed twice, black a little left
-// and down as a shadow, then orange.
-void BeginLabels() {
-  g_TextPreRotation = k_TextTilt;
-  g_TextAlpha = g_UiAlpha;
-}
+// Labels are tilted like the lists and printed shadowed in orange.
+void BeginLabels() { BeginScreenText(g_UiAlpha); }
 
-void EndLabels() {
-  g_TextPreRotation = 0.0f;
-  g_TextAlpha = 1.0f;
-  g_TextColor = 0;
-}
-
-void PrintLabel(float x, float y, const char* text) {
-  g_TextColor = k_TextBlack;
-  PrintFont1(x - 2.0f, y - 1.5f, "%s", text);
-  g_TextColor = k_TextOrange;
-  PrintFont1(x, y, "%s", text);
-}
+void PrintLabel(float x, float y, const char* text) { PrintShadowed(x, y, k_Font1Orange, "%s", text); }
 
 void PrintMoney(float x, float y, float dollars) {
-  const int amount = static_cast<int>(dollars);
-  g_TextColor = k_TextBlack;
-  PrintFont1(x - 2.0f, y - 1.5f, "%2i dollars", amount);
-  g_TextColor = k_TextOrange;
-  PrintFont1(x, y, "%2i dollars", amount);
+  PrintShadowed(x, y, k_Font1Orange, "%2i dollars", static_cast<int>(dollars));
 }
 
 // The cost of the item under the cursor and the career's cash, where the
@@ -75,7 +44,7 @@ void PrintCostAndCash(ScreenId screen) {
   if (ShopPriceAtCursor(screen, price)) PrintMoney(510, 425, price);
   PrintLabel(650, 495, "Cash:");
   PrintMoney(650, 475, g_Career.cash);
-  EndLabels();
+  EndScreenText();
 }
 
 void ShopButtons() {
@@ -95,7 +64,7 @@ void DrawRatingsPanel(ScreenId screen) {
   PrintLabel(670, 495, "Acceleration");
   PrintLabel(670, 470, "Top Speed");
   PrintLabel(670, 445, "Handling");
-  EndLabels();
+  EndScreenText();
 
   DrawRatingBars(652, 520);
 }
@@ -126,7 +95,7 @@ void DrawPaintAreas() {
     }
     PrintLabel(210, rowY, g_PaintAreaSelected[row] ? "Yes" : "No");
   }
-  EndLabels();
+  EndScreenText();
 }
 
 void DrawPalette() {
@@ -148,14 +117,6 @@ void DrawPalette() {
   }
   glDisable(GL_BLEND);
   glColor4f(1, 1, 1, 1);
-}
-
-void PrintPaintTitle() {
-  g_TextPreRotation = k_TextTilt;
-  g_TextAlpha = std::min((1.0f - g_UiTransition) * (4.0f + 3.0f * std::sin(5.0f * g_UiClock)), 1.0f);
-  g_TextColor = k_TitleWhite;
-  PrintFont2(15, 530, "PAINT");
-  EndLabels();
 }
 
 }  // namespace
@@ -201,7 +162,7 @@ void DrawPaintScreen() {
   DrawShopBanner();
   PaintAreaRowCursor();
   PrintCostAndCash(ScreenId::Paint);
-  PrintPaintTitle();
+  PrintScreenTitle("PAINT", ScreenTitleAlpha());
   DrawPaintAreas();
   UpdatePalette();
   DrawPalette();
