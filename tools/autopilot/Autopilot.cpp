@@ -1,12 +1,15 @@
 #include "tools/autopilot/Autopilot.h"
 
 #include "core/Input.h"
+#include "core/ScreenId.h"
 #include "core/Settings.h"
 #include "simulation/Handover.h"
 
 namespace {
 
 constexpr double k_SteerDeadZone = 0.05;  // radians either side of straight ahead
+
+bool g_AutopilotDriving = false;  // main thread: it drove in the last frame
 
 int32_t NearestWaypoint(const neV3& position, const Waypoint* waypoints, int32_t count) {
   int32_t nearest = 0;
@@ -45,6 +48,15 @@ void DriveAutopilot() {
   SetKey(Control::Accelerate, keys.accelerate);
   SetKey(Control::SteerLeft, keys.steerLeft);
   SetKey(Control::SteerRight, keys.steerRight);
+}
+
+void DriveAutopilotDuringRaces() {
+  const bool race = g_Screen.load() == ScreenId::Race && g_NextScreen.load() == ScreenId::Race;
+  if (race)
+    DriveAutopilot();
+  else if (g_AutopilotDriving)
+    ReleaseAutopilotKeys();
+  g_AutopilotDriving = race;
 }
 
 void BrakeWithAutopilot() {

@@ -27,6 +27,11 @@ AutopilotKeys DecideAutopilotKeys(const Matrix4& carMatrix, const Waypoint* wayp
 // Main thread, before each race frame: decides from g_RenderCarMatrix[0] and
 // g_Waypoints and writes the three keys through g_KeyBindings.
 void DriveAutopilot();
+// Main thread, before each frame of the whole game: drives as DriveAutopilot
+// while a race runs (the screen and the requested screen both the race, the
+// countdown included) and lets every key go once when it stops (pause,
+// finish), so they neither hold the menus' key latch nor reach a menu.
+void DriveAutopilotDuringRaces();
 // Main thread: lets the throttle and steering go and holds the brake.
 void BrakeWithAutopilot();
 // Lets every key the autopilot may hold go.
