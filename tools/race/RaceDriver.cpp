@@ -200,10 +200,11 @@ void AdvanceRaceTime() {
   g_Run.lastRaceFrame = now;
   g_Run.raceSeconds += frame / 1000.0;
   NoteProgress(RacePhase::Race);
-  // A lap run with the player driving goes on until the cars have been seen
-  // standing 5 s after the finish.
+  // A lap run with the player driving is over once the cars have been seen
+  // 5 s after the player's finish: the opponents brake to a stop with the
+  // player, so no car can complete a lap after that.
   const bool allLapsDone = g_Run.options.park ? g_Run.laps.carsFinished == k_CarCount - 1
-                                              : g_Run.laps.carsFinished == k_CarCount && g_Run.field.movingAfterFinish >= 0;
+                                              : g_Run.field.movingAfterFinish >= 0;
   const bool over = g_Run.options.laps > 0
                         ? allLapsDone || g_Run.raceSeconds >= k_CountdownSeconds + k_LongestLapRunSeconds
                         : g_Run.raceSeconds >= g_Run.options.raceSeconds;
