@@ -64,6 +64,11 @@ done
 [ "$(grep -c '^opponent car=[123] laps=4 ' <<<"$out")" = 3 ] || fail "not every opponent has its four laps: $out"
 ! grep -q '^FAULT' <<<"$out" || fail "the field's checks failed: $out"
 
+# The scripted ram into a standing opponent and run at a trackside object:
+# one Aggressive Driver and one Destroyer, no more.
+run_race --ram-scene --race-seconds 10
+grep -q '^scene aggressive_driver_points=350 destroyer_points=100$' <<<"$out" || fail "the ram scene: $out"
+
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
 run_race --draw --race-seconds 1 --shot "$shots/race.png@0.5"

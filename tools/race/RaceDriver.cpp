@@ -22,6 +22,7 @@
 #include "tools/autopilot/Autopilot.h"
 #include "tools/race/LapWatch.h"
 #include "tools/race/PassTimes.h"
+#include "tools/race/RamScene.h"
 #include "tools/race/RaceShow.h"
 #include "tools/race/RaceSights.h"
 #include "tools/race/OpponentWatch.h"
@@ -134,6 +135,7 @@ void RaceLoaded() {
   g_Run.flipped = false;
   g_Run.lastRaceFrame = g_Run.raceStarted = Clock::now();
   ResetRaceSights();
+  BeginRamScene();
   BeginRaceShow(g_Run.options);
   g_Run.step = Step::Racing;
   EnterPhase(RacePhase::Race);
@@ -149,6 +151,7 @@ void EndCycle() {
     g_Run.cycle.faults = FieldFaults(g_Run.field);
     std::printf("%s\n", FieldLines(g_Run.field).c_str());
   }
+  if (g_Run.options.ramScene) std::printf("%s\n", RamSceneLine().c_str());
   g_Run.cycles.push_back(g_Run.cycle);
   std::printf("%s\n", CycleLine(g_Run.cycleNumber + 1, g_Run.cycle).c_str());
   std::fflush(stdout);
@@ -236,6 +239,7 @@ void WatchRaceStart() {
     g_RaceLaps = laps;
   else
     ReleaseStart(laps);
+  if (g_Run.options.ramScene) StepRamScene(sinceStart);
   if (g_Run.options.laps <= 0) return;
   if (g_Run.options.flipAt >= 0.0 && !g_Run.flipped && sinceStart >= g_Run.options.flipAt) {
     TurnPlayerOver();
@@ -316,7 +320,7 @@ bool RaceRunFrame() {
   const bool racing = g_Run.step == Step::Racing;
   if (racing) {
     WatchRaceStart();
-    if (g_Run.options.park)
+    if (g_Run.options.park || g_Run.options.ramScene)
       ReleaseAutopilotKeys();
     else if (!RaceShowBeforeFrame(g_Run.raceSeconds))
       DriveAutopilot();

@@ -87,7 +87,7 @@ const char* const k_RaceUsage =
     "                     [--draw] [--shot FILE@SECONDS]... [--hud-shots DIR] [--brake-at S]\n"
     "                     [--camera-check] [--pass-times] [--shadow 0..3] [--reflection 0..2]\n"
     "                     [--particles 0|1] [--motion-blur 0|1]\n"
-    "                     [--laps L] [--rating R] [--flip-at S] [--trace S]\n"
+    "                     [--laps L] [--rating R] [--flip-at S] [--trace S] [--ram-scene]\n"
     "Run it from the folder that holds base/, under an X display.\n";
 
 const char* RacePhaseName(RacePhase phase) { return k_PhaseNames[size_t(phase)]; }
@@ -103,6 +103,7 @@ bool ParseRaceOptions(const std::vector<std::string>& args, RaceOptions& options
                  : name == "--draw"         ? &options.draw
                  : name == "--camera-check" ? &options.cameraCheck
                  : name == "--park"         ? &options.park
+                 : name == "--ram-scene"    ? &options.ramScene
                                             : nullptr;
     if (flag) {
       *flag = true;

@@ -28,6 +28,7 @@ struct RaceOptions {
   double flipAt = -1.0;             // --flip-at S: the player's car turned over S s after the start
   double traceSeconds = 0.0;        // --trace S: gear and speed of the first S s after the start
   bool park = false;                // --park: the player's car stays on the grid through a lap run
+  bool ramScene = false;            // --ram-scene: the scripted ram and object hit of tools/race/RamScene.h
   bool quit = false;                // --quit-in given
   RacePhase quitIn = RacePhase::Done;
   bool draw = false;                // run the real race frame and swap it in
