@@ -9,10 +9,12 @@ std::atomic<uint32_t> g_RandState{1};
 int GameRand() {
   uint32_t state = g_RandState.load(std::memory_order_relaxed);
   uint32_t next;
+  int value;
   do {
-    next = state * 214013u + 2531011u;
+    next = state;
+    value = NextRand(next);
   } while (!g_RandState.compare_exchange_weak(state, next, std::memory_order_relaxed));
-  return static_cast<int>((next >> 16) & 0x7FFF);
+  return value;
 }
 
 void SeedGameRand(uint32_t seed) { g_RandState.store(seed, std::memory_order_relaxed); }

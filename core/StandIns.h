@@ -14,22 +14,6 @@
 
 class MeshModel;
 
-// ==== The particle emitters =======================================================
-
-// What a car's update asks of one particle effect. The worker writes them once
-// per tick; the particle drawing reads them on the main thread.
-struct EmitterInputs {
-  std::atomic<float> initialLife{0.0f};
-  std::atomic<float> colour[3] = {0.0f, 0.0f, 0.0f};
-  std::atomic<uint32_t> respawn{0};  // 1 while new particles are to be born
-};
-static_assert(std::atomic<uint32_t>::is_always_lock_free);
-// Wheel dust by car slot (sliding) and slot + 4 (sliding or spinning); the
-// exhaust's fire and smoke by car slot.
-extern EmitterInputs g_WheelDustEmitters[8];
-extern EmitterInputs g_ExhaustFireEmitters[4];
-extern EmitterInputs g_ExhaustSmokeEmitters[4];
-
 // ==== The race scene passes: reflection cube map, shadow map =====================
 
 void UpdateCarReflectionCubeMap(bool race);
@@ -41,17 +25,6 @@ void RenderShadowMap();
 void DrawTracksideObjects();
 // Main thread, in the opaque scene pass with alpha writes off.
 void DrawSkidMarks();
-
-// ==== Car effects, course markers, light flares, sky and sun glare ==================
-
-void DrawCarEffects();
-void DrawCourseMarkers();
-extern Matrix4 g_FlareVehicleMatrix;  // the car whose flares are drawn next
-// forward: the car's x axis in the world, normalised.
-void DrawVehicleLightFlares(const Vector3& forward, int32_t car);
-extern float g_SkyFarPlane;  // the far plane the sky dome is drawn with
-void DrawSkyDome(float brightness);
-void DrawSunGlare();
 
 // ==== The garage frame and its cameras ===========================================
 

@@ -12,6 +12,11 @@ std::string UiTextureFile(int index) {
 
 int UiTextureFilterMode(int index) { return index == 44 || index == 45 ? 1 : 0; }
 
+uint32_t UiTextureName(int index) {
+  const uint32_t id = g_UiTextures[index].id;
+  return id == Texture::k_NoTexture ? 0 : id;
+}
+
 void LoadUiTexturesLate() {
   for (int n = k_FirstLateUiTexture; n < k_UiTextureCount; ++n)
     g_UiTextures[n].LoadFromTga(UiTextureFile(n).c_str(), UiTextureFilterMode(n));

@@ -14,7 +14,9 @@ inline constexpr int k_FirstLateUiTexture = 9;
 extern Texture g_UiTextures[k_UiTextureCount];
 
 std::string UiTextureFile(int index);  // "base/textures/texNN.tga"
-int UiTextureFilterMode(int index);    // Texture::LoadFromTga filter mode: 1 for 44 and 45, else 0
+int UiTextureFilterMode(int index);
+// The GL name of entry `index` to bind: 0 for an entry that holds no texture.
+uint32_t UiTextureName(int index);    // Texture::LoadFromTga filter mode: 1 for 44 and 45, else 0
 
 // Worker thread, initial load, loader context current; before LoadObjectModels.
 void LoadUiTexturesLate();

@@ -14,6 +14,7 @@
 #include "render/Font.h"
 #include "render/RaceFrame.h"
 #include "render/RenderTargets.h"
+#include "render/SkyDome.h"
 #include "simulation/Car.h"
 #include "simulation/Handover.h"
 #include "simulation/RaceFinish.h"
@@ -64,15 +65,6 @@ void BuildNitroSprites() {
     sprite.radius = -90.0f + 0.15f * static_cast<float>(10 - GameRand() % 21);
   }
   g_NitroSpritesBuilt = true;
-}
-
-GLUquadric* MapDisk() {
-  static GLUquadric* disk = [] {
-    GLUquadric* q = gluNewQuadric();
-    gluQuadricTexture(q, GL_TRUE);
-    return q;
-  }();
-  return disk;
 }
 
 void AlphaBlending() {
@@ -226,7 +218,7 @@ void DrawMapDisk(const neV3& player, float heading) {
   glTranslatef(k_MapX, k_MapY, 0.0f);
   // One ring draws the same flat disk as many: its texture coordinates
   // are linear across it.
-  gluDisk(MapDisk(), 0.0, k_MapRadius, 32, 1);
+  gluDisk(SharedQuadric(), 0.0, k_MapRadius, 32, 1);
   glPopMatrix();
   glMatrixMode(GL_TEXTURE);
   glLoadIdentity();

@@ -21,8 +21,7 @@ void EndInterfaceProjection() {
 }
 
 void BindUiTexture(int index) {
-  uint32_t id = g_UiTextures[index].id;
-  glBindTexture(GL_TEXTURE_2D, id == Texture::k_NoTexture ? 0 : id);
+  glBindTexture(GL_TEXTURE_2D, UiTextureName(index));
 }
 
 void DrawQuad(float x0, float y0, float x1, float y1, float s0, float t0, float s1, float t1) {

@@ -11,6 +11,9 @@
 #include "core/StandIns.h"
 #include "core/UiTextures.h"
 #include "core/Worker.h"
+#include "render/CarEffects.h"
+#include "render/CourseMarkers.h"
+#include "render/LightFlares.h"
 #include "render/RaceScene.h"
 #include "render/RenderTargets.h"
 #include "render/Shaders.h"
@@ -34,11 +37,6 @@ constexpr int32_t k_SmallShadowMapSize = 1024;
 constexpr CarPartRow k_DepthBodyParts[] = {CarPartRow::Body,   CarPartRow::Hood,   CarPartRow::BodyKit,
                                            CarPartRow::Spoiler, CarPartRow::Frame, CarPartRow::Optics,
                                            CarPartRow::OpticsGlass, CarPartRow::Glass};
-
-GLuint UiTextureName(int32_t index) {
-  const uint32_t id = g_UiTextures[index].id;
-  return id == Texture::k_NoTexture ? 0 : id;
-}
 
 const MeshModel* Part(CarPartRow row, int32_t slot) {
   const MeshModel* model = g_CarModels[static_cast<int>(row)][slot];

@@ -12,6 +12,8 @@
 #include "render/RaceCulling.h"
 #include "render/RaceFrame.h"
 #include "render/RenderTargets.h"
+#include "render/SkyDome.h"
+#include "render/SunGlare.h"
 #include "render/View.h"
 #include "render/WorldBuffers.h"
 #include "simulation/ChaseCamera.h"

@@ -9,6 +9,7 @@
 #include "core/Texture.h"
 #include "core/UiTextures.h"
 #include "platform/Platform.h"
+#include "render/CarEffects.h"
 #include "render/Font.h"
 #include "render/RenderTargets.h"
 #include "render/Shaders.h"
@@ -191,5 +192,6 @@ bool InitRenderer() {
   if (g_LastGlError != GL_NO_ERROR) return false;
 
   CreateReflectionCubeMap();
+  LoadCarEffects();
   return BuildShaderPrograms() && complete;
 }

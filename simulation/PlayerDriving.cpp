@@ -3,11 +3,11 @@
 
 #include "core/Settings.h"
 #include "core/SoundApi.h"
-#include "core/StandIns.h"
 #include "core/VecMath.h"
 #include "physics/neRigidBody.h"
 #include "simulation/Awards.h"
 #include "simulation/Car.h"
+#include "simulation/ParticleEmitter.h"
 #include "simulation/PlayerUpdate.h"
 
 namespace {
@@ -148,15 +148,15 @@ void DriveSounds(const Car& car, const PlayerRunState& run) {
     sounds.SetGain(SoundId::Ambient, std::clamp(1.0f - 0.15f * car.speed, 0.0f, 1.0f));
 }
 
-void SetEmitter(EmitterInputs& emitter, float life, bool respawn) {
-  emitter.initialLife.store(life, std::memory_order_relaxed);
-  emitter.respawn.store(respawn ? 1u : 0u, std::memory_order_relaxed);
+void SetEmitter(ParticleEmitter& emitter, float life, bool respawn) {
+  emitter.initialLife = life;
+  emitter.respawn = respawn ? 1u : 0u;
 }
 
-void SetColour(EmitterInputs& emitter, float r, float g, float b) {
-  emitter.colour[0].store(r, std::memory_order_relaxed);
-  emitter.colour[1].store(g, std::memory_order_relaxed);
-  emitter.colour[2].store(b, std::memory_order_relaxed);
+void SetColour(ParticleEmitter& emitter, float r, float g, float b) {
+  emitter.colour[0] = r;
+  emitter.colour[1] = g;
+  emitter.colour[2] = b;
 }
 
 }  // namespace

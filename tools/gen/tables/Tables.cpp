@@ -6,6 +6,7 @@
 #include "core/CareerRecord.h"
 #include "core/Settings.h"
 #include "tools/datawrite/Bytes.h"
+#include "tools/datawrite/EffectWriter.h"
 #include "tools/gen/Generate.h"
 #include "tools/gen/cars/CarTables.h"
 
@@ -107,51 +108,17 @@ std::vector<uint8_t> CareerDefaults() {
   return BytesOf(career);
 }
 
-// The 24 values of an effect file, in file order.
-struct Effect {
-  int32_t count;
-  float maxSize;
-  std::array<float, 3> acceleration, velocityScale;
-  float fadeScale;
-  std::array<int32_t, 3> range;
-  std::array<float, 3> offset;
-  int32_t fadeModulus;
-  float fadeDivisor, fadeBase, sizeGrowth, initialSize, speedDecay, initialLife;
-  int32_t blendMode;  // 1 additive
-};
-
-std::vector<uint8_t> EffectFile(const Effect& e) {
-  ByteWriter out;
-  out.I32(e.count);
-  out.I32(e.blendMode);
-  out.F32(e.maxSize);
-  for (float v : e.acceleration) out.F32(v);
-  for (float v : e.velocityScale) out.F32(v);
-  out.F32(e.fadeScale);
-  for (int32_t v : e.range) out.I32(v);
-  for (float v : e.offset) out.F32(v);
-  out.I32(e.fadeModulus);
-  out.F32(e.fadeDivisor);
-  out.F32(e.fadeBase);
-  out.F32(e.sizeGrowth);
-  out.F32(e.initialSize);
-  out.F32(e.speedDecay);
-  out.F32(e.initialLife);
-  out.I32(e.blendMode);
-  return out.Take();
-}
-
 // Sizes are half-extents in world units for a car about 7 long. The launch
 // velocity adds the car's push (about 100 to 240) to the random part, so the
 // velocity scales keep a puff within a few units of its pipe or wheel.
 // Short hot flames: additive, fast, gone in a tenth of a second or two.
-constexpr Effect k_FirePipe{28, 0.42f, {0, 0.4f, 0}, {0.0009f, 0.0009f, 0.0009f}, 1.0f, {30, 30, 30},
+constexpr EffectDesc k_FirePipe{28, 0.42f, {0, 0.4f, 0}, {0.0009f, 0.0009f, 0.0009f}, 1.0f, {30, 30, 30},
                             {15, 10, 15}, 60, 600.0f, 0.09f, 0.012f, 0.16f, 0.02f, 1.0f, 1};
 // Exhaust smoke: grey puffs that grow, rise and drift for about a second.
-constexpr Effect k_SmokePipe{36, 1.1f, {0, 0.6f, 0}, {0.0006f, 0.0006f, 0.0006f}, 1.0f, {40, 30, 40},
+constexpr EffectDesc k_SmokePipe{36, 1.1f, {0, 0.6f, 0}, {0.0006f, 0.0006f, 0.0006f}, 1.0f, {40, 30, 40},
                              {20, 5, 20}, 40, 1000.0f, 0.02f, 0.018f, 0.22f, 0.012f, 1.0f, 0};
 // Dust at the wheels: wide, soft clouds thrown back along the ground.
-constexpr Effect k_Dust{40, 1.9f, {0, 0.35f, 0}, {0.0011f, 0.0007f, 0.0011f}, 1.0f, {60, 40, 60},
+constexpr EffectDesc k_Dust{40, 1.9f, {0, 0.35f, 0}, {0.0011f, 0.0007f, 0.0011f}, 1.0f, {60, 40, 60},
                         {30, 0, 30}, 50, 1200.0f, 0.018f, 0.035f, 0.45f, 0.01f, 1.0f, 0};
 
 bool Write(const std::string& path, const std::vector<uint8_t>& bytes) { return WriteFileBytes(path, bytes); }
@@ -160,7 +127,7 @@ bool Write(const std::string& path, const std::vector<uint8_t>& bytes) { return 
 bool MakeTables(const std::string& base) {
   return Write(base + "/menu.inf", BytesOf(k_DefaultSettings)) && Write(base + "/career.inf", CareerDefaults()) &&
          Write(base + "/cars.ini", CarsTable()) && Write(base + "/optica.ini", OpticsTable()) &&
-         Write(base + "/effects/firepipe.eff", EffectFile(k_FirePipe)) &&
-         Write(base + "/effects/smokepipe.eff", EffectFile(k_SmokePipe)) &&
-         Write(base + "/effects/dust.eff", EffectFile(k_Dust));
+         Write(base + "/effects/firepipe.eff", EncodeEffect(k_FirePipe)) &&
+         Write(base + "/effects/smokepipe.eff", EncodeEffect(k_SmokePipe)) &&
+         Write(base + "/effects/dust.eff", EncodeEffect(k_Dust));
 }

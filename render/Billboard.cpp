@@ -1,0 +1,41 @@
+#include "render/Billboard.h"
+
+#include "core/Gl.h"
+
+bool BillboardBasis(Vec3d eye, Vec3d centre, BillboardAxes& out) {
+  const Vec3d d = Vec3dNormalize(Vec3dSub(eye, centre));
+  const Vec3d up{0.0, 1.0, 0.0};
+  out.r = Vec3dCross(d, up);
+  out.u = Vec3dCross(d, out.r);
+  return Vec3dLength(out.r) > 0.0;
+}
+
+bool BillboardCorners(Vec3d eye, Vec3d centre, Vec3d size, BillboardCorner out[4]) {
+  BillboardAxes axes;
+  if (!BillboardBasis(eye, centre, axes)) return false;
+  const auto at = [&](const Vec3d& axis, double sign) {
+    return Vec3d{centre.x + sign * size.x * axis.x, centre.y + sign * size.y * axis.y,
+                 centre.z + sign * size.z * axis.z};
+  };
+  out[0] = {0.0f, 0.0f, at(axes.r, 1.0)};
+  out[1] = {1.0f, 0.0f, at(axes.u, -1.0)};
+  out[2] = {1.0f, 1.0f, at(axes.r, -1.0)};
+  out[3] = {0.0f, 1.0f, at(axes.u, 1.0)};
+  return true;
+}
+
+void DrawBillboard(float eyeX, float eyeY, float eyeZ, float centreX, float centreY, float centreZ, float sizeX,
+                   float sizeY, float sizeZ) {
+  BillboardCorner corners[4];
+  if (!BillboardCorners({eyeX, eyeY, eyeZ}, {centreX, centreY, centreZ}, {sizeX, sizeY, sizeZ}, corners)) return;
+  glBegin(GL_QUADS);
+  for (const BillboardCorner& c : corners) {
+    glTexCoord2f(c.s, c.t);
+    glVertex3d(c.position.x, c.position.y, c.position.z);
+  }
+  glEnd();
+}
+
+void DrawMarkerBillboard(float eyeX, float eyeY, float eyeZ, float centreX, float centreY, float centreZ, float size) {
+  DrawBillboard(eyeX, eyeY, eyeZ, centreX, centreY, centreZ, size, size, size);
+}

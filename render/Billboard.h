@@ -1,0 +1,33 @@
+// Camera-facing quads: the basis every sprite of the race is built on (the
+// particles, the lamp glows, the sun and the checkpoint marker), and the
+// textured quad of a lamp glow, the sun and the marker.
+//
+// The basis maths is pure (any thread); the drawing runs on the main thread
+// with a texture bound and the caller's blending, and changes no GL state.
+#pragma once
+
+#include "core/VecMath.h"
+
+// The two axes of a sprite at `centre` seen from `eye`: d = normalise(eye -
+// centre), r = d x up, u = d x r, r and u not normalised again, so a sprite
+// narrows as the eye rises above it. False (no sprite) when the eye stands
+// straight above or below the centre or on it, where r has no length.
+struct BillboardAxes {
+  Vec3d r, u;
+};
+bool BillboardBasis(Vec3d eye, Vec3d centre, BillboardAxes& out);
+
+// The four corners of the turned quad, each axis of the offsets scaled by its
+// own size: (0, 0) at centre + S∘r, (1, 0) at centre - S∘u, (1, 1) at
+// centre - S∘r, (0, 1) at centre + S∘u. False as BillboardBasis.
+struct BillboardCorner {
+  float s, t;
+  Vec3d position;
+};
+bool BillboardCorners(Vec3d eye, Vec3d centre, Vec3d size, BillboardCorner out[4]);
+
+// One GL_QUADS quad of BillboardCorners; nothing for a zero basis.
+void DrawBillboard(float eyeX, float eyeY, float eyeZ, float centreX, float centreY, float centreZ, float sizeX,
+                   float sizeY, float sizeZ);
+// The same with one size for all three axes.
+void DrawMarkerBillboard(float eyeX, float eyeY, float eyeZ, float centreX, float centreY, float centreZ, float size);

@@ -1,0 +1,81 @@
+// The drawing of a particle pool (declared with the pool in
+// simulation/ParticleEmitter.h). Main thread, race frame.
+#include <algorithm>
+#include <vector>
+
+#include "render/Billboard.h"
+#include "simulation/ParticleEmitter.h"
+
+namespace {
+
+struct ParticleVertex {
+  float x, y, z;
+  float s, t;
+  float r, g, b, a;
+};
+
+// One batch's vertices, six per particle: grown to the largest pool on its
+// first draw and reused by every later one, so a race frame allocates nothing.
+std::vector<ParticleVertex> g_ParticleBatch;
+
+}  // namespace
+
+int32_t ParticleEmitter::Draw(float originX, float originY, float originZ, float eyeX, float eyeY, float eyeZ,
+                              GLuint texture, float scale) const {
+  const size_t count = alive_.size();
+  if (count == 0) return 0;
+  if (g_ParticleBatch.size() < 6 * count) g_ParticleBatch.resize(6 * count);
+
+  const float red = colour[0], green = colour[1], blue = colour[2];
+  const Vec3d eye{eyeX, eyeY, eyeZ};
+  size_t used = 0;
+  for (size_t i = 0; i < count; ++i) {
+    // A particle without life has no alpha left: it would change no pixel.
+    if (!alive_[i] || !(life_[i] > 0.0f)) continue;
+    const Vec3d p{originX + position_[0][i], originY + position_[1][i], originZ + position_[2][i]};
+    BillboardAxes axes;
+    if (!BillboardBasis(eye, p, axes)) continue;
+    const double extent = static_cast<double>(size_[i]) * scale;
+    // Colour clamping is off in this renderer: a strong effect would
+    // otherwise brighten what lies behind it past its own colour.
+    const float alpha = std::min(life_[i], 1.0f);
+    const auto vertex = [&](const Vec3d& axis, double sign, float s, float t) {
+      g_ParticleBatch[used++] = {static_cast<float>(p.x + sign * extent * axis.x),
+                                 static_cast<float>(p.y + sign * extent * axis.y),
+                                 static_cast<float>(p.z + sign * extent * axis.z),
+                                 s, t, red, green, blue, alpha};
+    };
+    // The strip P - u, P + w, P - w, P + u as its two triangles.
+    vertex(axes.u, -1.0, 1.0f, 0.0f);
+    vertex(axes.r, 1.0, 0.0f, 0.0f);
+    vertex(axes.r, -1.0, 1.0f, 1.0f);
+    vertex(axes.r, -1.0, 1.0f, 1.0f);
+    vertex(axes.r, 1.0, 0.0f, 0.0f);
+    vertex(axes.u, 1.0, 0.0f, 1.0f);
+  }
+  if (used == 0) return 0;
+
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, effect_.blendMode == 1 ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  glEnableClientState(GL_COLOR_ARRAY);
+  const ParticleVertex* first = g_ParticleBatch.data();
+  glVertexPointer(3, GL_FLOAT, sizeof(ParticleVertex), &first->x);
+  glTexCoordPointer(2, GL_FLOAT, sizeof(ParticleVertex), &first->s);
+  glColorPointer(4, GL_FLOAT, sizeof(ParticleVertex), &first->r);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(used));
+  glDisableClientState(GL_COLOR_ARRAY);
+  glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+  glDisableClientState(GL_VERTEX_ARRAY);
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glEnable(GL_CULL_FACE);
+  glDepthMask(GL_TRUE);
+  return static_cast<int32_t>(used / 6);
+}
