@@ -1,0 +1,125 @@
+// Particles and the sun's visibility test on a real driver (Xvfb, Mesa).
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/Gl.h"
+#include "render/CourseMarkers.h"
+#include "render/RaceFrame.h"
+#include "render/RenderTargets.h"
+#include "render/SunGlare.h"
+#include "render/View.h"
+#include "simulation/Handover.h"
+#include "simulation/ParticleEmitter.h"
+#include "tests/support/RaceRendererGl.h"
+#include "tools/datawrite/EffectWriter.h"
+
+namespace {
+
+constexpr int k_Width = 800, k_Height = 600;
+
+class EffectsGl : public RaceRendererGl {
+ protected:
+  static void SetUpTestSuite() {
+    RaceRendererGl::SetUpTestSuite();
+    if (HasFatalFailure()) return;
+    const std::vector<uint8_t> white(4 * 4 * 4, 255);
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
+  }
+  static void TearDownTestSuite() {
+    glDeleteTextures(1, &white_);
+    RaceRendererGl::TearDownTestSuite();
+  }
+
+  // The scene target with its depth, cleared, and a camera at `eye` looking at `centre`.
+  void BeginScene(const neV3& eye, const neV3& centre) {
+    glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, g_SceneFbo);
+    glFramebufferTexture2DEXT(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_RECTANGLE_ARB,
+                              g_FinalSceneTex, 0);
+    glFramebufferRenderbufferEXT(GL_FRAMEBUFFER_EXT, GL_DEPTH_ATTACHMENT_EXT, GL_RENDERBUFFER_EXT, g_SceneDepthRb);
+    ASSERT_EQ(glCheckFramebufferStatusEXT(GL_FRAMEBUFFER_EXT), GLenum(GL_FRAMEBUFFER_COMPLETE_EXT));
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    g_RenderCamEye = eye;
+    g_RenderCamCentre = centre;
+    g_RenderCamUp = neV3(0, 1, 0);
+    g_FarPlane = g_RaceFarPlane;
+    SetViewportAndProjection(k_Width, k_Height);
+    gluLookAt(eye.x, eye.y, eye.z, centre.x, centre.y, centre.z, 0, 1, 0);
+  }
+
+  static std::vector<uint8_t> Pixels() {
+    std::vector<uint8_t> pixels(4 * k_Width * k_Height);
+    glReadPixels(0, 0, k_Width, k_Height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+  }
+  static int Red(const std::vector<uint8_t>& pixels, int x, int y) { return pixels[4 * (y * k_Width + x)]; }
+
+  static GLuint white_;
+};
+
+GLuint EffectsGl::white_ = 0;
+
+// A small additive puff: every particle reborn at its origin on the first step.
+EffectValues Puff() {
+  const EffectDesc desc{16, 2.0f, {0, 0, 0}, {0.0f, 0.0f, 0.0f}, 1.0f, {1, 1, 1}, {0, 0, 0}, 10, 100.0f, 0.05f, 0.0f,
+                        0.5f, 0.0f, 1.0f, 1};
+  EffectValues values;
+  const std::vector<uint8_t> bytes = EncodeEffect(desc);
+  EXPECT_TRUE(ParseEffect(bytes.data(), bytes.size(), values));
+  return values;
+}
+
+}  // namespace
+
+TEST_F(EffectsGl, AnEmitterLightsPixelsAroundItsOriginAndDeadParticlesNone) {
+  ParticleEmitter emitter;
+  emitter.Set(Puff());
+  emitter.Update(0.0f, 0, 0, 0);
+  // The origin lies 20 ahead of the eye, in the middle of the screen.
+  BeginScene({0, 2, 20}, {0, 2, 0});
+  EXPECT_EQ(emitter.Draw(0, 2, 0, 0, 2, 20, white_, 1.0f), 16);
+  const std::vector<uint8_t> lit = Pixels();
+  EXPECT_GT(Red(lit, k_Width / 2, k_Height / 2), 200);
+  EXPECT_EQ(Red(lit, 40, 40), 0);
+  EXPECT_EQ(Red(lit, k_Width / 2 + 150, k_Height / 2), 0);
+
+  emitter.respawn = 0u;
+  for (int frame = 0; frame < 100; ++frame) emitter.Update(10.0f, 0, 0, 0);
+  BeginScene({0, 2, 20}, {0, 2, 0});
+  const std::vector<uint8_t> before = Pixels();
+  EXPECT_EQ(emitter.Draw(0, 2, 0, 0, 2, 20, white_, 1.0f), 0);
+  EXPECT_EQ(Pixels(), before);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+}
+
+TEST_F(EffectsGl, TheSunIsSeenInOpenSkyAndHiddenBehindANearQuad) {
+  ASSERT_NE(g_SunQuery, 0u);
+  g_LightPosition[0] = 0.0f, g_LightPosition[2] = -3000.0f;
+  // Looking at the sun: up and far ahead.
+  BeginScene({0, 0, 0}, {0, 1500, -1000});
+  DrawSunGlare();
+  EXPECT_GT(g_SunQuerySamples, 0u);
+
+  BeginScene({0, 0, 0}, {0, 1500, -1000});
+  // A wall of depth between the eye and the sun, drawn into depth only.
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glBegin(GL_QUADS);
+  glVertex3f(-100, -100, -50);
+  glVertex3f(100, -100, -50);
+  glVertex3f(100, 200, -50);
+  glVertex3f(-100, 200, -50);
+  glEnd();
+  glEnable(GL_CULL_FACE);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  DrawSunGlare();
+  EXPECT_EQ(g_SunQuerySamples, 0u);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+}
