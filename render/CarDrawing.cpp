@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/CarModels.h"
+#include "core/DrawStats.h"
 #include "core/Gl.h"
 #include "core/MeshModel.h"
 #include "core/Settings.h"
@@ -222,9 +223,14 @@ void DrawCarGlass() {
 }
 
 void DrawCarEffectsPass() {
-  if (g_ParticlesOn != 0) DrawCarEffects();
+  if (g_ParticlesOn != 0)
+    DrawCarEffects();
+  else
+    g_CarEffectParticlesDrawn = 0;
+  MarkFrameStep("car_effects");
   const bool notStarted = g_RaceNotStarted.load(std::memory_order_relaxed) != 0;
   if (!notStarted && g_RaceFinished.load(std::memory_order_acquire) == 0) DrawCourseMarkers();
+  MarkFrameStep("course_markers");
   for (int32_t slot = 0; slot < k_CarCount; ++slot) {
     g_FlareVehicleMatrix = g_RenderCarMatrix[slot];
     const float* m = g_FlareVehicleMatrix.m;
@@ -232,6 +238,7 @@ void DrawCarEffectsPass() {
     const Vector3 forward = length > 0.0f ? Vector3(m[0] / length, m[1] / length, m[2] / length) : Vector3(1, 0, 0);
     DrawVehicleLightFlares(forward, slot);
   }
+  MarkFrameStep("light_flares");
 }
 
 void DrawPartPositions(const MeshModel* model, const Matrix4& placement) {

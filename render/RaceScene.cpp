@@ -234,8 +234,10 @@ void RenderRaceScene() {
   AttachSceneTexture(g_FinalSceneTex);
   glClear(GL_COLOR_BUFFER_BIT);
   DrawSky(screen.width, screen.height);
+  MarkFrameStep("sky");
   CompositeSceneImages(static_cast<float>(screen.width), static_cast<float>(screen.height));
+  MarkFrameStep("composite");
   DrawRaceCars(k_CarPassEffects);
   DrawSunGlare();
-  MarkFrameStep("sky_composite_effects");
+  MarkFrameStep("sun_glare");
 }

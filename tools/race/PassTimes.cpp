@@ -19,7 +19,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int32_t k_MaxSteps = 16;
+constexpr int32_t k_MaxSteps = 24;
 
 struct StepTotals {
   const char* name = nullptr;

@@ -20,6 +20,7 @@
 #include "simulation/RaceFinish.h"
 #include "simulation/TracksideObjects.h"
 #include "tools/autopilot/Autopilot.h"
+#include "tools/race/EffectFigures.h"
 #include "tools/race/LapWatch.h"
 #include "tools/race/PassTimes.h"
 #include "tools/race/RamScene.h"
@@ -72,15 +73,6 @@ uint32_t SeedSeconds() { return g_SeedSeconds; }
 
 double MsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double ResidentMb() {
-  long pages = 0, resident = 0;
-  FILE* statm = std::fopen("/proc/self/statm", "r");
-  if (!statm) return 0.0;
-  if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
-  std::fclose(statm);
-  return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 // Enters a phase, which is progress; quits the game there when the command
@@ -290,6 +282,15 @@ void DriveStep() {
 
 }  // namespace
 
+double ResidentMb() {
+  long pages = 0, resident = 0;
+  FILE* statm = std::fopen("/proc/self/statm", "r");
+  if (!statm) return 0.0;
+  if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+  std::fclose(statm);
+  return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
 void InstallRaceClocks(const RaceOptions& options) {
   g_SeedSeconds = options.seed;
   PlatformSetWallClock(SeedSeconds);
@@ -330,15 +331,19 @@ bool RaceRunFrame() {
     const bool timed =
         g_Run.options.passTimes && racing &&
         StepTimedFrame(g_Run.raceSeconds, g_Run.options.raceSeconds, g_Run.options.frameMs);
+    const bool stepsTimed = !timed && g_Run.options.stepMedians && racing;
     if (timed) BeginTimedSteps();
+    if (stepsTimed) BeginStepMedianFrame();
     RaceShowDrawFrame(g_Run.raceSeconds);
     if (timed) EndTimedSteps();
+    if (stepsTimed) EndStepMedianFrame();
   } else {
     TakeRaceFrameHandover();
   }
   if (racing) {
     AdvanceRaceTime();
     ObserveRaceFrame(g_Run.raceSeconds, g_Run.options.draw);
+    if (g_Run.options.particleWatch) WatchParticles(g_Run.raceSeconds);
   }
   // The frame that ends the race lets the worker start no further tick: the
   // number of ticks a race runs, and all the state they leave, never depends

@@ -26,5 +26,7 @@ struct RacingTime {
 RacingTime RaceRunRacingTime();
 // Milliseconds since --quit-in posted its quit; negative when it has not.
 double RaceRunMsSinceQuit();
+// The process's resident memory in MB.
+double ResidentMb();
 // The cycles finished so far, in order.
 const std::vector<CycleRecord>& RaceRunCycles();

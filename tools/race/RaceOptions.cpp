@@ -86,8 +86,10 @@ const char* const k_RaceUsage =
     "                     [--frame-ms F] [--quit-in loading|bake|race|pause|leaving]\n"
     "                     [--draw] [--shot FILE@SECONDS]... [--hud-shots DIR] [--brake-at S]\n"
     "                     [--camera-check] [--pass-times] [--shadow 0..3] [--reflection 0..2]\n"
-    "                     [--particles 0|1] [--motion-blur 0|1]\n"
-    "                     [--laps L] [--rating R] [--flip-at S] [--trace S] [--ram-scene]\n"
+    "                     [--particles 0|1] [--motion-blur 0|1] [--step-medians] [--particle-watch]
+"
+    "                     [--laps L] [--rating R] [--flip-at S] [--trace S] [--ram-scene]
+"
     "Run it from the folder that holds base/, under an X display.\n";
 
 const char* RacePhaseName(RacePhase phase) { return k_PhaseNames[size_t(phase)]; }
@@ -97,6 +99,11 @@ bool ParseRaceOptions(const std::vector<std::string>& args, RaceOptions& options
     const std::string& name = args[i];
     if (name == "--pass-times") {
       options.passTimes = options.draw = true;
+      continue;
+    }
+    if (name == "--step-medians" || name == "--particle-watch") {
+      (name == "--step-medians" ? options.stepMedians : options.particleWatch) = true;
+      options.draw = true;
       continue;
     }
     bool* flag = name == "--restart"        ? &options.restart

@@ -39,6 +39,12 @@ struct RaceOptions {
   // --pass-times: drawn, and the race's last frames time each step of the
   // race frame, bounded by glFinish.
   bool passTimes = false;
+  // --step-medians: drawn, and every racing frame times each step of the race
+  // frame, bounded by glFinish; the medians are printed at the end.
+  bool stepMedians = false;
+  // --particle-watch: drawn, and a line each race minute with the particles
+  // drawn, the particle pools' sizes and the process's resident memory.
+  bool particleWatch = false;
   // The settings levels of the run; -1 keeps the game's first-start value.
   int32_t shadowDetail = -1;       // --shadow 0..3
   int32_t reflectionQuality = -1;  // --reflection 0..2

@@ -12,6 +12,7 @@
 #include "app/Startup.h"
 #include "core/Settings.h"
 #include "simulation/Handover.h"
+#include "tools/race/EffectFigures.h"
 #include "tools/race/RaceDriver.h"
 #include "tools/race/RaceFigures.h"
 #include "tools/race/PassTimes.h"
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
 
   if (options.quit) std::printf("quit_ms=%.0f\n", RaceRunMsSinceQuit());
   if (options.passTimes) std::printf("%s", PassTimesReport(DrawnFrameMs()).c_str());
+  if (options.stepMedians) std::printf("%s", StepMediansReport().c_str());
   const bool saved = UserFilesSaved(documents);
   std::printf("user_files=%s\n", saved ? "saved" : "missing");
   std::printf("%s", RaceShowLines(options).c_str());

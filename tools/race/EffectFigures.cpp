@@ -1,0 +1,89 @@
+#include "tools/race/EffectFigures.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "core/DrawStats.h"
+#include "core/Gl.h"
+#include "render/CarEffects.h"
+#include "simulation/ParticleEmitter.h"
+#include "tools/race/RaceDriver.h"
+#include "tools/race/RaceFigures.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct StepSamples {
+  const char* name;
+  std::vector<double> ms;
+};
+
+std::vector<StepSamples> g_Steps;
+std::vector<double> g_ParticlesPerFrame;
+Clock::time_point g_StepStart;
+int32_t g_WatchedMinute = 0;
+int32_t g_MostDrawnThisMinute = 0;
+
+void EndStep(const char* name) {
+  glFinish();
+  const Clock::time_point now = Clock::now();
+  auto step = std::find_if(g_Steps.begin(), g_Steps.end(),
+                           [&](const StepSamples& s) { return std::strcmp(s.name, name) == 0; });
+  if (step == g_Steps.end()) step = g_Steps.insert(g_Steps.end(), StepSamples{name, {}});
+  step->ms.push_back(std::chrono::duration<double, std::milli>(now - g_StepStart).count());
+  g_StepStart = Clock::now();
+}
+
+template <size_t N>
+void AddPools(const ParticleEmitter (&emitters)[N], int64_t& pool, int64_t& room) {
+  for (const ParticleEmitter& emitter : emitters) {
+    pool += emitter.Count();
+    room += static_cast<int64_t>(emitter.Capacity());
+  }
+}
+
+}  // namespace
+
+void BeginStepMedianFrame() {
+  glFinish();
+  g_StepStart = Clock::now();
+  g_FrameStepProbe = EndStep;
+}
+
+void EndStepMedianFrame() {
+  EndStep("hud");
+  g_FrameStepProbe = nullptr;
+  g_ParticlesPerFrame.push_back(g_CarEffectParticlesDrawn);
+}
+
+std::string StepMediansReport() {
+  std::string report;
+  char line[256];
+  for (const StepSamples& step : g_Steps) {
+    std::snprintf(line, sizeof line, "steps step=%s median_ms=%.3f p90_ms=%.3f frames=%zu\n", step.name,
+                  Percentile(step.ms, 0.5), Percentile(step.ms, 0.9), step.ms.size());
+    report += line;
+  }
+  std::snprintf(line, sizeof line, "steps particles_median=%.0f particles_max=%.0f\n",
+                Percentile(g_ParticlesPerFrame, 0.5), Percentile(g_ParticlesPerFrame, 1.0));
+  return report + line;
+}
+
+void WatchParticles(double raceSeconds) {
+  g_MostDrawnThisMinute = std::max(g_MostDrawnThisMinute, g_CarEffectParticlesDrawn);
+  const int32_t minute = static_cast<int32_t>(raceSeconds / 60.0);
+  if (minute <= g_WatchedMinute) return;
+  g_WatchedMinute = minute;
+  int64_t pool = 0, room = 0;
+  AddPools(g_ExhaustFireEmitters, pool, room);
+  AddPools(g_ExhaustSmokeEmitters, pool, room);
+  AddPools(g_WheelDustEmitters, pool, room);
+  std::printf("particles minute=%d drawn_max=%d pool=%lld room=%lld rss_mb=%.1f\n", minute, g_MostDrawnThisMinute,
+              static_cast<long long>(pool), static_cast<long long>(room), ResidentMb());
+  std::fflush(stdout);
+  g_MostDrawnThisMinute = 0;
+}
