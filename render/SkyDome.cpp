@@ -68,6 +68,7 @@ void DrawSkyDome(float brightness) {
   CloudLayer(k_LowCloudRadius, k_LowCloudDrift * c);
 
   glDisable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ZERO);
   glMatrixMode(GL_TEXTURE);
   glLoadIdentity();
   glMatrixMode(GL_MODELVIEW);

@@ -83,6 +83,7 @@ void DrawSunGlare() {
   glDepthMask(GL_TRUE);
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ZERO);
   glEnable(GL_CULL_FACE);
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
   RaceProjection(g_RaceFarPlane);

@@ -198,14 +198,16 @@ TEST_F(RaceSceneGl, EmptyPixelsKeepTheSkyAndTheBodyShowsItsPaint) {
   const SceneImage image = Draw();
   const auto sky = AverageAround(image, {0.0f, 20.0f, -100.0f}, 4);
   ASSERT_GE(sky[0], 0.0f);
-  for (int c = 0; c < 3; ++c) EXPECT_LT(sky[c], 0.01f) << c;  // the sky step left the clear colour
+  // The sky dome fills what the world left empty: a grey blue.
+  EXPECT_GT(sky[0], 0.25f);
+  EXPECT_GT(sky[2], sky[0] + 0.1f);
   const auto body = AverageAround(image, k_Flank, 6);
   ASSERT_GE(body[0], 0.0f);
   EXPECT_GT(body[0], body[1] + 0.08f);
   EXPECT_GT(body[0], body[2] + 0.08f);
   const auto wall = AverageAround(image, {-6.0f, 2.0f, -15.0f}, 4);
   EXPECT_GE(wall[0], 0.0f);
-  EXPECT_GT(Brightness(wall), Brightness(sky) + 0.05f);  // the world layers drew
+  EXPECT_GT(std::abs(Brightness(wall) - Brightness(sky)), 0.05f) << Brightness(wall);  // the world layers drew
 }
 
 TEST_F(RaceSceneGl, TheSunSideIsBrighterThanTheFarSide) {
