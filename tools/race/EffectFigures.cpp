@@ -25,16 +25,25 @@ struct StepSamples {
 std::vector<StepSamples> g_Steps;
 std::vector<double> g_ParticlesPerFrame;
 Clock::time_point g_StepStart;
+bool g_DustThisFrame = false;  // some car's wheels throw dust in the frame being timed
 int32_t g_WatchedMinute = 0;
 int32_t g_MostDrawnThisMinute = 0;
+
+void AddSample(const char* name, double ms) {
+  auto step = std::find_if(g_Steps.begin(), g_Steps.end(),
+                           [&](const StepSamples& s) { return std::strcmp(s.name, name) == 0; });
+  if (step == g_Steps.end()) step = g_Steps.insert(g_Steps.end(), StepSamples{name, {}});
+  step->ms.push_back(ms);
+}
 
 void EndStep(const char* name) {
   glFinish();
   const Clock::time_point now = Clock::now();
-  auto step = std::find_if(g_Steps.begin(), g_Steps.end(),
-                           [&](const StepSamples& s) { return std::strcmp(s.name, name) == 0; });
-  if (step == g_Steps.end()) step = g_Steps.insert(g_Steps.end(), StepSamples{name, {}});
-  step->ms.push_back(std::chrono::duration<double, std::milli>(now - g_StepStart).count());
+  const double ms = std::chrono::duration<double, std::milli>(now - g_StepStart).count();
+  AddSample(name, ms);
+  // The car effects apart by whether wheels were throwing dust: skidding and
+  // launching frames against steady driving.
+  if (std::strcmp(name, "car_effects") == 0) AddSample(g_DustThisFrame ? "car_effects_dust" : "car_effects_no_dust", ms);
   g_StepStart = Clock::now();
 }
 
@@ -49,6 +58,8 @@ void AddPools(const ParticleEmitter (&emitters)[N], int64_t& pool, int64_t& room
 }  // namespace
 
 void BeginStepMedianFrame() {
+  g_DustThisFrame = false;
+  for (const ParticleEmitter& dust : g_WheelDustEmitters) g_DustThisFrame = g_DustThisFrame || dust.respawn != 0u;
   glFinish();
   g_StepStart = Clock::now();
   g_FrameStepProbe = EndStep;
