@@ -54,6 +54,13 @@ TEST(RaceOptions, DefaultsAndEveryOption) {
   EXPECT_EQ(levels.reflectionQuality, 0);
   EXPECT_EQ(levels.particles, 0);
   EXPECT_EQ(levels.motionBlur, 1);
+
+  for (const char* option : {"--step-medians", "--particle-watch"}) {
+    RaceOptions effects;
+    ASSERT_TRUE(Parse({option}, effects)) << option;
+    EXPECT_TRUE(effects.draw) << option;
+    EXPECT_NE(effects.stepMedians, effects.particleWatch) << option;
+  }
 }
 
 TEST(RaceOptions, RefusesWhatItCannotRun) {

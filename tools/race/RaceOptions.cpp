@@ -86,10 +86,8 @@ const char* const k_RaceUsage =
     "                     [--frame-ms F] [--quit-in loading|bake|race|pause|leaving]\n"
     "                     [--draw] [--shot FILE@SECONDS]... [--hud-shots DIR] [--brake-at S]\n"
     "                     [--camera-check] [--pass-times] [--shadow 0..3] [--reflection 0..2]\n"
-    "                     [--particles 0|1] [--motion-blur 0|1] [--step-medians] [--particle-watch]
-"
-    "                     [--laps L] [--rating R] [--flip-at S] [--trace S] [--ram-scene]
-"
+    "                     [--particles 0|1] [--motion-blur 0|1] [--step-medians] [--particle-watch]\n"
+    "                     [--laps L] [--rating R] [--flip-at S] [--trace S] [--ram-scene]\n"
     "Run it from the folder that holds base/, under an X display.\n";
 
 const char* RacePhaseName(RacePhase phase) { return k_PhaseNames[size_t(phase)]; }
