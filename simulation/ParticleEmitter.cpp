@@ -1,9 +1,5 @@
 #include "simulation/ParticleEmitter.h"
 
-#include <cmath>
-#include <iterator>
-
-#include "core/ByteReader.h"
 #include "core/FileBytes.h"
 #include "core/Random.h"
 #include "core/VecMath.h"
@@ -14,45 +10,10 @@ ParticleEmitter g_WheelDustEmitters[8];
 
 namespace {
 
-bool AllFinite(const float* values, size_t count) {
-  for (size_t i = 0; i < count; ++i)
-    if (!std::isfinite(values[i])) return false;
-  return true;
-}
-
 // "mod" keeps the sign of the left side; r is never negative here.
 int32_t RandomMod(uint32_t& state, int32_t modulus) { return NextRand(state) % modulus; }
 
 }  // namespace
-
-bool ParseEffect(const uint8_t* bytes, size_t size, EffectValues& out) {
-  if (!bytes || size < k_EffectFileBytes) return false;
-  ByteReader in(bytes, k_EffectFileBytes);
-  EffectValues e;
-  float tail[6];
-  const bool read = in.I32(e.count) && in.I32(e.blendMode) && in.Floats(&e.maxSize, 1) &&
-                    in.Floats(e.acceleration, 3) && in.Floats(e.velocityScale, 3) && in.Floats(&e.fadeScale, 1) &&
-                    in.I32(e.range[0]) && in.I32(e.range[1]) && in.I32(e.range[2]) && in.Floats(e.offset, 3) &&
-                    in.I32(e.fadeModulus) && in.Floats(tail, 6) && in.I32(e.blendMode);
-  if (!read) return false;
-  e.fadeDivisor = tail[0];
-  e.fadeBase = tail[1];
-  e.sizeGrowth = tail[2];
-  e.initialSize = tail[3];
-  e.speedDecay = tail[4];
-  e.initialLife = tail[5];
-
-  if (e.count < 1 || e.count > k_MaxParticles || e.fadeModulus < 1 || e.fadeDivisor == 0.0f) return false;
-  for (int32_t r : e.range)
-    if (r < 1) return false;
-  const float scalars[] = {e.maxSize, e.fadeScale, e.fadeBase, e.sizeGrowth, e.initialSize, e.speedDecay,
-                           e.initialLife, e.fadeDivisor};
-  if (!AllFinite(scalars, std::size(scalars)) || !AllFinite(e.acceleration, 3) || !AllFinite(e.velocityScale, 3) ||
-      !AllFinite(e.offset, 3))
-    return false;
-  out = e;
-  return true;
-}
 
 int32_t ParticleSteps(float tick) {
   int32_t n = FloatToInt(0.4f * tick);

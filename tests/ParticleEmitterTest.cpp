@@ -67,6 +67,7 @@ TEST(ParticleEmitter, UnusableFilesGiveAnEmptyEmitter) {
       {"fade divisor 0", [](EffectDesc& e) { e.fadeDivisor = 0.0f; }},
       {"NaN size growth", [](EffectDesc& e) { e.sizeGrowth = NAN; }},
       {"infinite acceleration", [](EffectDesc& e) { e.acceleration[0] = INFINITY; }},
+      {"a fade past the float range", [](EffectDesc& e) { e.fadeDivisor = 1e-38f; }},
   };
   for (const Case& c : cases) {
     EffectDesc desc = SmallEffect();

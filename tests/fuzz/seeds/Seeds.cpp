@@ -118,6 +118,8 @@ int main(int argc, char** argv) {
   ok &= CopyGenerated(base, "optica.ini", top, "tables") && CopyGenerated(base, "cars.ini", top, "tables");
   ok &= CopyGenerated(base, "menu.inf", top, "settings") && CopyGenerated(base, "career.inf", top, "career");
   ok &= CopyGenerated(base, "font1.ini", top, "fontwidths") && CopyGenerated(base, "font2.ini", top, "fontwidths");
+  for (const char* effect : {"effects/firepipe.eff", "effects/smokepipe.eff", "effects/dust.eff"})
+    ok &= CopyGenerated(base, effect, top, "effect");
   ok &= WriteShaderSeeds(base / "shaders", fs::path(top) / "shaderinclude");
   return ok ? 0 : 1;
 }
