@@ -31,7 +31,7 @@ career_i32() {  # the career file's 32-bit integer at byte offset $1
 # Regions as WxH+X+Y, Y from the top of the 800 x 600 screen.
 title_region=420x80+0+0       # every menu screen's title
 bars=150x80+480+85            # the garage's stat and bonus bars
-bands_top=160x40+520+5        # the top band where the race shows none (the HUD leaves it free)
+bands_top=160x40+520+5        # the top band where the race shows its sky (the HUD leaves it free)
 plates=420x60+170+330         # the pause screen's three plates in a row
 dialog=560x90+120+250         # the new-show question
 
@@ -52,14 +52,15 @@ wait_for() {
     sleep 0.25
   done
 }
-# Waits until region $2 of a new shot $1 is dark (the race draws no bands);
-# fails with $3 after $4 s.
-wait_dark() {
+# Waits until region $2 of a new shot $1 shows the race's sky: grey blue,
+# red and green alike, where every menu band is teal; fails with $3 after $4 s.
+wait_sky() {
   local name=$1 region=$2 what=$3 limit=$4 waited=$SECONDS
   while :; do
     alive
     shot "$name"
-    is "$(convert "$work/$name.png" -crop "$region" +repage -format '%[fx:mean]' info:) < 0.03" &&
+    is "$(convert "$work/$name.png" -crop "$region" +repage \
+      -format '%[fx:mean.b - mean.r > 0.15 && abs(mean.r - mean.g) < 0.03 ? 1 : 0]' info:) == 1" &&
       { keep "$name"; return; }
     [ $((SECONDS - waited)) -gt "$limit" ] && fail "$what"
     sleep 0.25
@@ -88,14 +89,14 @@ key_to Return career_new new_show "$dialog" 0.05 "NEW SHOW did not ask to overwr
 key_to Return new_show garage "$bars" 0.05 "Yes did not open the garage"
 key_to Return garage championship "$title_region" 0.05 "CHAMPIONSHIP did not open the championship"
 key_to Return championship select_track "$title_region" 0.05 "Continue did not open the track choice"
-# The loading screen may pass between two shots; the race has no bands.
+# The loading screen may pass between two shots; the race shows its sky.
 press Return
-wait_dark race "$bands_top" "Race! never brought the race up" 120
+wait_sky race "$bands_top" "Race! never brought the race up" 120
 
 # Pause and back.
 key_to Escape race pause "$plates" 0.05 "Esc did not pause the race"
 press Escape
-wait_dark race_again "$bands_top" "Esc did not take the pause away" 30
+wait_sky race_again "$bands_top" "Esc did not take the pause away" 30
 alive
 
 [ "$(career_i32 208)" = 0 ] || fail "the new show did not start the career afresh (races $(career_i32 208))"
