@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "tools/gen/world/RoadNetwork.h"
 #include "tools/gen/world/WorldPlan.h"
 
 namespace {
@@ -17,35 +18,37 @@ float OffCellBorder(float c) {
   return c;
 }
 
+// Objects off the asphalt and kerbs of every road (but the side roads a
+// course closes off), apart from each other, on level ground and clear of
+// the start grid.
+constexpr float k_OffTheRoad = 9.5f;
+
 class Layout {
  public:
   explicit Layout(const Course& course) : course_(course) {}
 
-  void Place(int type, GenVec at, GenVec xAxis, float footRadius) {
+  void Place(int type, GenVec at, GenVec xAxis, float footRadius, bool acrossARoad = false) {
     if (static_cast<int>(objects_.size()) >= k_MaxLayoutObjects) return;
     at.x = OffCellBorder(at.x);
     at.z = OffCellBorder(at.z);
     GenVec flat{at.x - course_.start.x, 0, at.z - course_.start.z};
     if (Length(flat) < 35.0f) return;  // the start grid stays clear
     if (!TerrainLevel(at.x - footRadius, at.z - footRadius, at.x + footRadius, at.z + footRadius)) return;
+    if (!acrossARoad && DistanceToRoads(at) < k_OffTheRoad) return;
+    for (size_t k = 0; k < objects_.size(); ++k) {
+      GenVec apart{objects_[k].foot.x - at.x, 0, objects_[k].foot.z - at.z};
+      if (Length(apart) < 0.6f * (footRadius + radii_[k])) return;
+    }
     objects_.push_back({type, OnTerrain(at.x, at.z), YawOf(xAxis)});
+    radii_.push_back(footRadius);
   }
   std::vector<PlacedObject> Take() { return std::move(objects_); }
 
  private:
   const Course& course_;
   std::vector<PlacedObject> objects_;
+  std::vector<float> radii_;
 };
-
-// The directions of the roads leaving a junction.
-std::vector<GenVec> ArmsOf(int i, int j) {
-  std::vector<GenVec> arms;
-  if (HasRoadAlongX(i, j)) arms.push_back({1, 0, 0});
-  if (HasRoadAlongX(i - 1, j)) arms.push_back({-1, 0, 0});
-  if (HasRoadAlongZ(i, j)) arms.push_back({0, 0, 1});
-  if (HasRoadAlongZ(i, j - 1)) arms.push_back({0, 0, -1});
-  return arms;
-}
 
 // A line of objects across a side road, just beyond the junction.
 void BlockArm(Layout& layout, GenVec node, GenVec arm, int style) {
@@ -53,17 +56,18 @@ void BlockArm(Layout& layout, GenVec node, GenVec arm, int style) {
   GenVec mouth = node + arm * 10.5f;
   switch (style % 4) {
     case 0:
-      for (float s : {-5.7f, -1.9f, 1.9f, 5.7f}) layout.Place(7 + (style / 4) % 2, mouth + across * s, across, 2.5f);
+      for (float s : {-5.7f, -1.9f, 1.9f, 5.7f})
+        layout.Place(7 + (style / 4) % 2, mouth + across * s, across, 2.5f, true);
       break;
     case 1:
-      for (float s : {-5.2f, -1.75f, 1.75f, 5.2f}) layout.Place(9, mouth + across * s, across, 2.5f);
+      for (float s : {-5.2f, -1.75f, 1.75f, 5.2f}) layout.Place(9, mouth + across * s, across, 2.5f, true);
       break;
     case 2:
       for (float s : {-5.6f, -2.8f, 0.0f, 2.8f, 5.6f})
-        layout.Place(18 + (style / 4) % 3, mouth + across * s, across, 1.5f);
+        layout.Place(18 + (style / 4) % 3, mouth + across * s, across, 1.5f, true);
       break;
     default:
-      for (float s : {-5.0f, 0.0f, 5.0f}) layout.Place(21 + (style / 4) % 3, mouth + across * s, across, 3.0f);
+      for (float s : {-5.0f, 0.0f, 5.0f}) layout.Place(21 + (style / 4) % 3, mouth + across * s, across, 3.0f, true);
       break;
   }
 }
@@ -105,6 +109,29 @@ void Roadside(Layout& layout, GenVec a, GenVec b, int theme, int side) {
   }
 }
 
+// On the outside of a bend, where a car that runs wide ends up: barriers with
+// a sign post at each end round the fast bends, crates and drums at the tight
+// ones.
+void OutsideOfBend(Layout& layout, const PathPiece& bend, int style) {
+  const float radius = 1 / std::fabs(bend.curvature), outward = bend.curvature > 0 ? -1.0f : 1.0f;
+  const bool fast = radius >= 70;
+  const float spacing = fast ? 7.0f : 5.0f, lateral = fast ? 10.5f : 11.0f;
+  const int count = std::max(1, static_cast<int>(bend.length / spacing));
+  for (int k = 0; k <= count; ++k) {
+    const float s = bend.length * k / count;
+    const float heading = bend.HeadingAt(s);
+    const GenVec along = HeadingVector(heading), out = RightOfHeading(heading) * outward;
+    const GenVec at = bend.At(s) + out * lateral;
+    if (fast) {
+      const bool post = k == 0 || k == count;
+      layout.Place(post ? style % 3 : 7 + style % 2, at, post ? out * -1.0f : along, post ? 1.5f : 2.0f);
+    } else {
+      constexpr int k_Tight[] = {12, 13, 18, 19, 20, 12};
+      layout.Place(k_Tight[(k + style) % std::size(k_Tight)], at, along, 1.2f);
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<PlacedObject> LayoutFor(const Course& course, int courseIndex) {
@@ -112,22 +139,33 @@ std::vector<PlacedObject> LayoutFor(const Course& course, int courseIndex) {
   const size_t n = course.nodes.size();
   for (size_t k = 0; k < n; ++k) {
     const CourseNode& node = course.nodes[k];
-    GenVec p = NodePosition(node.i, node.j);
+    const RoadNode& junction = RoadNodes()[node.node];
+    const GenVec p = junction.position;
     int style = static_cast<int>(k) * 5 + courseIndex * 3;
-    for (GenVec arm : ArmsOf(node.i, node.j)) {
-      bool used = Dot(arm, node.out) > 0.5f || Dot(arm, node.in) < -0.5f;
-      if (!used) BlockArm(layout, p, arm, style++);
+    for (int arm = 0; arm < k_ArmCount; ++arm) {
+      const GenVec d = ArmDirection(arm);
+      const bool used = Dot(d, node.out) > 0.5f || Dot(d, node.in) < -0.5f;
+      if (junction.arms[arm] && !used) BlockArm(layout, p, d, style++);
     }
-    // On the outside of a turn, where a car that runs wide ends up.
     if (Dot(node.in, node.out) < 0.5f) {
       const int outside[] = {14, 15, 16, 12, 13, 21, 22, 23, 6};
       layout.Place(outside[(k + courseIndex) % std::size(outside)], p + node.in * 13.5f - node.out * 13.5f, node.in,
                    3.0f);
     }
-    const CourseNode& next = course.nodes[(k + 1) % n];
-    int theme = static_cast<int>(k) + courseIndex * 2;
-    Roadside(layout, p, NodePosition(next.i, next.j), theme, 1);
-    Roadside(layout, p, NodePosition(next.i, next.j), theme + 4, -1);
+    // Along the road to the next junction: its straights lined by a theme, its bends guarded.
+    const CourseStep& step = course.steps[k];
+    const Road& road = Roads()[step.road];
+    const std::vector<PathPiece> pieces = step.forward ? road.pieces : ReversedPath(road.pieces);
+    const int theme = static_cast<int>(k) + courseIndex * 2;
+    for (const PathPiece& piece : pieces) {
+      if (!piece.Straight()) {
+        OutsideOfBend(layout, piece, style++);
+        continue;
+      }
+      if (piece.length < 60) continue;
+      Roadside(layout, piece.start, piece.End(), theme, 1);
+      Roadside(layout, piece.start, piece.End(), theme + 4, -1);
+    }
   }
   return layout.Take();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/gen/world/RoadNetwork.h"
 #include "tools/gen/world/WorldPlan.h"
 #include "tools/gen/world/WorldTextures.h"
 
@@ -113,39 +114,111 @@ constexpr float k_PavementLift = 0.1f;
 constexpr float k_TarmacLift = 0.015f;       // under the drawn road, over the ground
 constexpr float k_KerbRepeat = 1.0f / 3.0f;  // one red and one white block every 3 units
 
-// Kerb along a -> b at lateral 7..8 on both sides, with the face toward the road.
-void KerbsAlong(WorldMeshBuilder& road, int material, GenVec a, GenVec b) {
-  for (float side : {1.0f, -1.0f}) {
-    GroundStrip(road, material, a, b, side * k_RoadHalfWidth, side * k_KerbOuter, k_KerbHeight, 0.25f, k_KerbRepeat);
-    // The face toward the road shows to the right of the direction that has the road on its right.
-    if (side > 0)
-      StandingStrip(road, material, b, a, -k_RoadHalfWidth, 0.0f, k_KerbHeight, k_KerbRepeat, 0.1f);
-    else
-      StandingStrip(road, material, a, b, -k_RoadHalfWidth, 0.0f, k_KerbHeight, k_KerbRepeat, 0.1f);
-  }
-}
-
-// Painted kerbs where the roads meet, plain stone between.
+// Painted kerbs where the roads meet and all round the curves, plain stone between.
 constexpr float k_PaintedKerbLength = 30.0f;
 
-void PaveStretch(WorldMeshBuilder& road, WorldMeshBuilder& map, GenVec a, GenVec b) {
-  GenVec d = Normalized(b - a);
-  GroundStrip(road, RoadMat::Asphalt, a + d * k_RoadHalfWidth, b - d * k_RoadHalfWidth, -k_RoadHalfWidth,
-              k_RoadHalfWidth, k_RoadSurfaceLift, 1.0f, 1.0f / 28.0f);
-  GroundStrip(map, MapMat::Tarmac, a + d * k_RoadHalfWidth, b - d * k_RoadHalfWidth, -k_RoadHalfWidth,
-              k_RoadHalfWidth, k_TarmacLift, 1.0f, 1.0f / 14.0f);
-  GenVec from = a + d * k_KerbOuter, to = b - d * k_KerbOuter;
-  GenVec paintEnd = from + d * k_PaintedKerbLength, paintStart = to - d * k_PaintedKerbLength;
-  KerbsAlong(road, RoadMat::Kerb, from, paintEnd);
-  KerbsAlong(road, RoadMat::KerbStone, paintEnd, paintStart);
-  KerbsAlong(road, RoadMat::Kerb, paintStart, to);
-  for (float side : {1.0f, -1.0f})
-    GroundStrip(map, MapMat::Pavement, a + d * k_PavementOuter, b - d * k_PavementOuter, side * k_KerbOuter,
-                side * k_PavementOuter, k_PavementLift, 1.0f, 1.0f / 8.0f);
+// A cross-section of a road a distance along it.
+struct Section {
+  GenVec p, right;
+  float s;
+};
+
+// Cross-sections between two distances along the road: at every piece's ends,
+// where a straight along an axis crosses the terrain's knot lines (so the road
+// lies exactly on the terrain), and along curves and diagonals (which stay on
+// level ground) close enough that the chords keep within a few centimetres of
+// the curve.
+std::vector<Section> SectionsOf(const Road& road, float from, float to) {
+  std::vector<float> cuts{from, to};
+  float pieceStart = 0;
+  for (const PathPiece& piece : road.pieces) {
+    const float lo = std::max(from, pieceStart), hi = std::min(to, pieceStart + piece.length);
+    if (lo < hi) {
+      cuts.push_back(lo);
+      cuts.push_back(hi);
+      const GenVec d = HeadingVector(piece.heading);
+      if (piece.Straight() && ArmOf(d) >= 0) {
+        const bool alongX = std::fabs(d.x) > 0.5f;
+        const float c0 = alongX ? piece.start.x : piece.start.z, sign = (alongX ? d.x : d.z) > 0 ? 1.0f : -1.0f;
+        const float a = c0 + sign * (lo - pieceStart), b = c0 + sign * (hi - pieceStart);
+        for (float knot : KnotsBetween(std::min(a, b), std::max(a, b))) cuts.push_back(pieceStart + (knot - c0) * sign);
+      } else {
+        const float step = piece.Straight() ? 10.0f : std::max(2.5f, std::sqrt(0.4f / std::fabs(piece.curvature)));
+        for (float s = lo + step; s < hi; s += step) cuts.push_back(s);
+      }
+    }
+    pieceStart += piece.length;
+  }
+  std::sort(cuts.begin(), cuts.end());
+  PathWalker walk(road.pieces);
+  std::vector<Section> sections;
+  for (float s : cuts) {
+    if (s < from || s > to || (!sections.empty() && s - sections.back().s < 0.01f)) continue;
+    PathPoint at = walk.At(s, false);
+    sections.push_back({at.p, RightOfHeading(at.heading), s});
+  }
+  return sections;
 }
 
-void Junction(WorldMeshBuilder& road, WorldMeshBuilder& map, int i, int j) {
-  GenVec c = NodePosition(i, j);
+// A strip lying on the terrain between two sections, from `nearSide` to
+// `farSide` to the right of the road; u across from 0 at `near` to uAcross at
+// `far`, v along by vScale per unit of road.
+void Ribbon(WorldMeshBuilder& mesh, int material, const Section& a, const Section& b, float nearSide, float farSide,
+            float lift, float uAcross, float vScale) {
+  const float lo = std::min(nearSide, farSide), hi = std::max(nearSide, farSide);
+  const float uLo = nearSide < farSide ? 0.0f : uAcross, uHi = uAcross - uLo;
+  const float v0 = a.s * vScale, v1 = b.s * vScale;
+  mesh.Quad(material, GroundCorner(a.p + a.right * lo, lift, uLo, v0), GroundCorner(a.p + a.right * hi, lift, uHi, v0),
+            GroundCorner(b.p + b.right * hi, lift, uHi, v1), GroundCorner(b.p + b.right * lo, lift, uLo, v1));
+}
+
+// An upright face `height` high at `lateral`, showing toward the road's centre.
+void Face(WorldMeshBuilder& mesh, int material, const Section& a, const Section& b, float lateral, float height,
+          float uScale, float vTop) {
+  const Section& first = lateral > 0 ? b : a;
+  const Section& second = lateral > 0 ? a : b;
+  GenVec p0 = first.p + first.right * lateral, p1 = second.p + second.right * lateral;
+  float u0 = first.s * uScale, u1 = second.s * uScale;
+  mesh.Quad(material, GroundCorner(p0, 0, u0, 0), GroundCorner(p1, 0, u1, 0), GroundCorner(p1, height, u1, vTop),
+            GroundCorner(p0, height, u0, vTop));
+}
+
+bool OnCurve(const Road& road, float s) {
+  float pieceStart = 0;
+  for (const PathPiece& piece : road.pieces) {
+    if (s < pieceStart + piece.length) return !piece.Straight();
+    pieceStart += piece.length;
+  }
+  return false;
+}
+
+void PaveRoad(WorldMeshBuilder& road, WorldMeshBuilder& map, const Road& r) {
+  const float w = k_RoadHalfWidth, k = k_KerbOuter, p = k_PavementOuter, length = r.length;
+  std::vector<Section> surface = SectionsOf(r, w, length - w);
+  for (size_t i = 0; i + 1 < surface.size(); ++i) {
+    Ribbon(road, RoadMat::Asphalt, surface[i], surface[i + 1], -w, w, k_RoadSurfaceLift, 1.0f, 1.0f / 28.0f);
+    Ribbon(map, MapMat::Tarmac, surface[i], surface[i + 1], -w, w, k_TarmacLift, 1.0f, 1.0f / 14.0f);
+  }
+  std::vector<Section> kerb = SectionsOf(r, k, length - k);
+  for (size_t i = 0; i + 1 < kerb.size(); ++i) {
+    const float middle = 0.5f * (kerb[i].s + kerb[i + 1].s);
+    const bool painted = middle < k + k_PaintedKerbLength || middle > length - k - k_PaintedKerbLength ||
+                         OnCurve(r, middle);
+    const int material = painted ? RoadMat::Kerb : RoadMat::KerbStone;
+    for (float side : {1.0f, -1.0f}) {
+      Ribbon(road, material, kerb[i], kerb[i + 1], side * w, side * k, k_KerbHeight, 0.25f, k_KerbRepeat);
+      Face(road, material, kerb[i], kerb[i + 1], side * w, k_KerbHeight, k_KerbRepeat, 0.1f);
+    }
+  }
+  std::vector<Section> pavement = SectionsOf(r, p, length - p);
+  for (size_t i = 0; i + 1 < pavement.size(); ++i)
+    for (float side : {1.0f, -1.0f})
+      Ribbon(map, MapMat::Pavement, pavement[i], pavement[i + 1], side * k, side * p, k_PavementLift, 1.0f,
+             1.0f / 8.0f);
+}
+
+void Junction(WorldMeshBuilder& road, WorldMeshBuilder& map, const RoadNode& node) {
+  const GenVec c = node.position;
   const float w = k_RoadHalfWidth, k = k_KerbOuter, p = k_PavementOuter;
   GroundPatch(road, RoadMat::Junction, c.x - w, c.z - w, c.x + w, c.z + w, k_RoadSurfaceLift, 1.0f / 28.0f);
   GroundPatch(map, MapMat::Tarmac, c.x - w, c.z - w, c.x + w, c.z + w, k_TarmacLift, 1.0f / 14.0f);
@@ -162,11 +235,12 @@ void Junction(WorldMeshBuilder& road, WorldMeshBuilder& map, int i, int j) {
     bool present;
     GenVec dir;
   };
-  const Arm arms[4] = {{HasRoadAlongX(i, j), {1, 0, 0}},
-                       {HasRoadAlongX(i - 1, j), {-1, 0, 0}},
-                       {HasRoadAlongZ(i, j), {0, 0, 1}},
-                       {HasRoadAlongZ(i, j - 1), {0, 0, -1}}};
-  const int armCount = static_cast<int>(arms[0].present) + arms[1].present + arms[2].present + arms[3].present;
+  Arm arms[k_ArmCount];
+  int armCount = 0;
+  for (int a = 0; a < k_ArmCount; ++a) {
+    arms[a] = {node.arms[a], ArmDirection(a)};
+    armCount += node.arms[a] ? 1 : 0;
+  }
   for (const Arm& arm : arms) {
     if (arm.present && armCount >= 3) {
       // A stop line across the lane that comes into the junction (traffic keeps right).
@@ -187,7 +261,7 @@ void Junction(WorldMeshBuilder& road, WorldMeshBuilder& map, int i, int j) {
 }  // namespace
 
 void BuildRoads(WorldMeshBuilder& road, WorldMeshBuilder& map) {
-  for (int i = 0; i < k_RoadLinesX; ++i)
-    for (int j = 0; j < k_RoadLinesZ; ++j) Junction(road, map, i, j);
-  for (const RoadStretch& stretch : RoadStretches()) PaveStretch(road, map, stretch.from, stretch.to);
+  for (const RoadNode& node : RoadNodes())
+    if (node.arms[0] || node.arms[1] || node.arms[2] || node.arms[3]) Junction(road, map, node);
+  for (const Road& r : Roads()) PaveRoad(road, map, r);
 }

@@ -132,16 +132,6 @@ bool HasRoadAlongZ(int i, int j) {
   return LotOfBlock(i - 1, j) != LotOfBlock(i, j);
 }
 
-std::vector<RoadStretch> RoadStretches() {
-  std::vector<RoadStretch> roads;
-  for (int i = 0; i < k_RoadLinesX; ++i)
-    for (int j = 0; j < k_RoadLinesZ; ++j) {
-      if (HasRoadAlongX(i, j)) roads.push_back({NodePosition(i, j), NodePosition(i + 1, j)});
-      if (HasRoadAlongZ(i, j)) roads.push_back({NodePosition(i, j), NodePosition(i, j + 1)});
-    }
-  return roads;
-}
-
 float TerrainHeight(float x, float z) {
   float h = 0.0f;
   for (const Ramp& r : k_RampsX) h += RampHeight(r, x);

@@ -46,13 +46,6 @@ bool HasRoadAlongX(int i, int j);
 bool HasRoadAlongZ(int i, int j);
 inline GenVec NodePosition(int i, int j) { return {k_RoadX[i], 0, k_RoadZ[j]}; }
 
-// Every road between two neighbouring junctions, from the junction with the
-// lower coordinate to the other.
-struct RoadStretch {
-  GenVec from, to;
-};
-std::vector<RoadStretch> RoadStretches();
-
 // Terrain height: linear over each of the two triangles of every quad of the
 // terrain grid (split from its low-x, low-z corner to the opposite one), so
 // the terrain mesh holds it exactly.

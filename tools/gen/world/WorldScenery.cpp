@@ -7,11 +7,39 @@
 #include "tools/gen/world/WorldGround.h"
 #include "tools/gen/world/WorldPlan.h"
 #include "tools/gen/world/WorldProps.h"
+#include "tools/gen/world/RoadNetwork.h"
 #include "tools/gen/world/WorldTextures.h"
 
 namespace {
 
 constexpr float k_LotInset = 4.0f;  // fences stand this far inside a lot's edge
+constexpr float k_StreetMargin = 4.0f;  // what stands in a lot keeps this far behind a pavement's edge
+
+// True when the footprint keeps off the streets: link roads and chicanes cut
+// through some lots.
+bool Clear(const Footprint& f) { return ClearOfRoads(f.minX, f.minZ, f.maxX, f.maxZ, k_StreetMargin); }
+bool Clear(GenVec centre, float half) { return Clear({centre.x - half, centre.z - half, centre.x + half, centre.z + half}); }
+
+// Calls draw(from, to) for each run of the axis-aligned line a -> b that keeps
+// off the streets, in pieces of about 6.
+template <typename Draw>
+void AlongClear(GenVec a, GenVec b, Draw draw) {
+  const float length = Length(b - a);
+  const int pieces = std::max(1, static_cast<int>(length / 6));
+  int runStart = -1;
+  for (int k = 0; k <= pieces; ++k) {
+    bool clear = false;
+    if (k < pieces) {
+      GenVec p = Lerp(a, b, static_cast<float>(k) / pieces), q = Lerp(a, b, static_cast<float>(k + 1) / pieces);
+      clear = Clear({std::min(p.x, q.x), std::min(p.z, q.z), std::max(p.x, q.x), std::max(p.z, q.z)});
+    }
+    if (clear && runStart < 0) runStart = k;
+    if (!clear && runStart >= 0) {
+      draw(Lerp(a, b, static_cast<float>(runStart) / pieces), Lerp(a, b, static_cast<float>(k) / pieces));
+      runStart = -1;
+    }
+  }
+}
 
 Footprint Inner(const Lot& lot, float inset) {
   return {lot.minX + inset, lot.minZ + inset, lot.maxX - inset, lot.maxZ - inset};
@@ -39,22 +67,28 @@ int DoorSideOf(const Lot& lot) {
 void Fence(const WorldLayers& w, const Footprint& f, WorldRandom& random) {
   GenVec p[4] = {{f.minX, 0, f.minZ}, {f.minX, 0, f.maxZ}, {f.maxX, 0, f.maxZ}, {f.maxX, 0, f.minZ}};
   int gateSide = random.Below(4);
+  auto fence = [&](GenVec a, GenVec b) {
+    AlongClear(a, b, [&](GenVec from, GenVec to) {
+      StandingStrip(w.seeThrough, SeeMat::Fence, from, to, 0.0f, 0.0f, 2.4f, 1.0f / 3.0f, 1.0f);
+    });
+  };
   for (int i = 0; i < 4; ++i) {
     GenVec a = p[i], b = p[(i + 1) % 4];
     if (i == gateSide) {
       // A gate gap of 12 in the middle, with a concrete post either side.
       GenVec m = (a + b) * 0.5f, d = Normalized(b - a);
-      StandingStrip(w.seeThrough, SeeMat::Fence, a, m - d * 6, 0.0f, 0.0f, 2.4f, 1.0f / 3.0f, 1.0f);
-      StandingStrip(w.seeThrough, SeeMat::Fence, m + d * 6, b, 0.0f, 0.0f, 2.4f, 1.0f / 3.0f, 1.0f);
-      for (float s : {-6.0f, 6.0f}) GroundBox(w.map, MapMat::ConcreteWall, m + d * s, 0.6f, 2.8f, 0.6f, 0, 0.5f);
+      fence(a, m - d * 6);
+      fence(m + d * 6, b);
+      for (float s : {-6.0f, 6.0f})
+        if (Clear(m + d * s, 0.3f)) GroundBox(w.map, MapMat::ConcreteWall, m + d * s, 0.6f, 2.8f, 0.6f, 0, 0.5f);
     } else {
-      StandingStrip(w.seeThrough, SeeMat::Fence, a, b, 0.0f, 0.0f, 2.4f, 1.0f / 3.0f, 1.0f);
+      fence(a, b);
     }
   }
 }
 
 void Weeds(const WorldLayers& w, GenVec foot, float size, float turn) {
-  CrossedQuads(w.nearSee, SeeMat::Weeds, foot, size, size * 1.4f, turn);
+  if (Clear(foot, size * 0.7f)) CrossedQuads(w.nearSee, SeeMat::Weeds, foot, size, size * 1.4f, turn);
 }
 
 void WarehouseLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
@@ -78,11 +112,14 @@ void WarehouseLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
       hall.maxX -= random.Range(0, 25);
     }
     int material = random.Below(3) == 0 ? MapMat::Brick : MapMat::Cladding;
-    Warehouse(w.map, hall, random.Range(9, 15), material, doorSide, 2 + random.Below(3));
+    const float height = random.Range(9, 15);
+    const int doors = 2 + random.Below(3);
+    if (!Clear(hall)) continue;  // a yard where a street runs through the lot
+    Warehouse(w.map, hall, height, material, doorSide, doors);
     // A two-storey office at one end of the hall.
     Footprint office = splitX ? Footprint{hall.minX + 4, hall.minZ - 9, hall.minX + 24, hall.minZ}
                               : Footprint{hall.maxX, hall.minZ + 4, hall.maxX + 9, hall.minZ + 24};
-    Warehouse(w.map, office, 7, MapMat::Windows, doorSide, 1);
+    if (Clear(office)) Warehouse(w.map, office, 7, MapMat::Windows, doorSide, 1);
     // Pallets and crates by the doors.
     for (int p = 0; p < 6; ++p) {
       GenVec at{random.Range(hall.minX, hall.maxX), 0, 0};
@@ -91,7 +128,8 @@ void WarehouseLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
         at = {doorSide == 0 ? hall.minX - random.Range(3, 8) : hall.maxX + random.Range(3, 8), 0,
               random.Range(hall.minZ, hall.maxZ)};
       }
-      GroundBox(w.nearMap, MapMat::Wood, at, 1.2f, 0.3f + 0.45f * random.Below(4), 1.0f, random.Range(0, 0.3f), 0.8f);
+      const float height = 0.3f + 0.45f * random.Below(4), turn = random.Range(0, 0.3f);
+      if (Clear(at, 1)) GroundBox(w.nearMap, MapMat::Wood, at, 1.2f, height, 1.0f, turn, 0.8f);
     }
   }
   Fence(w, Inner(lot, k_LotInset), random);
@@ -113,6 +151,7 @@ void ContainerLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
         GenVec foot = alongX ? GenVec{run, 0, across + offset} : GenVec{across + offset, 0, run};
         float ground = GroundLow({foot.x - 6.2f, foot.z - 6.2f, foot.x + 6.2f, foot.z + 6.2f});
         int height = 1 + random.Below(2) + (random.Below(4) == 0 ? 1 : 0);
+        if (!Clear(foot, 6.2f)) continue;
         for (int level = 0; level < height; ++level)
           ShippingContainer(w.map, {foot.x, ground + level * 2.6f, foot.z}, alongX ? 0.0f : 1.5707963f,
                             random.Below(k_ContainerColours), level == height - 1);
@@ -121,13 +160,15 @@ void ContainerLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
   // A gantry crane over the stacks: four legs and two beams.
   float cx = 0.5f * (in.minX + in.maxX), cz = 0.5f * (in.minZ + in.maxZ);
   float spanX = alongX ? 10.0f : (in.maxX - in.minX) * 0.5f, spanZ = alongX ? (in.maxZ - in.minZ) * 0.5f : 10.0f;
-  for (float sx : {-1.0f, 1.0f})
-    for (float sz : {-1.0f, 1.0f})
-      GroundBox(w.map, MapMat::Door, {cx + sx * spanX, 0, cz + sz * spanZ}, 1.2f, 18.0f, 1.2f, 0, 0.1f);
-  float top = TerrainHeight(cx, cz) + 18.0f;
-  for (float s : {-1.0f, 1.0f}) {
-    GenVec c = alongX ? GenVec{cx + s * spanX, top, cz} : GenVec{cx, top, cz + s * spanZ};
-    w.map.Box(MapMat::Door, c, alongX ? 1.4f : 2 * spanX + 1.2f, 1.6f, alongX ? 2 * spanZ + 1.2f : 1.4f, 0, 0.1f);
+  if (Clear({cx - spanX - 1, cz - spanZ - 1, cx + spanX + 1, cz + spanZ + 1})) {
+    for (float sx : {-1.0f, 1.0f})
+      for (float sz : {-1.0f, 1.0f})
+        GroundBox(w.map, MapMat::Door, {cx + sx * spanX, 0, cz + sz * spanZ}, 1.2f, 18.0f, 1.2f, 0, 0.1f);
+    float top = TerrainHeight(cx, cz) + 18.0f;
+    for (float s : {-1.0f, 1.0f}) {
+      GenVec c = alongX ? GenVec{cx + s * spanX, top, cz} : GenVec{cx, top, cz + s * spanZ};
+      w.map.Box(MapMat::Door, c, alongX ? 1.4f : 2 * spanX + 1.2f, 1.6f, alongX ? 2 * spanZ + 1.2f : 1.4f, 0, 0.1f);
+    }
   }
   Fence(w, Inner(lot, k_LotInset), random);
 }
@@ -135,16 +176,18 @@ void ContainerLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
 void TankLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
   Footprint in = Inner(lot, 22);
   for (GenVec spot : GridSpots(in, 34, 34)) {
-    float radius = random.Range(8, 12.5f);
+    const float radius = random.Range(8, 12.5f), height = random.Range(9, 16);
+    if (!Clear(spot, radius)) continue;
     StorageTank(w.map,
                 {spot.x, GroundLow({spot.x - radius, spot.z - radius, spot.x + radius, spot.z + radius}), spot.z},
-                radius, random.Range(9, 16));
+                radius, height);
   }
   // Pipe racks between the rows of tanks.
   const float depth = in.maxZ - in.minZ;
   const int rows = std::max(1, static_cast<int>(depth / 34));
   for (int j = 0; j + 1 < rows; ++j) {
     float z = in.minZ + (j + 1.0f) * depth / rows;
+    if (!Clear({in.minX, z - 1, in.maxX, z + 1})) continue;
     for (float x = in.minX; x < in.maxX; x += 12)
       GroundBox(w.map, MapMat::Metal, {x, 0, z}, 0.3f, 3.2f, 0.3f, 0, 0.5f);
     float y = GroundHigh(in) + 3.2f;
@@ -152,12 +195,14 @@ void TankLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
   }
   // A tall chimney, seen from all over the site.
   float cx = in.maxX - 6, cz = in.maxZ - 6;
-  w.map.Cylinder(MapMat::ConcreteWall, {cx, TerrainHeight(cx, cz) - 0.5f, cz}, 2.2f, 38, 12, 1.0f / 6.0f);
+  if (Clear({cx, 0, cz}, 2.2f)) w.map.Cylinder(MapMat::ConcreteWall, {cx, TerrainHeight(cx, cz) - 0.5f, cz}, 2.2f, 38, 12, 1.0f / 6.0f);
   // A low bund wall round the farm.
   Footprint bund = Inner(lot, 10);
   GenVec p[4] = {
       {bund.minX, 0, bund.minZ}, {bund.minX, 0, bund.maxZ}, {bund.maxX, 0, bund.maxZ}, {bund.maxX, 0, bund.minZ}};
-  for (int i = 0; i < 4; ++i) GroundWall(w.map, MapMat::ConcreteWall, p[i], p[(i + 1) % 4], 1.2f, 0.5f);
+  for (int i = 0; i < 4; ++i)
+    AlongClear(p[i], p[(i + 1) % 4],
+               [&](GenVec from, GenVec to) { GroundWall(w.map, MapMat::ConcreteWall, from, to, 1.2f, 0.5f); });
   Fence(w, Inner(lot, k_LotInset), random);
 }
 
@@ -167,7 +212,9 @@ void ShedLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
     float x = spot.x, z = spot.z;
     float hx = random.Range(9, 17), hz = random.Range(7, 13);
     int material = random.Below(2) == 0 ? MapMat::Brick : MapMat::Cladding;
-    Shed(w.map, {x - hx, z - hz, x + hx, z + hz}, random.Range(4, 6.5f), random.Range(2, 3.5f), material);
+    const float wall = random.Range(4, 6.5f), roof = random.Range(2, 3.5f);
+    if (!Clear({x - hx, z - hz, x + hx, z + hz})) continue;
+    Shed(w.map, {x - hx, z - hz, x + hx, z + hz}, wall, roof, material);
     Weeds(w, {x + hx + 1.5f, 0, z - hz + random.Range(0, 2 * hz)}, 1.2f, random.Range(0, 3));
   }
   Fence(w, Inner(lot, k_LotInset), random);
@@ -178,7 +225,8 @@ void ParkLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
   int count = static_cast<int>((in.maxX - in.minX) * (in.maxZ - in.minZ) / 500);
   for (int k = 0; k < count; ++k) {
     GenVec foot{random.Range(in.minX, in.maxX), 0, random.Range(in.minZ, in.maxZ)};
-    CrossedQuads(w.seeThrough, SeeMat::Tree, foot, random.Range(8, 14), random.Range(6, 10), random.Range(0, 3.14f));
+    const float height = random.Range(8, 14), width = random.Range(6, 10), turn = random.Range(0, 3.14f);
+    if (Clear(foot, 0.5f * width)) CrossedQuads(w.seeThrough, SeeMat::Tree, foot, height, width, turn);
   }
   for (int k = 0; k < count; ++k)
     Weeds(w, {random.Range(in.minX, in.maxX), 0, random.Range(in.minZ, in.maxZ)}, random.Range(0.8f, 1.6f),
@@ -190,47 +238,51 @@ void DepotLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
   // A two-storey office with windows and a yard of parked trailers.
   float ox = in.minX + 10, oz = in.minZ + 10;
   Footprint office{ox, oz, ox + 40, oz + 18};
-  Warehouse(w.map, office, 8, MapMat::Windows, DoorSideOf(lot), 1);
+  if (Clear(office)) Warehouse(w.map, office, 8, MapMat::Windows, DoorSideOf(lot), 1);
   for (int k = 0; k < 5; ++k) {
     float x = in.minX + 70 + k * 16;
     if (x + 8 > in.maxX) break;
     float z = in.maxZ - 30;
     float ground = GroundLow({x - 7, z - 7, x + 7, z + 7});
+    if (!Clear({x - 2, z - 12, x + 2, z + 7})) continue;
     ShippingContainer(w.map, {x, ground + 1.2f, z}, 1.5707963f, random.Below(k_ContainerColours));
     GroundBox(w.map, MapMat::Metal, {x, 0, z - 8.2f}, 2.4f, 3.2f, 3.0f, 1.5707963f, 0.3f);  // the cab
   }
   for (int k = 0; k < 10; ++k)
-    GroundBox(w.nearMap, MapMat::ConcreteWall, {in.minX + 60 + k * 4.0f, 0, in.minZ + 8}, 2.0f, 0.8f, 0.7f, 0, 0.3f);
+    if (Clear({in.minX + 60 + k * 4.0f, 0, in.minZ + 8}, 1.0f)) GroundBox(w.nearMap, MapMat::ConcreteWall, {in.minX + 60 + k * 4.0f, 0, in.minZ + 8}, 2.0f, 0.8f, 0.7f, 0, 0.3f);
   Fence(w, Inner(lot, k_LotInset), random);
 }
 
-// Street lamps along every road, alternating sides, arms over the road.
+// Street lamps along every road, alternating sides, arms over the road; none
+// where the spot is nearer another road than its own.
+constexpr float k_LampLateral = 13.5f;
+
 void StreetLamps(const WorldLayers& w) {
-  auto along = [&](GenVec a, GenVec b, int seed) {
-    GenVec d = Normalized(b - a), right{-d.z, 0, d.x};
-    float length = Length(b - a);
-    int n = 0;
-    for (float s = 30 + (seed % 3) * 8; s < length - 25; s += 55, ++n) {
-      float side = (n % 2 == 0) ? 1.0f : -1.0f;
-      GenVec foot = a + d * s + right * (side * 13.5f);
-      LampPost(w.map, foot, right * -side);
-    }
-  };
   int seed = 0;
-  for (const RoadStretch& road : RoadStretches()) along(road.from, road.to, seed++);
+  for (const Road& road : Roads()) {
+    PathWalker walk(road.pieces);
+    int n = 0;
+    for (float s = 30 + (seed++ % 3) * 8; s < road.length - 25; s += 55, ++n) {
+      const float side = (n % 2 == 0) ? 1.0f : -1.0f;
+      const PathPoint at = walk.At(s, false);
+      const GenVec right = RightOfHeading(at.heading), foot = at.p + right * (side * k_LampLateral);
+      if (DistanceToRoads(foot) > k_LampLateral - 0.5f) LampPost(w.map, foot, right * -side);
+    }
+  }
 }
 
 // Weeds at the back of the pavements.
 void VergeWeeds(const WorldLayers& w, WorldRandom& random) {
-  auto along = [&](GenVec a, GenVec b) {
-    GenVec d = Normalized(b - a), right{-d.z, 0, d.x};
-    float length = Length(b - a);
-    for (float s = 20; s < length - 20; s += random.Range(8, 20)) {
-      float side = random.Below(2) ? 1.0f : -1.0f;
-      Weeds(w, a + d * s + right * (side * random.Range(12.3f, 13.2f)), random.Range(0.6f, 1.3f), random.Range(0, 3));
+  for (const Road& road : Roads()) {
+    PathWalker walk(road.pieces);
+    for (float s = 20; s < road.length - 20; s += random.Range(8, 20)) {
+      const float side = random.Below(2) ? 1.0f : -1.0f, lateral = random.Range(12.3f, 13.2f);
+      const float size = random.Range(0.6f, 1.3f), turn = random.Range(0, 3);
+      const PathPoint at = walk.At(s, false);
+      const GenVec foot = at.p + RightOfHeading(at.heading) * (side * lateral);
+      if (DistanceToRoads(foot) > 12.2f) CrossedQuads(w.nearSee, SeeMat::Weeds, foot, size, size * 1.4f, turn);
     }
-  };
-  for (const RoadStretch& road : RoadStretches()) along(road.from, road.to);
+  }
 }
 
 // The site's outer wall, outside the outer roads, and the country around it:
