@@ -27,6 +27,9 @@ bool MakeCars(const std::string& base);
 // world/: the five drawn layers and their textures, the drivable terrain,
 // the quadtree file, the thirty courses and their trackside object layouts.
 bool MakeWorld(const std::string& base);
+// The course table (track, length, corners, longest bend, height range,
+// character and a line describing it) printed to stdout.
+void PrintCourseTable();
 
 // "base/textures/texNN.tga" for interface texture n.
 std::string UiTexturePath(const std::string& base, int n);

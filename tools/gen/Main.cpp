@@ -1,5 +1,6 @@
 // The game data generator: velocade_gen [--jobs N] OUTPUT_FOLDER writes every
-// file of base/, running its jobs on N threads (by default one per core).
+// file of base/, running its jobs on N threads (by default one per core);
+// velocade_gen --courses prints the table of the courses it lays.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,7 +19,7 @@ std::string UiTexturePath(const std::string& base, int n) {
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: velocade_gen [--jobs N] OUTPUT_FOLDER\n");
+  std::fprintf(stderr, "usage: velocade_gen [--jobs N] OUTPUT_FOLDER | --courses\n");
   return 2;
 }
 
@@ -27,6 +28,10 @@ int Usage() {
 int main(int argc, char** argv) {
   int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   int arg = 1;
+  if (argc == 2 && std::strcmp(argv[1], "--courses") == 0) {
+    PrintCourseTable();
+    return 0;
+  }
   if (argc == 4 && std::strcmp(argv[1], "--jobs") == 0) {
     char* end = nullptr;
     const long n = std::strtol(argv[2], &end, 10);

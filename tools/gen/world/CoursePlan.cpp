@@ -186,7 +186,7 @@ CourseFigures FiguresOf(const Course& course) {
   if (sweep == 0)
     f.character = CourseCharacter::Technical;
   else
-    f.character = tight / kilometres < 5.0f ? CourseCharacter::Flowing : CourseCharacter::Mixed;
+    f.character = tight / kilometres < 4.0f ? CourseCharacter::Flowing : CourseCharacter::Mixed;
   f.description = Describe(course, f);
   return f;
 }
@@ -268,22 +268,25 @@ std::vector<Course> MakeCourses() {
     Course course;
     std::set<int> roads;
     for (const CourseStep& s : steps) roads.insert(s.road);
-    if (seen.count(roads) || !MakeCourse(steps, course)) continue;
+    // Every course drives at least one bend, chicane or diagonal off the plain grid.
+    const bool offGrid = std::any_of(steps.begin(), steps.end(), [](const CourseStep& s) { return Roads()[s.road].name; });
+    if (!offGrid || seen.count(roads) || !MakeCourse(steps, course)) continue;
     seen.insert(roads);
     candidates.push_back(std::move(course));
   }
-  // Ten of each character, each as unlike the ones already chosen as can be,
-  // spread over the lengths: picked in turn, longest-missing length band first.
+  // About a third of each character, each as unlike the ones already chosen
+  // as can be, spread over the lengths: picked in turn.
+  constexpr int k_PerCharacter[] = {11, 10, 9};
+  static_assert(std::size(k_PerCharacter) == static_cast<size_t>(CourseCharacter::Count));
   std::vector<Course> chosen;
   std::vector<std::set<int>> chosenRoads;
   std::vector<bool> taken(candidates.size(), false);
-  const int perCharacter = k_CourseCount / static_cast<int>(CourseCharacter::Count);
-  for (int round = 0; static_cast<int>(chosen.size()) < k_CourseCount && round < 3 * k_CourseCount; ++round) {
+  for (int round = 0; static_cast<int>(chosen.size()) < k_CourseCount && round < 4 * k_CourseCount; ++round) {
     const auto character = static_cast<CourseCharacter>(round % static_cast<int>(CourseCharacter::Count));
     int already = 0;
     for (const Course& c : chosen) already += c.figures.character == character ? 1 : 0;
-    const bool anyCharacter = round >= static_cast<int>(CourseCharacter::Count) * perCharacter;
-    if (!anyCharacter && already >= perCharacter) continue;
+    const bool anyCharacter = round >= 3 * k_CourseCount;
+    if (!anyCharacter && already >= k_PerCharacter[static_cast<int>(character)]) continue;
     // The length this pick aims at walks through the range as the picks go.
     const float band = k_CourseMinLength + 100 + (k_CourseMaxLength - k_CourseMinLength - 300) *
                                                       (((round / 3) * 7) % 10) / 9.0f;

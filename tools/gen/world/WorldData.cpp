@@ -47,6 +47,16 @@ bool WriteWorld(const std::string& baseFolder) {
 
 }  // namespace
 
+void PrintCourseTable() {
+  std::printf("track  length  corners  longest bend (radius)  height  character  description\n");
+  const std::vector<Course>& courses = Courses();
+  for (int c = 0; c < k_CourseCount; ++c) {
+    const CourseFigures& f = courses[c].figures;
+    std::printf("%5d  %6.0f  %7d  %6.0f (%3.0f)  %13.1f  %-9s  %s\n", c + 1, f.length, f.corners, f.longestCurve,
+                f.longestCurveRadius, f.heightRange, CharacterName(f.character), f.description.c_str());
+  }
+}
+
 bool MakeWorld(const std::string& baseFolder) {
   try {
     return WriteWorld(baseFolder);

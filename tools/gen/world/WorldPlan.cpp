@@ -59,8 +59,8 @@ struct Ramp {
 // Along x (between the roads at x -360 and -140, and 300 and 520) and along z
 // (between -150 and 60, and 280 and 500): each ramp keeps more than 30 clear
 // of the junctions, so every junction and its approaches are level.
-constexpr Ramp k_RampsX[] = {{26, 28, 3.5f}, {40, 42, -3.0f}};
-constexpr Ramp k_RampsZ[] = {{30, 32, 4.0f}, {39, 41, 2.0f}};
+constexpr Ramp k_RampsX[] = {{25, 28, 7.0f}, {40, 42, -4.5f}};
+constexpr Ramp k_RampsZ[] = {{30, 32, 5.5f}, {39, 42, 7.0f}};
 
 float Knot(int k) { return -k_WorldHalfExtent + k * k_TerrainStep; }
 
