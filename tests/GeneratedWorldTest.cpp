@@ -31,11 +31,29 @@ bool ReadModel(const std::string& path, MeshData& out) {
   return !bytes.empty() && DecodeMs3d(bytes.data(), bytes.size(), out);
 }
 
-// Horizontal look-up of a mesh's level-ish triangles, bucketed by quadtree cell.
+// The groups of a mesh whose material's texture is one of the files.
+std::vector<int32_t> GroupsTextured(const MeshData& mesh, std::initializer_list<std::string> files) {
+  std::vector<int32_t> groups;
+  for (int32_t g = 0; g < mesh.numGroups; ++g) {
+    const int32_t m = mesh.groups[g].materialIndex;
+    if (m >= 0 && std::find(files.begin(), files.end(), mesh.materials[m].textureFile) != files.end())
+      groups.push_back(g);
+  }
+  return groups;
+}
+
+// Horizontal look-up of a mesh's level-ish triangles (all, or those of some
+// groups), bucketed by quadtree cell.
 class SurfaceProbe {
  public:
-  explicit SurfaceProbe(const MeshData& mesh) : mesh_(mesh), buckets_(k_MaxWorldCells) {
-    for (int32_t i = 0; i < mesh.numTriangles; ++i) {
+  explicit SurfaceProbe(const MeshData& mesh, const std::vector<int32_t>* groups = nullptr)
+      : mesh_(mesh), buckets_(k_MaxWorldCells) {
+    std::vector<int32_t> triangles;
+    for (int32_t g = 0; g < mesh.numGroups; ++g)
+      if (!groups || std::find(groups->begin(), groups->end(), g) != groups->end())
+        triangles.insert(triangles.end(), mesh.groups[g].triangleIndices.get(),
+                         mesh.groups[g].triangleIndices.get() + mesh.groups[g].numTriangles);
+    for (int32_t i : triangles) {
       float lo[2] = {1e9f, 1e9f}, hi[2] = {-1e9f, -1e9f};
       for (int k = 0; k < 3; ++k) {
         const float* p = Corner(i, k);
@@ -262,6 +280,109 @@ TEST(GeneratedWorld, EveryCourseFollowsTheRoadsAndTheLapRules) {
         EXPECT_TRUE(road.HeightAt(x, z, r)) << along << ", " << across;
       }
   }
+}
+
+// Plain 2D geometry of a course's waypoints.
+struct Flat {
+  float x, z;
+};
+Flat FlatOf(const neV3& p) { return {p.x, p.z}; }
+float Cross2(Flat a, Flat b, Flat c) { return (b.x - a.x) * (c.z - a.z) - (b.z - a.z) * (c.x - a.x); }
+float Distance2(Flat a, Flat b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+// The radius of the circle through three points; huge when they line up.
+float CircleRadius(Flat a, Flat b, Flat c) {
+  const float twiceArea = std::fabs(Cross2(a, b, c));
+  return twiceArea < 1e-4f ? 1e9f : Distance2(a, b) * Distance2(b, c) * Distance2(c, a) / (2 * twiceArea);
+}
+
+// Where segment a-b crosses segment c-d away from their ends.
+bool SegmentsCross(Flat a, Flat b, Flat c, Flat d, Flat& at) {
+  const float d1 = Cross2(c, d, a), d2 = Cross2(c, d, b), d3 = Cross2(a, b, c), d4 = Cross2(a, b, d);
+  if ((d1 > 0) == (d2 > 0) || (d3 > 0) == (d4 > 0)) return false;
+  const float t = d1 / (d1 - d2);
+  at = {a.x + t * (b.x - a.x), a.z + t * (b.z - a.z)};
+  return true;
+}
+
+TEST(GeneratedWorld, EveryCourseDrivesLikeARoadCourse) {
+  const GeneratedWorld& world = World();
+  ASSERT_TRUE(world.read);
+  const MeshData& roadLayer = world.layers[0];
+  const std::vector<int32_t> drivingGroups = GroupsTextured(roadLayer, {"road.tga", "junction.tga"});
+  const std::vector<int32_t> junctionGroups = GroupsTextured(roadLayer, {"junction.tga"});
+  ASSERT_EQ(drivingGroups.size(), 2u);
+  SurfaceProbe terrain(world.terrain), surface(roadLayer, &drivingGroups), junctions(roadLayer, &junctionGroups);
+  auto onJunction = [&](Flat p) {
+    float h = 0;
+    return junctions.HeightAt(p.x, p.z, h);
+  };
+  int coursesWithASweep = 0;
+  for (int track = 1; track <= k_TrackCount; ++track) {
+    SCOPED_TRACE("track " + std::to_string(track));
+    ASSERT_TRUE(LoadRaceWaypoints(track));
+    const int count = g_LastWaypoint + 1;
+    std::vector<Flat> p;
+    for (int i = 0; i < count; ++i) p.push_back(FlatOf(g_Waypoints[i].position));
+    auto at = [&](int i) { return p[(i % count + count) % count]; };
+    // Waypoints near a junction, where the line rounds the corner inside the crossing.
+    std::vector<bool> nearJunction(count, false);
+    for (int i = 0; i < count; ++i) {
+      Flat a = at(i - 1), c = at(i + 1);
+      float tx = c.x - a.x, tz = c.z - a.z, l = std::hypot(tx, tz);
+      for (float s = -25; s <= 25; s += 1)
+        nearJunction[i] = nearJunction[i] || onJunction({p[i].x + tx / l * s, p[i].z + tz / l * s});
+    }
+    bool sweep = false;
+    for (int i = 0; i < count; ++i) {
+      EXPECT_GE(CircleRadius(at(i - 1), at(i), at(i + 1)), 12.0f) << "waypoint " << i;
+      // Asphalt 14 wide about the line, away from the junctions' corners.
+      Flat a = at(i - 1), c = at(i + 1);
+      float tx = (c.x - a.x) / Distance2(a, c), tz = (c.z - a.z) / Distance2(a, c), h = 0;
+      for (float side : {-6.9f, 6.9f}) {
+        if (nearJunction[i]) continue;
+        EXPECT_TRUE(surface.HeightAt(p[i].x - tz * side, p[i].z + tx * side, h)) << "waypoint " << i << ", " << side;
+      }
+      // No grade steeper than 12 in 100, metre by metre.
+      Flat b = at(i + 1);
+      const int steps = static_cast<int>(Distance2(p[i], b));
+      float last = 0;
+      ASSERT_TRUE(terrain.HeightAt(p[i].x, p[i].z, last));
+      for (int k = 1; k <= steps; ++k) {
+        float f = static_cast<float>(k) / steps, height = 0;
+        ASSERT_TRUE(terrain.HeightAt(p[i].x + f * (b.x - p[i].x), p[i].z + f * (b.z - p[i].z), height));
+        EXPECT_LE(std::fabs(height - last) * steps / Distance2(p[i], b), 0.12f) << "waypoint " << i;
+        last = height;
+      }
+      // A bend of radius 30 or more away from the junctions: four turns of one
+      // hand in a row (some 90 of curve), each as sharp as such a curve turns.
+      auto turn = [&](int k) {
+        Flat u = at(k - 1), v = at(k), w = at(k + 1);
+        float a1 = std::atan2(v.z - u.z, v.x - u.x), a2 = std::atan2(w.z - v.z, w.x - v.x), d = a2 - a1;
+        if (d > 3.14159265f) d -= 6.2831853f;
+        if (d < -3.14159265f) d += 6.2831853f;
+        return d;
+      };
+      auto bendRadius = [&](int k) {
+        return std::fabs(turn(k)) < 1e-4f ? 1e9f : Distance2(at(k), at(k + 1)) / std::fabs(turn(k));
+      };
+      bool bend = true;
+      for (int k = i; k < i + 4; ++k)
+        bend = bend && !nearJunction[k % count] && (turn(k) > 0) == (turn(i) > 0) && bendRadius(k) >= 30 &&
+               bendRadius(k) <= 250;
+      sweep = sweep || bend;
+    }
+    coursesWithASweep += sweep ? 1 : 0;
+    // The line meets itself only on a drawn junction.
+    for (int i = 0; i < count; ++i)
+      for (int j = i + 2; j < count; ++j) {
+        if (i == 0 && j == count - 1) continue;
+        Flat cross{};
+        if (!SegmentsCross(p[i], at(i + 1), p[j], at(j + 1), cross)) continue;
+        EXPECT_TRUE(onJunction(cross)) << "segments " << i << " and " << j << " cross off a junction";
+      }
+  }
+  EXPECT_GE(coursesWithASweep, 20);
 }
 
 TEST(GeneratedWorld, LayoutObjectsStandOnTheTerrainOffTheStartGrid) {

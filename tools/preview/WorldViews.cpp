@@ -1,6 +1,7 @@
 // The race world for review: "world_top" draws the whole site from above with
 // the thirty courses over it, each in its own colour and a dot at its start
-// line; "world_course1" three low views along course 1 with the course's
+// line; "world_courses" a contact sheet of thirty small top views, one course
+// on each (track 1 top left, row by row, six to a row); "world_course1" three low views along course 1 with the course's
 // trackside objects standing at their rest poses. Models, textures
 // and courses are read from the generated files with the game's own readers.
 #include <cmath>
@@ -70,13 +71,11 @@ void CourseColour(int c) {
   glColor3f(channel(3), 1 - channel(2), 1 - channel(4));
 }
 
-bool WorldTop(const PreviewContext& context) {
-  World world = LoadWorld(context.base);
-  if (!world.loaded) return false;
-  const int size = 1024;
+// The world straight down over the minimap window and a margin, +x to the
+// right, +z down, into the square at (x, y); then set for drawing lines over it.
+void DrawWorldFromAbove(const World& world, int x, int y, int size) {
   const float eye[3] = {83, 500, 78}, target[3] = {83, 0, 77};
-  BeginPreviewShot(0, 0, size, size, eye, target, 60);
-  // Straight down over the minimap window and a margin, +x to the right, +z down.
+  BeginPreviewShot(x, y, size, size, eye, target, 60);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   glOrtho(-680, 850, -840, 690, -400, 400);
@@ -87,30 +86,60 @@ bool WorldTop(const PreviewContext& context) {
   glDisable(GL_LIGHTING);
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_DEPTH_TEST);
+}
+
+// The loaded course as a loop `offset` to the right of its line, and a dot at its start.
+void DrawCourseLine(float offset) {
+  const int count = g_LastWaypoint + 1;
+  glBegin(GL_LINE_LOOP);
+  for (int i = 0; i < count; ++i) {
+    const neV3& p = g_Waypoints[i].position;
+    const neV3& q = g_Waypoints[(i + 1) % count].position;
+    float dx = q.x - p.x, dz = q.z - p.z, l = std::hypot(dx, dz);
+    glVertex3f(p.x - dz / l * offset, 50, p.z + dx / l * offset);
+  }
+  glEnd();
+  glBegin(GL_POINTS);
+  glVertex3f(g_Waypoints[0].position.x, 50, g_Waypoints[0].position.z);
+  glEnd();
+}
+
+bool WorldTop(const PreviewContext& context) {
+  World world = LoadWorld(context.base);
+  if (!world.loaded) return false;
+  const int size = 1024;
+  DrawWorldFromAbove(world, 0, 0, size);
   glLineWidth(2);
   glPointSize(6);
   for (int track = 1; track <= k_TrackCount; ++track) {
     if (!LoadCourse(context.base, track)) return false;
     CourseColour(track);
-    const int count = g_LastWaypoint + 1;
-    const float offset = (track - 15) * 0.35f;  // side by side where courses share a road
-    glBegin(GL_LINE_LOOP);
-    for (int i = 0; i < count; ++i) {
-      const neV3& p = g_Waypoints[i].position;
-      const neV3& q = g_Waypoints[(i + 1) % count].position;
-      float dx = q.x - p.x, dz = q.z - p.z, l = std::hypot(dx, dz);
-      glVertex3f(p.x - dz / l * offset, 50, p.z + dx / l * offset);
-    }
-    glEnd();
-    glBegin(GL_POINTS);
-    glVertex3f(g_Waypoints[0].position.x, 50, g_Waypoints[0].position.z);
-    glEnd();
+    DrawCourseLine((track - 15) * 0.35f);  // side by side where courses share a road
   }
   glColor3f(1, 1, 1);
   glEnable(GL_DEPTH_TEST);
   return SaveFramebufferPng(context.output + "/world_top.png", size, size);
 }
 PREVIEW_VIEW("world_top", WorldTop);
+
+bool WorldCourses(const PreviewContext& context) {
+  World world = LoadWorld(context.base);
+  if (!world.loaded) return false;
+  const int tile = 200, columns = 6, rows = (k_TrackCount + columns - 1) / columns;
+  for (int track = 1; track <= k_TrackCount; ++track) {
+    if (!LoadCourse(context.base, track)) return false;
+    const int column = (track - 1) % columns, row = (track - 1) / columns;
+    DrawWorldFromAbove(world, column * tile, (rows - 1 - row) * tile, tile);
+    glLineWidth(3);
+    glPointSize(7);
+    glColor3f(1.0f, 0.15f, 0.1f);
+    DrawCourseLine(0);
+    glColor3f(1, 1, 1);
+    glEnable(GL_DEPTH_TEST);
+  }
+  return SaveFramebufferPng(context.output + "/world_courses.png", columns * tile, rows * tile);
+}
+PREVIEW_VIEW("world_courses", WorldCourses);
 
 bool WorldCourse1(const PreviewContext& context) {
   World world = LoadWorld(context.base);
