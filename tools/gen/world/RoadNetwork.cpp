@@ -50,15 +50,18 @@ struct Link {
 };
 const Link k_Links[] = {
     {-60, -580, 2, {{0, 25}, {60, -45}, {0, 60}, {60, -45}}, 4, "the south diagonal"},
-    {520, 110, 0, {{0, 25}, {50, 45}, {0, 60}, {50, 45}}, 4, "the east diagonal"},
-    {-90, 60, 2, {{0, 25}, {80, -60}, {80, 60}}, 3, "the S-bend"},
-    {127, 500, 2, {{0, 30}, {64, -180}}, 2, "the horseshoe"},
-    {565, 500, 2, {{0, 25}, {115, -90}}, 2, "the north-east curve"},
-    {-575, 110, 0, {{0, 25}, {80, 90}}, 2, "the west curve"},
+    {520, 120, 0, {{0, 25}, {50, 45}, {0, 60}, {50, 45}}, 4, "the east diagonal"},
+    {-80, 60, 2, {{0, 25}, {80, -60}, {80, 60}}, 3, "the S-bend"},
+    {140, 500, 2, {{0, 30}, {50, -180}}, 2, "the horseshoe"},
+    {580, 500, 2, {{0, 25}, {100, -90}}, 2, "the north-east curve"},
+    {-575, 120, 0, {{0, 25}, {80, 90}}, 2, "the west curve"},
 };
 
 constexpr float k_RoadsApart = 26;  // centre lines of roads that share no junction: pavements apart
 constexpr float k_NearJunction = 35;
+// Junctions along a grid road keep this far apart, so two turns in a row leave
+// a straight between them to settle the car.
+constexpr float k_TeeSpacing = 60;
 
 struct GridStretch {
   int from, to;  // grid node ids
@@ -129,9 +132,10 @@ struct Network {
       float along = s.alongX ? p.x : p.z, lo = s.alongX ? a.x : a.z, hi = s.alongX ? b.x : b.z;
       float across = s.alongX ? p.z - a.z : p.x - a.x;
       if (std::fabs(across) > 0.01f || along < lo || along > hi) continue;
-      if (along - lo < 45 || hi - along < 45 || s.chicane) throw std::runtime_error("a T-junction too near another");
+      if (along - lo < k_TeeSpacing || hi - along < k_TeeSpacing || s.chicane)
+        throw std::runtime_error("a T-junction too near another");
       for (const auto& tee : s.tees)
-        if (std::fabs(tee.first - along) < 45) throw std::runtime_error("a T-junction too near another");
+        if (std::fabs(tee.first - along) < k_TeeSpacing) throw std::runtime_error("a T-junction too near another");
       nodes.push_back({s.alongX ? GenVec{along, 0, a.z} : GenVec{a.x, 0, along}});
       s.tees.push_back({along, static_cast<int>(nodes.size()) - 1});
       return static_cast<int>(nodes.size()) - 1;

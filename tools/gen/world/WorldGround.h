@@ -1,7 +1,8 @@
-// Terrain-following pieces of the world's layers, for pieces that run along x
-// or z (the whole road grid does): each is cut at the terrain knots so it lies
-// exactly on the terrain. Any job's thread; nothing here is shared between
-// jobs.
+// Terrain-following pieces of the world's layers: strips along x or z, cut at
+// the terrain knots so they lie exactly on the terrain, and the roads of the
+// street plan, laid as ribbons along their centre lines (cut at the knots too
+// where they run along an axis; their curves and diagonals stay on level
+// ground). Any job's thread; nothing here is shared between jobs.
 #pragma once
 
 #include "tools/gen/world/WorldMesh.h"
@@ -27,5 +28,6 @@ void GroundPatch(WorldMeshBuilder& mesh, int material, float minX, float minZ, f
 // drawn ground of main_map (material by what each spot of ground belongs to).
 void BuildCollisionTerrain(WorldMeshBuilder& mesh);
 void BuildGround(WorldMeshBuilder& map);
-// Roads, junctions and kerbs into the road layer, pavements into the map layer.
+// Roads, junctions and kerbs (painted near the junctions and round the curves)
+// into the road layer, tarmac and pavements into the map layer.
 void BuildRoads(WorldMeshBuilder& road, WorldMeshBuilder& map);

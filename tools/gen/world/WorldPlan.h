@@ -1,8 +1,10 @@
 // The plan of the industrial area that every layer, course and object layout is
-// built from: a grid of roads inside the minimap window, the blocks between
-// them (some joined into larger lots, which drops the road between them), and
-// the terrain: level over the site except for a few gentle ramps half-way along
-// some roads, rolling country beyond it. Any job's thread; nothing here is
+// built from: a grid of roads inside the minimap window (the street plan built
+// on it, with its curves and links, is tools/gen/world/RoadNetwork.h), the
+// blocks between them (some joined into larger lots, which drops the road
+// between them), and the terrain: level over the site but for four ramps
+// across it that lift whole districts (up to 7 high, grades up to 7.5 in
+// 100, half-way between the junctions), rolling country beyond it. Any job's thread; nothing here is
 // shared between jobs.
 #pragma once
 
