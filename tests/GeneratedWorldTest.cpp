@@ -333,9 +333,21 @@ TEST(GeneratedWorld, EveryCourseDrivesLikeARoadCourse) {
       for (float s = -25; s <= 25; s += 1)
         nearJunction[i] = nearJunction[i] || onJunction({p[i].x + tx / l * s, p[i].z + tz / l * s});
     }
+    // The change of heading at waypoint k, radians, positive to the right.
+    auto turn = [&](int k) {
+      Flat u = at(k - 1), v = at(k), w = at(k + 1);
+      float a1 = std::atan2(v.z - u.z, v.x - u.x), a2 = std::atan2(w.z - v.z, w.x - v.x), d = a2 - a1;
+      if (d > 3.14159265f) d -= 6.2831853f;
+      if (d < -3.14159265f) d += 6.2831853f;
+      return d;
+    };
     bool sweep = false;
     for (int i = 0; i < count; ++i) {
+      // No corner of the line tighter than radius 12: neither the circle through
+      // three waypoints nor the turn at one over the length either side of it.
       EXPECT_GE(CircleRadius(at(i - 1), at(i), at(i + 1)), 12.0f) << "waypoint " << i;
+      EXPECT_GE(0.5f * (Distance2(at(i - 1), at(i)) + Distance2(at(i), at(i + 1))) / std::fabs(turn(i)), 12.0f)
+          << "waypoint " << i;
       // Asphalt 14 wide about the line, away from the junctions' corners.
       Flat a = at(i - 1), c = at(i + 1);
       float tx = (c.x - a.x) / Distance2(a, c), tz = (c.z - a.z) / Distance2(a, c), h = 0;
@@ -356,13 +368,6 @@ TEST(GeneratedWorld, EveryCourseDrivesLikeARoadCourse) {
       }
       // A bend of radius 30 or more away from the junctions: four turns of one
       // hand in a row (some 90 of curve), each as sharp as such a curve turns.
-      auto turn = [&](int k) {
-        Flat u = at(k - 1), v = at(k), w = at(k + 1);
-        float a1 = std::atan2(v.z - u.z, v.x - u.x), a2 = std::atan2(w.z - v.z, w.x - v.x), d = a2 - a1;
-        if (d > 3.14159265f) d -= 6.2831853f;
-        if (d < -3.14159265f) d += 6.2831853f;
-        return d;
-      };
       auto bendRadius = [&](int k) {
         return std::fabs(turn(k)) < 1e-4f ? 1e9f : Distance2(at(k), at(k + 1)) / std::fabs(turn(k));
       };
