@@ -9,6 +9,7 @@
 #include "core/DrawStats.h"
 #include "core/Gl.h"
 #include "render/CarEffects.h"
+#include "render/SunGlare.h"
 #include "simulation/ParticleEmitter.h"
 #include "tools/race/RaceDriver.h"
 #include "tools/race/RaceFigures.h"
@@ -44,6 +45,8 @@ void EndStep(const char* name) {
   // The car effects apart by whether wheels were throwing dust: skidding and
   // launching frames against steady driving.
   if (std::strcmp(name, "car_effects") == 0) AddSample(g_DustThisFrame ? "car_effects_dust" : "car_effects_no_dust", ms);
+  // The sun glare apart by whether its glow was drawn.
+  if (std::strcmp(name, "sun_glare") == 0) AddSample(g_SunGlare > 0.0f ? "sun_glare_shown" : "sun_glare_hidden", ms);
   g_StepStart = Clock::now();
 }
 

@@ -11,8 +11,9 @@
 // Around one drawn racing frame whose steps are timed.
 void BeginStepMedianFrame();
 void EndStepMedianFrame();
-// A line per step: "steps step=NAME median_ms=.. p90_ms=.. frames=N", and
-// one for the particles drawn per frame.
+// A line per step: "steps step=NAME median_ms=.. p90_ms=.. frames=N", the
+// car effects again for frames with and without wheel dust and the sun glare
+// for frames with and without its glow, and one for the particles drawn per frame.
 std::string StepMediansReport();
 
 // After each racing frame: at each whole race minute, a line
