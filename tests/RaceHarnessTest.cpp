@@ -55,6 +55,11 @@ TEST(RaceOptions, DefaultsAndEveryOption) {
   EXPECT_EQ(levels.particles, 0);
   EXPECT_EQ(levels.motionBlur, 1);
 
+  RaceOptions nitro;
+  ASSERT_TRUE(Parse({"--nitro-at", "4.5"}, nitro));
+  EXPECT_DOUBLE_EQ(nitro.nitroAt, 4.5);
+  EXPECT_FALSE(Parse({"--nitro-at", "-1"}, nitro));
+
   for (const char* option : {"--step-medians", "--particle-watch"}) {
     RaceOptions effects;
     ASSERT_TRUE(Parse({option}, effects)) << option;

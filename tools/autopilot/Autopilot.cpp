@@ -64,7 +64,10 @@ void BrakeWithAutopilot() {
   SetKey(Control::BrakeReverse, true);
 }
 
+void HoldNitroWithAutopilot() { SetKey(Control::Nitro, true); }
+
 void ReleaseAutopilotKeys() {
+  SetKey(Control::Nitro, false);
   SetKey(Control::Accelerate, false);
   SetKey(Control::SteerLeft, false);
   SetKey(Control::SteerRight, false);

@@ -34,5 +34,7 @@ void DriveAutopilot();
 void DriveAutopilotDuringRaces();
 // Main thread: lets the throttle and steering go and holds the brake.
 void BrakeWithAutopilot();
+// Main thread: holds the bound N2O key besides whatever else is held.
+void HoldNitroWithAutopilot();
 // Lets every key the autopilot may hold go.
 void ReleaseAutopilotKeys();

@@ -84,7 +84,7 @@ bool ParseShot(const std::string& text, RaceShot& shot) {
 const char* const k_RaceUsage =
     "usage: velocade_race [--track N|all] [--cycles K] [--restart] [--park] [--seed S] [--race-seconds S]\n"
     "                     [--frame-ms F] [--quit-in loading|bake|race|pause|leaving]\n"
-    "                     [--draw] [--shot FILE@SECONDS]... [--hud-shots DIR] [--brake-at S]\n"
+    "                     [--draw] [--shot FILE@SECONDS]... [--hud-shots DIR] [--brake-at S] [--nitro-at S]\n"
     "                     [--camera-check] [--pass-times] [--shadow 0..3] [--reflection 0..2]\n"
     "                     [--particles 0|1] [--motion-blur 0|1] [--step-medians] [--particle-watch]\n"
     "                     [--laps L] [--rating R] [--flip-at S] [--trace S] [--ram-scene]\n"
@@ -146,6 +146,8 @@ bool ParseRaceOptions(const std::vector<std::string>& args, RaceOptions& options
       ok = !value.empty();
     } else if (name == "--brake-at") {
       ok = ParseNumber(value, 0.0, 24.0 * 3600.0, options.brakeAt);
+    } else if (name == "--nitro-at") {
+      ok = ParseNumber(value, 0.0, 24.0 * 3600.0, options.nitroAt);
     } else if (name == "--laps") {
       ok = ParseInteger(value, 1, 99, integer);
       options.laps = int32_t(integer);

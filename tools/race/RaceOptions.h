@@ -35,6 +35,7 @@ struct RaceOptions {
   std::vector<RaceShot> shots;      // --shot FILE@SECONDS, any number
   std::string hudShotFolder;        // --hud-shots DIR: crops of the display at its moments (draws)
   double brakeAt = -1.0;            // --brake-at S: from then on brake to a stop; < 0: never
+  double nitroAt = -1.0;            // --nitro-at S: from then on hold the N2O key too; < 0: never
   bool cameraCheck = false;         // --camera-check: throw the car, count broken cameras
   // --pass-times: drawn, and the race's last frames time each step of the
   // race frame, bounded by glFinish.

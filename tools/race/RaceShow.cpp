@@ -191,6 +191,7 @@ bool RaceShowBeforeFrame(double seconds) {
     g_Show.goSeconds = seconds;
   }
   const bool braking = BrakeKeys(seconds);
+  if (g_Show.options.nitroAt >= 0.0 && seconds >= g_Show.options.nitroAt && !braking) HoldNitroWithAutopilot();
   if (g_Show.options.cameraCheck) {
     // The check starts once the brake has stopped the car, or at once without a brake.
     if (g_Show.cameraTick < 0 && g_Show.released && (g_Show.options.brakeAt < 0.0 || g_Show.stopped))
