@@ -39,3 +39,12 @@ void DrawBillboard(float eyeX, float eyeY, float eyeZ, float centreX, float cent
 void DrawMarkerBillboard(float eyeX, float eyeY, float eyeZ, float centreX, float centreY, float centreZ, float size) {
   DrawBillboard(eyeX, eyeY, eyeZ, centreX, centreY, centreZ, size, size, size);
 }
+
+void RestoreSpriteState() {
+  glDepthMask(GL_TRUE);
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ZERO);
+  glEnable(GL_CULL_FACE);
+  glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+}

@@ -2,8 +2,8 @@
 // particles, the lamp glows, the sun and the checkpoint marker), and the
 // textured quad of a lamp glow, the sun and the marker.
 //
-// The basis maths is pure (any thread); the drawing runs on the main thread
-// with a texture bound and the caller's blending, and changes no GL state.
+// The basis maths is pure (any thread); the quads are drawn on the main
+// thread with a texture bound and the caller's blending, and change no GL state.
 #pragma once
 
 #include "core/VecMath.h"
@@ -25,6 +25,11 @@ struct BillboardCorner {
   Vec3d position;
 };
 bool BillboardCorners(Vec3d eye, Vec3d centre, Vec3d size, BillboardCorner out[4]);
+
+// Main thread: what the sprite passes hand back after their own state:
+// depth writes and depth test on, blending off with (GL_ONE, GL_ZERO), face
+// culling on and a white colour.
+void RestoreSpriteState();
 
 // One GL_QUADS quad of BillboardCorners; nothing for a zero basis.
 void DrawBillboard(float eyeX, float eyeY, float eyeZ, float centreX, float centreY, float centreZ, float sizeX,

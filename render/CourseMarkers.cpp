@@ -107,10 +107,5 @@ void DrawCourseMarkers() {
   DrawSigns(g_Waypoints, last, pulse.q, false);
   glEnd();
 
-  glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-  glDisable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ZERO);
-  glEnable(GL_DEPTH_TEST);
-  glEnable(GL_CULL_FACE);
-  glDepthMask(GL_TRUE);
+  RestoreSpriteState();
 }

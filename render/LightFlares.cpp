@@ -98,10 +98,5 @@ void DrawVehicleLightFlares(const Vector3& forward, int32_t car) {
     }
   }
 
-  glDepthMask(GL_TRUE);
-  glEnable(GL_DEPTH_TEST);
-  glDisable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ZERO);
-  glEnable(GL_CULL_FACE);
-  glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+  RestoreSpriteState();
 }

@@ -73,10 +73,6 @@ int32_t ParticleEmitter::Draw(float originX, float originY, float originZ, float
   glDisableClientState(GL_COLOR_ARRAY);
   glDisableClientState(GL_TEXTURE_COORD_ARRAY);
   glDisableClientState(GL_VERTEX_ARRAY);
-  glEnable(GL_DEPTH_TEST);
-  glDisable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ZERO);
-  glEnable(GL_CULL_FACE);
-  glDepthMask(GL_TRUE);
+  RestoreSpriteState();
   return static_cast<int32_t>(used / 6);
 }

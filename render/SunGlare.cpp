@@ -80,11 +80,6 @@ void DrawSunGlare() {
                     static_cast<float>(sun.z), k_GlareSize, k_GlareSize, k_GlareSize);
   }
 
-  glDepthMask(GL_TRUE);
-  glEnable(GL_DEPTH_TEST);
-  glDisable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ZERO);
-  glEnable(GL_CULL_FACE);
-  glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+  RestoreSpriteState();
   RaceProjection(g_RaceFarPlane);
 }
