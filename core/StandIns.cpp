@@ -9,13 +9,13 @@
 
 void UpdateCarReflectionCubeMap(bool) {}
 void RenderShadowMap() {}
+void RenderGarageShadowMap() {}
 
 // ==== The trackside object and skid mark drawing ====================================
 
 void DrawTracksideObjects() {}
 void DrawSkidMarks() {}
 
-// ==== The garage frame and its cameras ===========================================
+// ==== The garage frame behind the menus ===========================================
 
 void DrawGarageFrame() {}
-

@@ -18,6 +18,8 @@ class MeshModel;
 
 void UpdateCarReflectionCubeMap(bool race);
 void RenderShadowMap();
+// The garage's shadow map, from the garage sun camera's light matrices.
+void RenderGarageShadowMap();
 
 // ==== The trackside object and skid mark drawing ====================================
 
@@ -26,7 +28,7 @@ void DrawTracksideObjects();
 // Main thread, in the opaque scene pass with alpha writes off.
 void DrawSkidMarks();
 
-// ==== The garage frame and its cameras ===========================================
+// ==== The garage frame behind the menus ===========================================
 
+// The front end's call until it draws render/GarageFrame.h's scene.
 void DrawGarageFrame();
-

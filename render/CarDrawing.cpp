@@ -44,17 +44,10 @@ const MeshModel* Part(CarPartRow row, int32_t slot) {
   return model && model->numGroups > 0 ? model : nullptr;
 }
 
-// The light step: the light and eye in the space the part's model matrix
-// makes, computed on the CPU from that matrix.
-void PlaceLightFor(const Matrix4& model) {
-  std::memcpy(g_ModelViewInverse, model.m, sizeof(model.m));
-  ComputeObjectSpaceLightAndEye();
-}
-
 // Pushes the part's model matrix onto the view and loads the Light
 // program's defaults with its light and eye.
 void BeginLitPart(const Matrix4& model) {
-  PlaceLightFor(model);
+  UseModelSpaceLight(model);
   glPushMatrix();
   glMultMatrixf(model.m);
   SetShaderUniforms(ShaderProgramId::Light);
@@ -64,21 +57,6 @@ Matrix4 Scaled(const Matrix4& m, float scale) {
   Matrix4 s;
   s.At(0, 0) = s.At(1, 1) = s.At(2, 2) = scale;
   return MultiplyMatrices(m, s);
-}
-
-// The units of the car passes: random vectors on 4, the shadow map on 3, the
-// normal maps' unit 2 off with a placeholder, the reflections on 1.
-void BindCarUnits() {
-  BindShadowLookup(3, 4);
-  glActiveTexture(GL_TEXTURE2);
-  glDisable(GL_TEXTURE_2D);
-  glBindTexture(GL_TEXTURE_2D, UiTextureName(k_PlaceholderTexture));
-  glActiveTexture(GL_TEXTURE1);
-  glDisable(GL_TEXTURE_2D);
-  glEnable(GL_TEXTURE_CUBE_MAP_ARB);
-  glBindTexture(GL_TEXTURE_CUBE_MAP_ARB, g_ReflectionCubeMap);
-  glActiveTexture(GL_TEXTURE0);
-  glEnable(GL_TEXTURE_2D);
 }
 
 // The drawing frustum of the current projection and view.
@@ -100,7 +78,24 @@ struct GlowingRim {
 };
 GlowingRim g_GlowingRims[k_CarCount * k_PlacedWheelCount];
 
-void DrawWheels(const PlacedCar& placed, int32_t slot, float brakeGlow, int32_t& glowing) {
+bool HasGroups(const MeshModel* model) { return model && model->numGroups > 0; }
+
+}  // namespace
+
+void BindCarUnits(int32_t normalMapTexture) {
+  BindShadowLookup(3, 4);
+  glActiveTexture(GL_TEXTURE2);
+  glDisable(GL_TEXTURE_2D);
+  glBindTexture(GL_TEXTURE_2D, UiTextureName(normalMapTexture));
+  glActiveTexture(GL_TEXTURE1);
+  glDisable(GL_TEXTURE_2D);
+  glEnable(GL_TEXTURE_CUBE_MAP_ARB);
+  glBindTexture(GL_TEXTURE_CUBE_MAP_ARB, g_ReflectionCubeMap);
+  glActiveTexture(GL_TEXTURE0);
+  glEnable(GL_TEXTURE_2D);
+}
+
+void DrawCarWheels(const PlacedCar& placed, int32_t slot, const MeshModel* brakeDisk) {
   const MeshModel* rim = Part(CarPartRow::Rim, slot);
   for (const PlacedWheel& wheel : placed.wheels) {
     if (rim) {
@@ -108,16 +103,16 @@ void DrawWheels(const PlacedCar& placed, int32_t slot, float brakeGlow, int32_t&
       rim->DrawBumpMapped(k_MaterialOwnTexture);
       glPopMatrix();
     }
-    if (brakeGlow > 0.0f) g_GlowingRims[glowing++] = {wheel.rim, brakeGlow};
-    if (g_WheelSupportModel && g_WheelSupportModel->numGroups > 0) {
+    for (const MeshModel* seat : {brakeDisk, static_cast<const MeshModel*>(g_WheelSupportModel)}) {
+      if (!HasGroups(seat)) continue;
       BeginLitPart(wheel.support);
-      g_WheelSupportModel->DrawBumpMapped(k_MaterialOwnTexture);
+      seat->DrawBumpMapped(k_MaterialOwnTexture);
       glPopMatrix();
     }
   }
 }
 
-void DrawBodyParts(const PlacedCar& placed, int32_t slot, const Car& car, float raceTimer) {
+void DrawCarBody(const PlacedCar& placed, int32_t slot, const CarLamps& lamps, bool driverShown) {
   BeginLitPart(placed.body);
   const struct {
     CarPartRow row;
@@ -130,14 +125,30 @@ void DrawBodyParts(const PlacedCar& placed, int32_t slot, const Car& car, float 
   for (const auto& part : painted)
     if (const MeshModel* model = Part(part.row, slot)) model->DrawBumpMapped(part.texture);
   if (const MeshModel* optics = Part(CarPartRow::Optics, slot))
-    optics->DrawLampMeshes(1.0f, car.brakeLamp, car.reverseLamp, LightProgramLampUniforms());
-  if (const MeshModel* driver = Part(CarPartRow::Driver, slot); driver && DriverShown(slot, raceTimer)) {
+    optics->DrawLampMeshes(lamps.front, lamps.brake, lamps.reverse, LightProgramLampUniforms());
+  if (const MeshModel* driver = Part(CarPartRow::Driver, slot); driver && driverShown) {
     glUniform1fARB(g_LightProgram.matSpecular, 0.0f);
     driver->DrawBumpMapped(UiTextureName(k_DriverTexture));
     glUniform1fARB(g_LightProgram.matSpecular, k_DefaultSpecular);
   }
   glPopMatrix();
 }
+
+void DrawCarGlassParts(const PlacedCar& placed, int32_t slot) {
+  BeginLitPart(placed.body);
+  glUniform1fARB(g_LightProgram.lightNow, 0.0f);
+  glUniform1fARB(g_LightProgram.refInt, 0.4f);
+  glUniform1fARB(g_LightProgram.glassNow, 1.0f);
+  glUniform1fARB(g_LightProgram.glassAlpha, 1.0f);
+  for (CarPartRow row : {CarPartRow::OpticsGlass, CarPartRow::Glass})
+    if (const MeshModel* model = Part(row, slot)) model->DrawBumpMapped(k_MaterialOwnTexture);
+  glUniform1fARB(g_LightProgram.glassNow, 0.0f);
+  glUniform1fARB(g_LightProgram.glassAlpha, 0.0f);
+  glUniform1fARB(g_LightProgram.refInt, 0.0f);
+  glPopMatrix();
+}
+
+namespace {
 
 // The glow quads of the rims collected by the opaque pass: opaque and depth
 // tested, so drawing them after the cars changes nothing in the image.
@@ -150,7 +161,7 @@ void DrawBrakeDiscGlows(int32_t glowing) {
   glUseProgramObjectARB(g_TreesProgram.program);
   for (int32_t i = 0; i < glowing; ++i) {
     const GlowingRim& rim = g_GlowingRims[i];
-    PlaceLightFor(rim.rim);
+    UseModelSpaceLight(rim.rim);
     SetShaderUniforms(ShaderProgramId::Trees);
     glUniform1fARB(g_TreesProgram.matAmbient, 0.1f);
     glUniform1fARB(g_TreesProgram.matDiffuse, 0.2f);
@@ -180,7 +191,7 @@ void DrawOpaqueCars() {
   glUniform1fARB(g_LightProgram.glassNow, 0.0f);
   glUniform1fARB(g_LightProgram.glassAlpha, 0.0f);
   glUniform1fARB(g_LightProgram.lightNow, 0.0f);
-  BindCarUnits();
+  BindCarUnits(k_PlaceholderTexture);
   DrawTracksideObjects();
   float planes[6][4];
   CurrentFrustum(planes);
@@ -191,33 +202,25 @@ void DrawOpaqueCars() {
     PlacedCar placed;
     if (!CarInView(planes, pose) || !PlaceCar(pose, CarPlacementMode::Colour, placed)) continue;
     const Car& car = g_Cars[slot];
-    DrawWheels(placed, slot, car.brakeGlow, glowing);
-    DrawBodyParts(placed, slot, car, raceTimer);
+    DrawCarWheels(placed, slot, nullptr);
+    if (car.brakeGlow > 0.0f)
+      for (const PlacedWheel& wheel : placed.wheels) g_GlowingRims[glowing++] = {wheel.rim, car.brakeGlow};
+    DrawCarBody(placed, slot, {1.0f, car.brakeLamp, car.reverseLamp}, DriverShown(slot, raceTimer));
   }
   DrawBrakeDiscGlows(glowing);
   ResetTextureUnits();
 }
 
-void DrawCarGlass() {
+void DrawGlassPass() {
   glUseProgramObjectARB(g_LightProgram.program);
-  BindCarUnits();
+  BindCarUnits(k_PlaceholderTexture);
   float planes[6][4];
   CurrentFrustum(planes);
   for (int32_t slot = 0; slot < k_CarCount; ++slot) {
     const CarPose pose = RaceCarPose(slot);
     PlacedCar placed;
     if (!CarInView(planes, pose) || !PlaceCar(pose, CarPlacementMode::Colour, placed)) continue;
-    BeginLitPart(placed.body);
-    glUniform1fARB(g_LightProgram.lightNow, 0.0f);
-    glUniform1fARB(g_LightProgram.refInt, 0.4f);
-    glUniform1fARB(g_LightProgram.glassNow, 1.0f);
-    glUniform1fARB(g_LightProgram.glassAlpha, 1.0f);
-    for (CarPartRow row : {CarPartRow::OpticsGlass, CarPartRow::Glass})
-      if (const MeshModel* model = Part(row, slot)) model->DrawBumpMapped(k_MaterialOwnTexture);
-    glUniform1fARB(g_LightProgram.glassNow, 0.0f);
-    glUniform1fARB(g_LightProgram.glassAlpha, 0.0f);
-    glUniform1fARB(g_LightProgram.refInt, 0.0f);
-    glPopMatrix();
+    DrawCarGlassParts(placed, slot);
   }
   ResetTextureUnits();
 }
@@ -267,7 +270,7 @@ CarPose RaceCarPose(int32_t slot) {
 void DrawRaceCars(int32_t pass) {
   switch (pass) {
     case k_CarPassOpaque: DrawOpaqueCars(); break;
-    case k_CarPassGlass: DrawCarGlass(); break;
+    case k_CarPassGlass: DrawGlassPass(); break;
     case k_CarPassEffects: DrawCarEffectsPass(); break;
     default: break;
   }

@@ -13,6 +13,8 @@
 #include "render/CarPlacement.h"
 #include "simulation/Handover.h"
 
+class MeshModel;
+
 enum CarPass : int32_t {
   k_CarPassOpaque = 0,   // trackside objects, wheels and body parts
   k_CarPassGlass = 1,    // car glass and lamp glass, into the alpha image
@@ -46,6 +48,26 @@ bool HeavyBlobShadowCorners(const HeavyVehicleView& view, BlobCorner out[4]);
 // Whether the blob shadows are drawn at a shadow-map size: with shadows off
 // and at the smallest map, whose shadows are too coarse for a car.
 bool BlobShadowsDrawn(int32_t shadowMapSize);
+
+// One placed car's parts, shared by the race passes and the garage: the
+// Light program bound, the car units bound (BindCarUnits), the view on the
+// modelview matrix. Each part gets its own light step from the very matrix it
+// is drawn with. A model that is not loaded is skipped.
+struct CarLamps {
+  float front, brake, reverse;  // 0..1
+};
+// The car units: random vectors on 4, the shadow map on 3, interface texture
+// `normalMapTexture` on 2, the reflection cube map on 1, unit 0 active.
+void BindCarUnits(int32_t normalMapTexture);
+// Per wheel: the rim at its scale, then `brakeDisk` (may be null) and the
+// wheel support in the unrolled seat.
+void DrawCarWheels(const PlacedCar& placed, int32_t slot, const MeshModel* brakeDisk);
+// The body with the slot's paint, hood and kit with theirs, spoiler, frame,
+// the optics at the lamp levels and the driver when shown.
+void DrawCarBody(const PlacedCar& placed, int32_t slot, const CarLamps& lamps, bool driverShown);
+// The lamp glass and the car glass as glass; ends with GlassNow, GlassAlpha
+// and RefInt at 0, so no later draw of the Light program turns glassy.
+void DrawCarGlassParts(const PlacedCar& placed, int32_t slot);
 
 // The pose a car slot is drawn in this frame.
 CarPose RaceCarPose(int32_t slot);

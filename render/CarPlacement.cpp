@@ -7,7 +7,12 @@ const float k_CarBodyOffsetX[k_BodyFamilyCount] = {-0.2852f, -0.2829f, -0.3565f,
 
 namespace {
 
-constexpr float k_CamberDegrees = 2.0f;
+constexpr float k_RearCamberDegrees = 2.0f;
+constexpr float k_GarageFrontCamberDegrees = 5.0f;
+constexpr float k_GarageSteerDegrees = -25.0f;
+// The garage hub sits 0.49 below the body's origin, where the colour seat
+// puts it 0.49 above: a suspension offset of twice that.
+constexpr float k_GarageWheelOffset = 0.98f;
 // The wheel geometry's axle offsets are in catalogue units; 0.77 / 1.67 turns
 // them into body units.
 constexpr float k_AxleScale = 0.77f / 1.67f;
@@ -69,7 +74,7 @@ bool PlaceCar(const CarPose& pose, CarPlacementMode mode, PlacedCar& out) {
     const float track = g[static_cast<int>(w.front ? WheelGeometry::FrontTrackAdd : WheelGeometry::RearTrackAdd)];
     Matrix4 seatMatrix = MultiplyMatrices(
         pose.body, Translation(x, seat.hubHeight - pose.wheelOffset[w.wheel] + lift, w.side * (seat.trackHalf + track)));
-    seatMatrix = MultiplyMatrices(seatMatrix, RotationX(-w.side * k_CamberDegrees));
+    seatMatrix = MultiplyMatrices(seatMatrix, RotationX(-w.side * (w.front ? pose.frontCamber : k_RearCamberDegrees)));
     if (w.front) seatMatrix = MultiplyMatrices(seatMatrix, RotationY(steerDegrees));
     Matrix4 rim = MultiplyMatrices(seatMatrix, RotationZ(pose.wheelRoll[w.wheel]));
     PlacedWheel& placed = out.wheels[i];
@@ -80,6 +85,15 @@ bool PlaceCar(const CarPose& pose, CarPlacementMode mode, PlacedCar& out) {
   }
   out.body = MultiplyMatrices(pose.body, Translation(k_CarBodyOffsetX[pose.carId % k_BodyFamilyCount], 0.0f, 0.0f));
   return true;
+}
+
+CarPose GarageCarPose(int32_t carId) {
+  CarPose pose;
+  pose.carId = carId;
+  for (float& offset : pose.wheelOffset) offset = k_GarageWheelOffset;
+  pose.steerShown = k_GarageSteerDegrees / k_SteerDegreesPerRadian;
+  pose.frontCamber = k_GarageFrontCamberDegrees;
+  return pose;
 }
 
 bool DriverShown(int32_t slot, float raceTimer) { return slot == 0 || (raceTimer > 0.0f && raceTimer < 13.0f); }

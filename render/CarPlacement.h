@@ -26,6 +26,7 @@ struct CarPose {
   float wheelOffset[k_PlacedWheelCount] = {};  // suspension offset per wheel
   float wheelRoll[k_PlacedWheelCount] = {};    // degrees per wheel
   float steerShown = 0.0f;                     // radians, positive toward -z
+  float frontCamber = 2.0f;                    // degrees; the rear wheels always lean 2
 };
 
 // The colour passes seat the wheels at 0.49 up and 1.09 out; the shadow map's
@@ -51,6 +52,11 @@ constexpr bool IsPlaceableCar(int32_t carId) { return carId >= 0 && carId < k_Ca
 // False (and `out` untouched) for a model outside the catalogue, such as the
 // -1 of a slot never loaded.
 bool PlaceCar(const CarPose& pose, CarPlacementMode mode, PlacedCar& out);
+
+// The car on its stand in the garage: at the origin, hubs 0.49 below it with
+// no suspension travel or roll, the front wheels turned 25 degrees toward +z
+// and cambered 5.
+CarPose GarageCarPose(int32_t carId);
 
 // The steering factor the wheels turn by: degrees per radian of the drawn angle.
 inline constexpr float k_SteerDegreesPerRadian = 57.324f;

@@ -30,37 +30,6 @@ constexpr float k_ShadowBias[16] = {0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0,
 // The composite draws in an 800 x 600 frame whatever the screen size.
 constexpr double k_CompositeWidth = 800.0, k_CompositeHeight = 600.0;
 
-void AttachSceneTexture(GLuint texture) {
-  glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, g_SceneFbo);
-  ++g_DrawStats.targetSwitches;
-  glFramebufferTexture2DEXT(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_RECTANGLE_ARB, texture, 0);
-  glFramebufferRenderbufferEXT(GL_FRAMEBUFFER_EXT, GL_DEPTH_ATTACHMENT_EXT, GL_RENDERBUFFER_EXT, g_SceneDepthRb);
-}
-
-// The pass's drawing target: the multisample pair, or `texture` directly.
-void BindPassTarget(bool antiAlias, GLuint texture) {
-  if (!antiAlias) {
-    AttachSceneTexture(texture);
-    return;
-  }
-  glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, g_MsaaFbo);
-  ++g_DrawStats.targetSwitches;
-  glFramebufferRenderbufferEXT(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_RENDERBUFFER_EXT, g_MsaaColorRb);
-  glFramebufferRenderbufferEXT(GL_FRAMEBUFFER_EXT, GL_DEPTH_ATTACHMENT_EXT, GL_RENDERBUFFER_EXT, g_MsaaDepthRb);
-}
-
-// Resolves the multisample pass into `texture` and the scene depth, and
-// leaves g_SceneFbo bound.
-void ResolvePass(GLuint texture, int32_t width, int32_t height) {
-  AttachSceneTexture(texture);
-  glBindFramebufferEXT(GL_READ_FRAMEBUFFER_EXT, g_MsaaFbo);
-  glBindFramebufferEXT(GL_DRAW_FRAMEBUFFER_EXT, g_SceneFbo);
-  glBlitFramebufferEXT(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
-                       GL_NEAREST);
-  glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, g_SceneFbo);
-  g_DrawStats.targetSwitches += 2;
-}
-
 void DrawWorldLayers(int32_t first, int32_t end) {
   for (int32_t i = first; i < end; ++i) {
     const WorldLayer& layer = k_WorldLayers[i];
@@ -100,8 +69,46 @@ void DrawSky(int32_t width, int32_t height) {
   UpdateChaseCamera(0, true);
 }
 
-// The opaque and the alpha image over the sky by their alpha.
-void CompositeSceneImages(float width, float height) {
+}  // namespace
+
+const WorldLayer k_WorldLayers[k_WorldModelCount] = {
+    {0, 0, ShaderProgramId::Map, 400.0f, 420.0f, k_RoadDistSq, true},
+    {1, 1, ShaderProgramId::Map, 400.0f, 420.0f, k_NoLimit, true},
+    {2, 2, ShaderProgramId::Trees, 400.0f, 420.0f, k_NoLimit, false},
+    {3, 1, ShaderProgramId::Map, 150.0f, 200.0f, k_NearDistSq, true},
+    {4, 2, ShaderProgramId::Trees, 150.0f, 200.0f, k_NearDistSq, false},
+};
+static_assert(sizeof(k_WorldLayers) / sizeof(k_WorldLayers[0]) == k_WorldModelCount);
+
+void AttachSceneTexture(GLuint texture) {
+  glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, g_SceneFbo);
+  ++g_DrawStats.targetSwitches;
+  glFramebufferTexture2DEXT(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_RECTANGLE_ARB, texture, 0);
+  glFramebufferRenderbufferEXT(GL_FRAMEBUFFER_EXT, GL_DEPTH_ATTACHMENT_EXT, GL_RENDERBUFFER_EXT, g_SceneDepthRb);
+}
+
+void BindScenePassTarget(bool antiAlias, GLuint texture) {
+  if (!antiAlias) {
+    AttachSceneTexture(texture);
+    return;
+  }
+  glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, g_MsaaFbo);
+  ++g_DrawStats.targetSwitches;
+  glFramebufferRenderbufferEXT(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_RENDERBUFFER_EXT, g_MsaaColorRb);
+  glFramebufferRenderbufferEXT(GL_FRAMEBUFFER_EXT, GL_DEPTH_ATTACHMENT_EXT, GL_RENDERBUFFER_EXT, g_MsaaDepthRb);
+}
+
+void ResolveScenePass(GLuint texture, int32_t width, int32_t height) {
+  AttachSceneTexture(texture);
+  glBindFramebufferEXT(GL_READ_FRAMEBUFFER_EXT, g_MsaaFbo);
+  glBindFramebufferEXT(GL_DRAW_FRAMEBUFFER_EXT, g_SceneFbo);
+  glBlitFramebufferEXT(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
+                       GL_NEAREST);
+  glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, g_SceneFbo);
+  g_DrawStats.targetSwitches += 2;
+}
+
+void CompositeSceneImages(float width, float height, bool opaqueBlended) {
   glDepthMask(GL_FALSE);
   glDisable(GL_DEPTH_TEST);
   glPushMatrix();
@@ -113,10 +120,11 @@ void CompositeSceneImages(float width, float height) {
   glMatrixMode(GL_MODELVIEW);
   glDisable(GL_TEXTURE_2D);
   glEnable(GL_TEXTURE_RECTANGLE_ARB);
-  glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glColor4f(1, 1, 1, 1);
+  if (opaqueBlended) glEnable(GL_BLEND);
   CompositeQuad(g_OpaqueSceneTex, width, height);
+  glEnable(GL_BLEND);
   CompositeQuad(g_AlphaSceneTex, width, height);
   glBlendFunc(GL_ONE, GL_ZERO);
   glDisable(GL_BLEND);
@@ -129,17 +137,6 @@ void CompositeSceneImages(float width, float height) {
   glDepthMask(GL_TRUE);
   glEnable(GL_DEPTH_TEST);
 }
-
-}  // namespace
-
-const WorldLayer k_WorldLayers[k_WorldModelCount] = {
-    {0, 0, ShaderProgramId::Map, 400.0f, 420.0f, k_RoadDistSq, true},
-    {1, 1, ShaderProgramId::Map, 400.0f, 420.0f, k_NoLimit, true},
-    {2, 2, ShaderProgramId::Trees, 400.0f, 420.0f, k_NoLimit, false},
-    {3, 1, ShaderProgramId::Map, 150.0f, 200.0f, k_NearDistSq, true},
-    {4, 2, ShaderProgramId::Trees, 150.0f, 200.0f, k_NearDistSq, false},
-};
-static_assert(sizeof(k_WorldLayers) / sizeof(k_WorldLayers[0]) == k_WorldModelCount);
 
 bool CellInLayer(float distSq, const WorldLayer& layer) { return distSq < layer.distSqLimit; }
 
@@ -181,9 +178,10 @@ void ResetTextureUnits() {
   glEnable(GL_TEXTURE_2D);
 }
 
-void UseWorldSpaceLight() {
-  static const Matrix4 k_Identity;
-  std::memcpy(g_ModelViewInverse, k_Identity.m, sizeof(k_Identity.m));
+void UseWorldSpaceLight() { UseModelSpaceLight(Matrix4()); }
+
+void UseModelSpaceLight(const Matrix4& model) {
+  std::memcpy(g_ModelViewInverse, model.m, sizeof(model.m));
   ComputeObjectSpaceLightAndEye();
 }
 
@@ -206,7 +204,7 @@ void RenderRaceScene() {
 
   glEnable(GL_TEXTURE_2D);
   glColor4f(1, 1, 1, 1);
-  BindPassTarget(antiAlias, g_OpaqueSceneTex);
+  BindScenePassTarget(antiAlias, g_OpaqueSceneTex);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   BindShadowLookup(1, 2);
   DrawWorldLayers(0, k_OpaqueWorldLayers);
@@ -218,24 +216,24 @@ void RenderRaceScene() {
   if (BlobShadowsDrawn(g_ShadowMapSize)) DrawBlobShadows();
   DrawSkidMarks();
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  if (antiAlias) ResolvePass(g_OpaqueSceneTex, screen.width, screen.height);
+  if (antiAlias) ResolveScenePass(g_OpaqueSceneTex, screen.width, screen.height);
   MarkFrameStep("shadows_skids_resolve");
 
-  BindPassTarget(antiAlias, g_AlphaSceneTex);
+  BindScenePassTarget(antiAlias, g_AlphaSceneTex);
   glClear(GL_COLOR_BUFFER_BIT);
   BindShadowLookup(1, 2);
   DrawWorldLayers(k_OpaqueWorldLayers, k_WorldModelCount);
   ResetTextureUnits();
   MarkFrameStep("alpha_world");
   DrawRaceCars(k_CarPassGlass);
-  if (antiAlias) ResolvePass(g_AlphaSceneTex, screen.width, screen.height);
+  if (antiAlias) ResolveScenePass(g_AlphaSceneTex, screen.width, screen.height);
   MarkFrameStep("glass_resolve");
 
   AttachSceneTexture(g_FinalSceneTex);
   glClear(GL_COLOR_BUFFER_BIT);
   DrawSky(screen.width, screen.height);
   MarkFrameStep("sky");
-  CompositeSceneImages(static_cast<float>(screen.width), static_cast<float>(screen.height));
+  CompositeSceneImages(static_cast<float>(screen.width), static_cast<float>(screen.height), true);
   MarkFrameStep("composite");
   DrawRaceCars(k_CarPassEffects);
   DrawSunGlare();

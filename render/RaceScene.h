@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "core/Gl.h"
+#include "core/VecMath.h"
 #include "core/WorldModels.h"
 #include "render/Shaders.h"
 
@@ -56,6 +57,20 @@ void DrawWorldLayer(const WorldLayer& layer, const CellList& cells, WorldLayerMo
 // bound with g_FinalSceneTex attached, the race projection and the race view.
 void RenderRaceScene();
 
+// The scene targets the race and the garage draw into (g_SceneFbo with
+// g_SceneDepthRb, or the multisample pair), main context.
+// g_SceneFbo with `texture` as its colour and the scene depth.
+void AttachSceneTexture(GLuint texture);
+// A pass's drawing target: the multisample pair, or `texture` directly.
+void BindScenePassTarget(bool antiAlias, GLuint texture);
+// Resolves the multisample pass into `texture` and the scene depth, and
+// leaves g_SceneFbo bound.
+void ResolveScenePass(GLuint texture, int32_t width, int32_t height);
+// g_OpaqueSceneTex and then g_AlphaSceneTex over the bound target by their
+// alpha, in the 800 x 600 frame; `opaqueBlended` false copies the opaque
+// image as it is (its alpha is the paint's reflection, not coverage).
+void CompositeSceneImages(float width, float height, bool opaqueBlended);
+
 // Binds the shadow map with its texture matrix (bias x light projection x
 // light view x inverse camera view) on `shadowUnit` and the random vectors on
 // `randomUnit`, and leaves unit 0 active with GL_TEXTURE_2D on.
@@ -66,3 +81,6 @@ void BindShadowLookup(int32_t shadowUnit, int32_t randomUnit);
 void ResetTextureUnits();
 // The world's light and eye: world space taken as object space.
 void UseWorldSpaceLight();
+// The light step of a lit draw: the light and eye in the space the model
+// matrix makes.
+void UseModelSpaceLight(const Matrix4& model);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "core/CarWheelGeometry.h"
 #include "core/MeshModel.h"
@@ -91,6 +93,44 @@ TEST_F(CarPlacement, HubsSitAtTheirLiftAndTheDepthPassSeatsThemLowerAndFurtherIn
   for (int i = 0; i < 4; ++i) {
     EXPECT_NEAR(depth.wheels[i].rim.m[13], colour.wheels[i].rim.m[13] - 0.02f, 1e-5f);
     EXPECT_NEAR(std::fabs(depth.wheels[i].rim.m[14]), std::fabs(colour.wheels[i].rim.m[14]) - 0.02f, 1e-5f);
+  }
+}
+
+// The garage's stand pose, checked against its table of translations and
+// rotations applied in order.
+TEST_F(CarPlacement, TheGarageStandsTheCarOnTurnedAndCamberedWheels) {
+  auto rot = [](char axis, float degrees) {
+    Matrix4 m;
+    if (axis == 'x') m.SetRotationX(degrees);
+    if (axis == 'y') m.SetRotationY(degrees);
+    return m;
+  };
+  for (int32_t model : {0, 9, 17}) {
+    const float* g = g_CarWheelGeometry[model];
+    const float frontLift = (g[4] - 1) / 2, rearLift = (g[5] - 1) / 2;
+    const float frontX = g[0] / 1.67f * 0.77f, rearX = -g[1] / 1.67f * 0.77f;
+    const struct {
+      float x, y, z;
+      std::vector<std::pair<char, float>> turns;
+      float scale;
+    } table[] = {{rearX, -0.49f + rearLift, 1.09f + g[3], {{'x', -2}}, g[5]},
+                 {rearX, -0.49f + rearLift, -1.09f - g[3], {{'x', -180}, {'x', 2}}, g[5]},
+                 {frontX, -0.49f + frontLift, 1.09f + g[2], {{'x', -5}, {'y', -25}}, g[4]},
+                 {frontX, -0.49f + frontLift, -1.09f - g[2], {{'x', 5}, {'y', -25}, {'x', -180}}, g[4]}};
+    const PlacedCar placed = Place(GarageCarPose(model));
+    for (int i = 0; i < 4; ++i) {
+      Matrix4 expected;
+      expected.SetTranslation({table[i].x, table[i].y, table[i].z});
+      for (const auto& [axis, degrees] : table[i].turns) expected = MultiplyMatrices(expected, rot(axis, degrees));
+      for (int k = 0; k < 16; ++k) {
+        EXPECT_NEAR(placed.wheels[i].rim.m[k], expected.m[k], 1e-4f) << model << " wheel " << i << " " << k;
+        EXPECT_NEAR(placed.wheels[i].support.m[k], expected.m[k], 1e-4f);
+      }
+      EXPECT_FLOAT_EQ(placed.wheels[i].rimScale, table[i].scale);
+    }
+    Matrix4 body;
+    body.SetTranslation({k_CarBodyOffsetX[model % 6], 0, 0});
+    for (int k = 0; k < 16; ++k) EXPECT_FLOAT_EQ(placed.body.m[k], body.m[k]);
   }
 }
 

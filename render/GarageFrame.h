@@ -1,0 +1,18 @@
+// The 3D garage behind the menus: the orbiting camera moves, the car's
+// reflections and the garage shadow map are refreshed, the player's car on
+// its stand, the garage models and the sky go into the opaque image and the
+// car glass into the alpha image; both are laid into g_FinalSceneTex and the
+// glow is made in g_GlowTex, which the front end then lays on the screen.
+//
+// Main thread, main context, only while the loader is idle (the slot-0 car
+// models and the garage models are not being replaced).
+#pragma once
+
+#include "render/GarageCamera.h"
+
+// The car is car slot 0 as loaded (g_LoadedCarConfig[0].carModel, never the
+// design being edited); no car is drawn while that model lies outside the
+// catalogue, as before the first load. Without render targets or programs
+// (a renderer that did not start) only the camera moves. Leaves framebuffer 0 bound and
+// cleared, the screen's viewport and projection, no program, unit 0 active.
+void DrawGarageFrame(const GarageCameraFrame& frame);
