@@ -1,14 +1,22 @@
 // Times the paint compositor: one car's three paint textures, and the race
 // load's four cars in a row, from the generated sources of base/cars (run
-// from the build folder) into the real targets, at 800 x 600.
+// from the build folder) into the real targets, at 800 x 600. Then the garage
+// frame behind the menus with car 0 and the generated garage: the median of
+// many frames, each finished before the clock stops.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 #include "core/CarConfig.h"
 #include "core/CarModels.h"
 #include "core/Gl.h"
 #include "core/Settings.h"
+#include "app/CarModelLoader.h"
+#include "app/WorldLoaders.h"
+#include "core/Worker.h"
 #include "platform/Platform.h"
+#include "render/GarageFrame.h"
 #include "render/PaintCompositor.h"
 #include "render/PaintSources.h"
 #include "render/RendererInit.h"
@@ -19,6 +27,30 @@ using Clock = std::chrono::steady_clock;
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Car 0 as the car loader loads it, here on the one thread: the loader's
+// wait for the main thread's paint bake is cut short, and the caller bakes.
+void LoadCarZero() {
+  g_MainLoopDone.store(true);
+  LoadCarModels(0);
+  g_MainLoopDone.store(false);
+  g_PaintBakeRequest.store(0);
+}
+
+double MedianGarageFrameMs(int frames) {
+  GarageCameraFrame frame;
+  frame.screen = frame.nextScreen = ScreenId::MainMenu;
+  frame.ticks = 1.0f;
+  std::vector<double> times;
+  for (int i = 0; i < frames; ++i) {
+    const Clock::time_point start = Clock::now();
+    DrawGarageFrame(frame);
+    glFinish();
+    times.push_back(MillisecondsSince(start));
+  }
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
 }
 
 }  // namespace
@@ -56,6 +88,17 @@ int main() {
   ReleasePaintSourceTextures();
   std::printf("paint body_masks=%d compose_ms_one_car=%.1f compose_ms_four_cars=%.1f\n", present, one / k_Runs,
               four / k_Runs);
+
+  LoadGarageModels();
+  LoadCarZero();
+  LoadPaintSourceTextures(0, 0, 0, 1, 1);
+  BakeCarPaint(0, paint);
+  ReleasePaintSourceTextures();
+  MedianGarageFrameMs(3);  // the first frames pay for the driver's set-up
+  constexpr int k_Frames = 40;
+  const double frameMs = MedianGarageFrameMs(k_Frames);
+  std::printf("garage frames=%d frame_ms_median=%.1f car_model=%d over_100ms=%s\n", k_Frames, frameMs,
+              g_LoadedCarConfig[0].carModel, frameMs > 100.0 ? "yes" : "no");
   PlatformDestroyTestGlContext();
   return 0;
 }
