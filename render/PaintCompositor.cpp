@@ -116,16 +116,16 @@ GLuint ModelTexture(CarPartRow row, int32_t slot) {
   return model->materials[0].texture;
 }
 
-// A target of the slot with its area masks, reflection mask and model texture.
-PaintTargetJob SlotTarget(GLuint target, int32_t width, int32_t height, const Texture* zones,
-                          const Texture& reflection, CarPartRow row, int32_t slot) {
+// A target with its area masks, reflection mask and model texture.
+PaintTargetJob TargetJob(GLuint target, int32_t width, int32_t height, const CarPaintSources& sources,
+                         CarPaintTarget which) {
   PaintTargetJob job;
   job.target = target;
   job.width = width;
   job.height = height;
-  for (int32_t z = 0; z < k_PaintAreaCount; ++z) job.areaMasks[z] = SourceName(zones[z]);
-  job.reflectionMask = SourceName(reflection);
-  job.modelTexture = ModelTexture(row, slot);
+  for (int32_t z = 0; z < k_PaintAreaCount; ++z) job.areaMasks[z] = sources.areaMasks[which][z];
+  job.reflectionMask = sources.reflectionMask[which];
+  job.modelTexture = sources.modelTexture[which];
   return job;
 }
 
@@ -178,25 +178,40 @@ void ComposePaintTargets(const PaintTargetJob* jobs, int32_t count, const float 
   glFinish();
 }
 
-void BakeCarPaint(int32_t slot, const float paint[k_PaintAreaCount][3]) {
-  if (slot < 0 || slot >= k_CarSlotCount) return;
+void ComposeCarPaint(const CarPaintSources& sources, const GLuint targets[k_CarPaintTargetCount],
+                     const float paint[k_PaintAreaCount][3]) {
   // The vinyls' rectangles: half-sizes of 512 x 192 (top) and 512 x 128
   // (side) scaled by 1.3, the side vinyl once for each flank.
   constexpr float k_VinylWidth = 1331.2f, k_TopHeight = 499.2f, k_SideHeight = 332.8f;
-  PaintTargetJob jobs[3] = {
-      SlotTarget(g_CarBodyPaintTex[slot], k_CarBodyPaintWidth, k_CarBodyPaintHeight, g_BodyZoneTextures,
-                 g_BodyReflTexture, CarPartRow::Body, slot),
-      SlotTarget(g_CarHoodPaintTex[slot], k_CarHoodPaintWidth, k_CarHoodPaintHeight, g_HoodZoneTextures,
-                 g_HoodReflTexture, CarPartRow::Hood, slot),
-      SlotTarget(g_CarKitPaintTex[slot], k_CarKitPaintWidth, k_CarKitPaintHeight, g_KitZoneTextures,
-                 g_KitReflTexture, CarPartRow::BodyKit, slot)};
-  const GLuint top = SourceName(g_DecalTopTexture), side = SourceName(g_DecalSideTexture);
-  PaintTargetJob& body = jobs[0];
+  PaintTargetJob jobs[k_CarPaintTargetCount] = {
+      TargetJob(targets[k_CarPaintBody], k_CarBodyPaintWidth, k_CarBodyPaintHeight, sources, k_CarPaintBody),
+      TargetJob(targets[k_CarPaintHood], k_CarHoodPaintWidth, k_CarHoodPaintHeight, sources, k_CarPaintHood),
+      TargetJob(targets[k_CarPaintKit], k_CarKitPaintWidth, k_CarKitPaintHeight, sources, k_CarPaintKit)};
+  const GLuint top = sources.topVinyl, side = sources.sideVinyl;
+  PaintTargetJob& body = jobs[k_CarPaintBody];
   body.vinyls[0] = {top, 246, 768, k_VinylWidth, k_TopHeight};
   body.vinyls[1] = {side, 610, 394, k_VinylWidth, k_SideHeight};
   body.vinyls[2] = {side, 610, 138, k_VinylWidth, k_SideHeight};
   body.vinylCount = 3;
-  jobs[1].vinyls[0] = {top, 756, 256, k_VinylWidth, k_TopHeight};
-  jobs[1].vinylCount = 1;
-  ComposePaintTargets(jobs, static_cast<int32_t>(std::size(jobs)), paint);
+  jobs[k_CarPaintHood].vinyls[0] = {top, 756, 256, k_VinylWidth, k_TopHeight};
+  jobs[k_CarPaintHood].vinylCount = 1;
+  ComposePaintTargets(jobs, k_CarPaintTargetCount, paint);
+}
+
+void BakeCarPaint(int32_t slot, const float paint[k_PaintAreaCount][3]) {
+  if (slot < 0 || slot >= k_CarSlotCount) return;
+  CarPaintSources sources;
+  const Texture* zones[k_CarPaintTargetCount] = {g_BodyZoneTextures, g_HoodZoneTextures, g_KitZoneTextures};
+  const Texture* reflections[k_CarPaintTargetCount] = {&g_BodyReflTexture, &g_HoodReflTexture, &g_KitReflTexture};
+  const CarPartRow rows[k_CarPaintTargetCount] = {CarPartRow::Body, CarPartRow::Hood, CarPartRow::BodyKit};
+  for (int32_t t = 0; t < k_CarPaintTargetCount; ++t) {
+    for (int32_t z = 0; z < k_PaintAreaCount; ++z) sources.areaMasks[t][z] = SourceName(zones[t][z]);
+    sources.reflectionMask[t] = SourceName(*reflections[t]);
+    sources.modelTexture[t] = ModelTexture(rows[t], slot);
+  }
+  sources.topVinyl = SourceName(g_DecalTopTexture);
+  sources.sideVinyl = SourceName(g_DecalSideTexture);
+  const GLuint targets[k_CarPaintTargetCount] = {g_CarBodyPaintTex[slot], g_CarHoodPaintTex[slot],
+                                                  g_CarKitPaintTex[slot]};
+  ComposeCarPaint(sources, targets, paint);
 }

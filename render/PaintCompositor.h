@@ -42,6 +42,21 @@ struct PaintTargetJob {
 // running screen mode.
 void ComposePaintTargets(const PaintTargetJob* jobs, int32_t count, const float paint[k_PaintAreaCount][3]);
 
+// A car's three paint textures and the texture names of their sources, 0 for
+// a source that is not there.
+enum CarPaintTarget : int32_t { k_CarPaintBody, k_CarPaintHood, k_CarPaintKit, k_CarPaintTargetCount };
+struct CarPaintSources {
+  GLuint areaMasks[k_CarPaintTargetCount][k_PaintAreaCount] = {};
+  GLuint reflectionMask[k_CarPaintTargetCount] = {};
+  GLuint modelTexture[k_CarPaintTargetCount] = {};
+  GLuint topVinyl = 0, sideVinyl = 0;
+};
+// Composes a car's body, hood and kit textures (the paint targets' sizes,
+// render/RenderTargets.h) from its sources, the top vinyl on the body's roof
+// and the hood, the side vinyl on both flanks.
+void ComposeCarPaint(const CarPaintSources& sources, const GLuint targets[k_CarPaintTargetCount],
+                     const float paint[k_PaintAreaCount][3]);
+
 // Composes the three paint textures of slot 0..3 from the loaded sources and
 // the slot's loaded body, hood and kit models; any other slot is ignored.
 void BakeCarPaint(int32_t slot, const float paint[k_PaintAreaCount][3]);

@@ -1,96 +1,94 @@
 #include "tools/preview/CarPaint.h"
 
 #include <algorithm>
-#include <cmath>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "render/PaintCompositor.h"
+#include "render/PaintSources.h"
+#include "render/RenderTargets.h"
 
 namespace {
 
-struct Rgba {
-  float r, g, b, a;
-};
-
-Rgba Sample(const PreviewImage& image, float s, float t) {
-  if (image.width == 0) return {1.0f, 1.0f, 1.0f, 1.0f};
-  const int x = std::clamp(int(s * float(image.width)), 0, image.width - 1);
-  const int y = std::clamp(int(t * float(image.height)), 0, image.height - 1);
-  const uint8_t* p = &image.rgba[(size_t(y) * image.width + x) * 4];
-  return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+// A source under the preview's base folder, 0 when the game names no file
+// for it or the file cannot be read.
+GLuint Source(const std::string& base, PaintSource kind, int group, int index, int zone) {
+  const std::string file = PaintSourceFile(kind, group, index, zone);
+  const std::string prefix = "base/";
+  if (file.compare(0, prefix.size(), prefix) != 0) return 0;
+  return PreviewTexture(base + "/" + file.substr(prefix.size()));
 }
 
-// A vinyl rectangle in texels of the full-size target: centre and size.
-struct VinylRect {
-  float cx, cy, w, h;
-};
-
-GLuint Compose(int width, int height, float fullWidth, float fullHeight, const std::string& prefix,
-               const std::string& modelTexture, const PreviewPaint& paint, const PreviewImage* vinyls[2],
-               const std::vector<std::pair<int, VinylRect>>& rects) {
-  PreviewImage zones[7], model;
-  for (int z = 0; z < 7; ++z) ReadPreviewTga(prefix + "_paint_zone" + std::to_string(z) + ".tga", zones[z]);
-  ReadPreviewTga(modelTexture, model);
-  PreviewImage out;
-  out.width = width;
-  out.height = height;
-  out.rgba.resize(size_t(width) * height * 4);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      const float s = (float(x) + 0.5f) / float(width), t = (float(y) + 0.5f) / float(height);
-      Rgba result{};
-      for (int z = 0; z < 7; ++z) {
-        const Rgba m = Sample(zones[z], s, t);
-        const Rgba one{m.r * m.a + paint.colour[z][0] * (1.0f - m.a), m.g * m.a + paint.colour[z][1] * (1.0f - m.a),
-                       m.b * m.a + paint.colour[z][2] * (1.0f - m.a), m.a * m.a};
-        if (z == 0) {
-          result = one;
-        } else {
-          const float k = result.a;
-          result = {result.r * (1 - k) + one.r * k, result.g * (1 - k) + one.g * k, result.b * (1 - k) + one.b * k,
-                    result.a * (1 - k) + one.a * k};
-        }
-      }
-      const float tx = s * fullWidth, ty = t * fullHeight;
-      for (const auto& [which, r] : rects) {
-        const float vs = (tx - (r.cx - 0.5f * r.w)) / r.w, vt = (ty - (r.cy - 0.5f * r.h)) / r.h;
-        if (vs < 0.0f || vs > 1.0f || vt < 0.0f || vt > 1.0f) continue;
-        const Rgba v = Sample(*vinyls[which], vs, vt);
-        result = {v.r * (1 - v.a) + result.r * v.a, v.g * (1 - v.a) + result.g * v.a, v.b * (1 - v.a) + result.b * v.a,
-                  result.a};
-      }
-      const Rgba m = Sample(model, s, t);
-      result = {m.r * m.a + result.r * (1 - m.a), m.g * m.a + result.g * (1 - m.a), m.b * m.a + result.b * (1 - m.a),
-                1.0f};
-      uint8_t* p = &out.rgba[(size_t(y) * width + x) * 4];
-      p[0] = uint8_t(std::clamp(result.r, 0.0f, 1.0f) * 255.0f);
-      p[1] = uint8_t(std::clamp(result.g, 0.0f, 1.0f) * 255.0f);
-      p[2] = uint8_t(std::clamp(result.b, 0.0f, 1.0f) * 255.0f);
-      p[3] = 255;
-    }
-  return UploadPreviewTexture(out);
+GLuint Target(int width, int height) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  return texture;
 }
 
-std::string VinylFile(const std::string& decals, char kind, int n) {
-  return n == 0 ? decals + "0.tga" : decals + kind + std::to_string(n) + ".tga";
+// The game's compositor inside a preview shot: the shot's state and its
+// framebuffer are put back afterwards, and the fixed-function lighting the shots use is off while it
+// composes.
+void Compose(const CarPaintSources& sources, const GLuint targets[k_CarPaintTargetCount],
+             const PreviewPaint& paint) {
+  GLint framebuffer = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING_EXT, &framebuffer);
+  glPushAttrib(GL_ALL_ATTRIB_BITS);
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glDisable(GL_LIGHTING);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_ALPHA_TEST);
+  ComposeCarPaint(sources, targets, paint.colour);
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glPopMatrix();
+  glPopAttrib();
+  glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, static_cast<GLuint>(framebuffer));
 }
 
 }  // namespace
 
 PreviewPaintTextures BakePreviewPaint(const std::string& base, int family, int hood, int kit,
                                       const PreviewPaint& paint) {
+  // The sheets draw the same car many times: each design is composed once.
+  using Key = std::tuple<std::string, int, int, int, int, int, std::vector<float>>;
+  static std::map<Key, PreviewPaintTextures> composed;
+  Key key{base, family, hood, kit, paint.topVinyl, paint.sideVinyl,
+          std::vector<float>(&paint.colour[0][0], &paint.colour[0][0] + 3 * k_PaintAreaCount)};
+  if (auto found = composed.find(key); found != composed.end()) return found->second;
+
+  CarPaintSources sources;
+  const PaintSource areas[k_CarPaintTargetCount] = {PaintSource::BodyArea, PaintSource::HoodArea,
+                                                    PaintSource::KitArea};
+  const PaintSource reflections[k_CarPaintTargetCount] = {PaintSource::BodyReflection, PaintSource::HoodReflection,
+                                                          PaintSource::KitReflection};
+  const int indices[k_CarPaintTargetCount] = {0, hood, kit};
+  for (int t = 0; t < k_CarPaintTargetCount; ++t) {
+    for (int z = 0; z < k_PaintAreaCount; ++z) sources.areaMasks[t][z] = Source(base, areas[t], family, indices[t], z);
+    sources.reflectionMask[t] = Source(base, reflections[t], family, indices[t], 0);
+  }
   const std::string folder = base + "/cars/" + std::to_string(family) + "/";
-  const std::string decals = base + "/cars/decals/";
-  PreviewImage top, side;
-  ReadPreviewTga(VinylFile(decals, 't', paint.topVinyl), top);
-  ReadPreviewTga(VinylFile(decals, 'b', paint.sideVinyl), side);
-  const PreviewImage* vinyls[2] = {&top, &side};
+  sources.modelTexture[k_CarPaintBody] = PreviewTexture(folder + "car.tga");
+  sources.modelTexture[k_CarPaintHood] = PreviewTexture(folder + "kovsh" + std::to_string(hood) + ".tga");
+  sources.modelTexture[k_CarPaintKit] = PreviewTexture(folder + "obves.tga");
+  sources.topVinyl = Source(base, PaintSource::TopVinyl, family, paint.topVinyl, 0);
+  sources.sideVinyl = Source(base, PaintSource::SideVinyl, family, paint.sideVinyl, 0);
+
   PreviewPaintTextures out;
-  out.body = Compose(768, 512, 1536.0f, 1024.0f, folder + "car", folder + "car.tga", paint, vinyls,
-                     {{0, {246.0f, 768.0f, 1331.2f, 499.2f}},
-                      {1, {610.0f, 394.0f, 1331.2f, 332.8f}},
-                      {1, {610.0f, 138.0f, 1331.2f, 332.8f}}});
-  out.hood = Compose(256, 256, 512.0f, 512.0f, folder + "kovsh" + std::to_string(hood),
-                     folder + "kovsh" + std::to_string(hood) + ".tga", paint, vinyls,
-                     {{0, {756.0f, 256.0f, 1331.2f, 499.2f}}});
-  out.kit = Compose(512, 256, 1024.0f, 512.0f, folder + "obves" + std::to_string(std::min(kit, 3)),
-                    folder + "obves.tga", paint, vinyls, {});
+  out.body = Target(k_CarBodyPaintWidth, k_CarBodyPaintHeight);
+  out.hood = Target(k_CarHoodPaintWidth, k_CarHoodPaintHeight);
+  out.kit = Target(k_CarKitPaintWidth, k_CarKitPaintHeight);
+  const GLuint targets[k_CarPaintTargetCount] = {out.body, out.hood, out.kit};
+  Compose(sources, targets, paint);
+  composed.emplace(std::move(key), out);
   return out;
 }

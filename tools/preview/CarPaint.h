@@ -1,7 +1,6 @@
-// Painted body, hood and kit textures for the preview, composed on the CPU the
-// way the game's paint compositor composes them: seven zone colours through
-// their masks, the vinyls, then the model's own texture on top. The preview's
-// one thread, with its GL context.
+// Painted body, hood and kit textures for the preview, composed by the game's
+// own paint compositor from the generated sources, so the preview shows the
+// paint as the game makes it. The preview's one thread, with its GL context.
 #pragma once
 
 #include <string>
@@ -17,6 +16,8 @@ struct PreviewPaintTextures {
   GLuint body = 0, hood = 0, kit = 0;
 };
 
-// Textures for the family's body, hood and kit under base/cars/.
+// Textures for the family's body, hood and kit under base/cars/, composed
+// once per design and kept for the rest of the run; callable inside a shot,
+// whose state it leaves as it was.
 PreviewPaintTextures BakePreviewPaint(const std::string& base, int family, int hood, int kit,
                                       const PreviewPaint& paint);

@@ -76,7 +76,6 @@ void DrawCar(const PreviewContext& context, const CarChoice& car) {
   part("glass_car.sbm", 0, 0.6f);
   part("glass_optika" + std::to_string(car.optics) + ".sbm", 0, 0.35f);
   glPopMatrix();
-  for (GLuint t : {paint.body, paint.hood, paint.kit}) glDeleteTextures(1, &t);
 }
 
 namespace {
