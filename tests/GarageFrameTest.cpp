@@ -15,17 +15,16 @@
 #include "core/Settings.h"
 #include "core/Worker.h"
 #include "core/WorldModels.h"
-#include "platform/Platform.h"
 #include "render/GarageCamera.h"
 #include "render/GarageFrame.h"
 #include "render/RenderTargets.h"
-#include "render/RendererInit.h"
 #include "render/Shaders.h"
+#include "tests/support/RaceRendererGl.h"
 #include "tests/support/SceneProbe.h"
 
 namespace {
 
-constexpr int k_Width = 800, k_Height = 600;
+constexpr int k_Width = 800, k_Height = 600;  // the suite's context
 
 struct CarFile {
   CarPartRow row;
@@ -39,16 +38,11 @@ const CarFile k_CarFiles[] = {
     {CarPartRow::Rim, "base/cars/wheels/wheel0.sbm", "base/cars/wheels/"},
 };
 
-class GarageFrameGl : public testing::Test {
+class GarageFrameGl : public RaceRendererGl {
  protected:
   static void SetUpTestSuite() {
-    ASSERT_TRUE(PlatformCreateTestGlContext(k_Width, k_Height));
-    g_ResolutionIndex = 0;
-    g_ScreenWidth = k_Width, g_ScreenHeight = k_Height;
+    RaceRendererGl::SetUpTestSuite();
     g_ScreenMode = k_Resolutions[0];
-    shadowMapSize_ = g_ShadowMapSize;
-    g_ShadowMapSize = k_ShadowsOffSize;
-    ASSERT_TRUE(InitRenderer());
     InitCarWheelGeometry();
     LoadGarageModels();
     for (const MeshModel* model : g_GarageModels) ASSERT_NE(model, nullptr);
@@ -83,10 +77,8 @@ class GarageFrameGl : public testing::Test {
     g_WheelSupportModel = nullptr;
     glDeleteTextures(1, &paint_);
     g_CarBodyPaintTex[0] = g_CarHoodPaintTex[0] = 0;
-    DeleteRenderTargets();
-    g_ShadowMapSize = shadowMapSize_;
     g_LoadedCarConfig[0].carModel = -1;
-    PlatformDestroyTestGlContext();
+    RaceRendererGl::TearDownTestSuite();
   }
   void SetUp() override {
     glGetError();
@@ -123,10 +115,8 @@ class GarageFrameGl : public testing::Test {
     return value;
   }
 
-  static int32_t shadowMapSize_;
   static GLuint paint_;
 };
-int32_t GarageFrameGl::shadowMapSize_ = 0;
 GLuint GarageFrameGl::paint_ = 0;
 
 TEST_F(GarageFrameGl, TheFrameHandsTheStateBackWithTheGlassUniformsOff) {
