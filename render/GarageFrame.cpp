@@ -1,6 +1,7 @@
 #include "render/GarageFrame.h"
 
 #include "core/CarModels.h"
+#include "core/DrawStats.h"
 #include "core/Gl.h"
 #include "core/MeshModel.h"
 #include "core/Settings.h"
@@ -127,6 +128,7 @@ void DrawGarageFrame(const GarageCameraFrame& frame) {
   StoreInverseViewMatrix();
   glLoadIdentity();
   if (ShadowsOn()) RenderShadows();
+  MarkFrameStep("reflections_shadow_map");
 
   PlacedCar placed;
   const bool carShown =
@@ -134,24 +136,29 @@ void DrawGarageFrame(const GarageCameraFrame& frame) {
 
   glEnable(GL_TEXTURE_2D);
   glColor4f(1, 1, 1, 1);
-  BindScenePassTarget(antiAlias, g_OpaqueSceneTex);
+  // The opaque image goes straight into the final image: laid there
+  // unblended, as the race's composite would, it would only be copied.
+  BindScenePassTarget(antiAlias, g_FinalSceneTex);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   g_FarPlane = g_SkyFarPlane;
   SetViewportAndProjection(screen.width, screen.height);
   DrawOpaqueGarage(view, carShown ? &placed : nullptr);
-  if (antiAlias) ResolveScenePass(g_OpaqueSceneTex, screen.width, screen.height);
+  if (antiAlias) ResolveScenePass(g_FinalSceneTex, screen.width, screen.height);
+  MarkFrameStep("opaque");
 
   BindScenePassTarget(antiAlias, g_AlphaSceneTex);
   glClear(GL_COLOR_BUFFER_BIT);
   if (carShown) DrawGarageGlass(view, placed);
   if (antiAlias) ResolveScenePass(g_AlphaSceneTex, screen.width, screen.height);
+  MarkFrameStep("glass");
 
   AttachSceneTexture(g_FinalSceneTex);
-  glClear(GL_COLOR_BUFFER_BIT);
   CompositeSceneImages(static_cast<float>(screen.width), static_cast<float>(screen.height), false);
+  MarkFrameStep("composite");
 
   PostProcessPass(ShaderProgramId::Hdr, g_FinalSceneTex, g_GlowTex, k_PostFromScreen);
   BlurGlow();
+  MarkFrameStep("post");
 
   glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
   SetViewportAndProjection(screen.width, screen.height);

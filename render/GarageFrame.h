@@ -1,8 +1,8 @@
 // The 3D garage behind the menus: the orbiting camera moves, the car's
 // reflections and the garage shadow map are refreshed, the player's car on
-// its stand, the garage models and the sky go into the opaque image and the
-// car glass into the alpha image; both are laid into g_FinalSceneTex and the
-// glow is made in g_GlowTex, which the front end then lays on the screen.
+// its stand, the garage models and the sky are drawn into g_FinalSceneTex,
+// the car glass into the alpha image, which is then laid over them; the glow
+// is made in g_GlowTex, and the front end lays both on the screen.
 //
 // Main thread, main context, only while the loader is idle (the slot-0 car
 // models and the garage models are not being replaced).

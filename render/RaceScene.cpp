@@ -108,7 +108,7 @@ void ResolveScenePass(GLuint texture, int32_t width, int32_t height) {
   g_DrawStats.targetSwitches += 2;
 }
 
-void CompositeSceneImages(float width, float height, bool opaqueBlended) {
+void CompositeSceneImages(float width, float height, bool withOpaque) {
   glDepthMask(GL_FALSE);
   glDisable(GL_DEPTH_TEST);
   glPushMatrix();
@@ -120,11 +120,10 @@ void CompositeSceneImages(float width, float height, bool opaqueBlended) {
   glMatrixMode(GL_MODELVIEW);
   glDisable(GL_TEXTURE_2D);
   glEnable(GL_TEXTURE_RECTANGLE_ARB);
+  glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glColor4f(1, 1, 1, 1);
-  if (opaqueBlended) glEnable(GL_BLEND);
-  CompositeQuad(g_OpaqueSceneTex, width, height);
-  glEnable(GL_BLEND);
+  if (withOpaque) CompositeQuad(g_OpaqueSceneTex, width, height);
   CompositeQuad(g_AlphaSceneTex, width, height);
   glBlendFunc(GL_ONE, GL_ZERO);
   glDisable(GL_BLEND);

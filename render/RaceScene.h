@@ -66,10 +66,9 @@ void BindScenePassTarget(bool antiAlias, GLuint texture);
 // Resolves the multisample pass into `texture` and the scene depth, and
 // leaves g_SceneFbo bound.
 void ResolveScenePass(GLuint texture, int32_t width, int32_t height);
-// g_OpaqueSceneTex and then g_AlphaSceneTex over the bound target by their
-// alpha, in the 800 x 600 frame; `opaqueBlended` false copies the opaque
-// image as it is (its alpha is the paint's reflection, not coverage).
-void CompositeSceneImages(float width, float height, bool opaqueBlended);
+// g_OpaqueSceneTex (with `withOpaque`) and then g_AlphaSceneTex over the
+// bound target by their alpha, in the 800 x 600 frame.
+void CompositeSceneImages(float width, float height, bool withOpaque);
 
 // Binds the shadow map with its texture matrix (bias x light projection x
 // light view x inverse camera view) on `shadowUnit` and the random vectors on

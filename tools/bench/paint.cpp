@@ -10,6 +10,7 @@
 
 #include "core/CarConfig.h"
 #include "core/CarModels.h"
+#include "core/DrawStats.h"
 #include "core/Gl.h"
 #include "core/Settings.h"
 #include "app/CarModelLoader.h"
@@ -38,6 +39,26 @@ void LoadCarZero() {
   g_PaintBakeRequest.store(0);
 }
 
+// Per step of the garage frame: the time up to the step's end, each step
+// finished before its clock stops.
+struct StepTimes {
+  const char* names[8] = {};
+  double ms[8] = {};
+  int count = 0;
+};
+StepTimes g_Steps;
+Clock::time_point g_StepStart;
+
+void TimeStep(const char* step) {
+  glFinish();
+  const Clock::time_point now = Clock::now();
+  int i = 0;
+  while (i < g_Steps.count && g_Steps.names[i] != step) ++i;
+  if (i == g_Steps.count && g_Steps.count < 8) g_Steps.names[g_Steps.count++] = step;
+  if (i < 8) g_Steps.ms[i] += std::chrono::duration<double, std::milli>(now - g_StepStart).count();
+  g_StepStart = now;
+}
+
 double MedianGarageFrameMs(int frames) {
   GarageCameraFrame frame;
   frame.screen = frame.nextScreen = ScreenId::MainMenu;
@@ -45,6 +66,7 @@ double MedianGarageFrameMs(int frames) {
   std::vector<double> times;
   for (int i = 0; i < frames; ++i) {
     const Clock::time_point start = Clock::now();
+    g_StepStart = start;
     DrawGarageFrame(frame);
     glFinish();
     times.push_back(MillisecondsSince(start));
@@ -99,6 +121,12 @@ int main() {
   const double frameMs = MedianGarageFrameMs(k_Frames);
   std::printf("garage frames=%d frame_ms_median=%.1f car_model=%d over_100ms=%s\n", k_Frames, frameMs,
               g_LoadedCarConfig[0].carModel, frameMs > 100.0 ? "yes" : "no");
+  g_FrameStepProbe = TimeStep;
+  MedianGarageFrameMs(k_Frames);
+  g_FrameStepProbe = nullptr;
+  std::printf("garage_steps");
+  for (int i = 0; i < g_Steps.count; ++i) std::printf(" %s_ms=%.1f", g_Steps.names[i], g_Steps.ms[i] / k_Frames);
+  std::printf("\n");
   PlatformDestroyTestGlContext();
   return 0;
 }
