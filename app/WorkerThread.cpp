@@ -22,6 +22,10 @@ namespace {
 
 std::thread g_WorkerThread;
 
+// With no tick and no job due the worker sleeps rather than spins, leaving
+// its core to the drawing; a job starts at most this much later.
+constexpr uint32_t k_IdleSleepMs = 1;
+
 bool GameEnding() { return g_MainLoopDone.load(std::memory_order_acquire); }
 
 void LoadWheelModel(MeshModel*& model, const char* path) {
@@ -70,7 +74,7 @@ void RunWorkerLoop(void (*tick)(), const WorkerLoaders& loaders) {
                                                 g_LoadState.load(std::memory_order_acquire),
                                                 g_IntroClock.load(std::memory_order_relaxed)),
                                  loaders);
-    if (!ticked && !loaded) PlatformYield();
+    if (!ticked && !loaded) PlatformSleep(k_IdleSleepMs);
   }
   g_WorkerRunning.store(false, std::memory_order_release);
 }

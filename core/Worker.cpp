@@ -1,5 +1,9 @@
 #include "core/Worker.h"
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
 #include "core/CareerRecord.h"
 #include "platform/Platform.h"
 
@@ -23,6 +27,36 @@ std::atomic<bool> g_TickInFlight{false};
 
 bool IsRace() { return g_Screen.load() == ScreenId::Race; }
 bool GameEnding() { return g_MainLoopDone.load(std::memory_order_acquire); }
+
+// The two lock-step waits sleep rather than spin: a thread spinning through
+// yields holds a core the rasteriser's threads need for the frame. Each flip
+// wakes the other side at once; the ways out (race left, game ended) are
+// written without a wake-up, so a sleeper looks at them again every
+// k_LockStepRecheck.
+std::mutex g_LockStepMutex;
+std::condition_variable g_LockStepWake;
+constexpr auto k_LockStepRecheck = std::chrono::milliseconds(1);
+
+// True once ready(); false as soon as abandoned() holds first.
+template <class Ready, class Abandoned>
+bool WaitForLockStep(Ready ready, Abandoned abandoned) {
+  std::unique_lock<std::mutex> lock(g_LockStepMutex);
+  while (!ready()) {
+    if (abandoned()) return false;
+    g_LockStepWake.wait_for(lock, k_LockStepRecheck);
+  }
+  return true;
+}
+
+// The flip is written under the lock, so a waiter cannot miss it between its
+// look at the word and its sleep.
+void FlipAndWake(std::atomic<bool>& word) {
+  {
+    std::lock_guard<std::mutex> lock(g_LockStepMutex);
+    word.store(!word.load(std::memory_order_relaxed), std::memory_order_release);
+  }
+  g_LockStepWake.notify_all();
+}
 
 }  // namespace
 
@@ -89,33 +123,30 @@ void RunJobLoaders(WorkerJob job, const CareerRecord& career, const WorkerLoader
 
 bool RunRaceTickIfDue(void (*tick)()) {
   if (!IsRace()) return false;
-  while (g_SimDone.load(std::memory_order_relaxed) != g_FrameTaken.load(std::memory_order_acquire)) {
-    if (!IsRace() || GameEnding()) return false;
-    PlatformYield();
-  }
+  bool taken = WaitForLockStep(
+      [] { return g_SimDone.load(std::memory_order_relaxed) == g_FrameTaken.load(std::memory_order_acquire); },
+      [] { return !IsRace() || GameEnding(); });
+  if (!taken) return false;
   g_TickInFlight.store(true);
   bool due = IsRace() && g_NextScreen.load() == ScreenId::Race && !GameEnding();
   if (due) {
     tick();
-    g_SimDone.store(!g_SimDone.load(std::memory_order_relaxed), std::memory_order_release);
+    FlipAndWake(g_SimDone);
   }
   g_TickInFlight.store(false, std::memory_order_release);
   return due;
 }
 
 bool WaitForRaceTick() {
-  while (g_SimDone.load(std::memory_order_acquire) == g_FrameTaken.load(std::memory_order_relaxed)) {
-    if (!IsRace() || g_NextScreen.load() != ScreenId::Race || GameEnding() ||
-        !g_WorkerRunning.load(std::memory_order_acquire))
-      return false;
-    PlatformYield();
-  }
-  return true;
+  return WaitForLockStep(
+      [] { return g_SimDone.load(std::memory_order_acquire) != g_FrameTaken.load(std::memory_order_relaxed); },
+      [] {
+        return !IsRace() || g_NextScreen.load() != ScreenId::Race || GameEnding() ||
+               !g_WorkerRunning.load(std::memory_order_acquire);
+      });
 }
 
-void FlipFrameTaken() {
-  g_FrameTaken.store(!g_FrameTaken.load(std::memory_order_relaxed), std::memory_order_release);
-}
+void FlipFrameTaken() { FlipAndWake(g_FrameTaken); }
 
 void WaitForTickInFlight() {
   while (g_TickInFlight.load() && !GameEnding()) PlatformYield();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <thread>
 #include <vector>
 
@@ -26,11 +27,29 @@ struct StepTotals {
   double ms = 0.0;
   int64_t corners = 0;
   int64_t switches = 0;
+  double mainCpuMs = 0.0;
+  double cpuMs = 0.0;
 };
+
+// CPU time is what the machine's load changes least: the drawing thread's own
+// (its vertex work) and the whole process's (with the rasteriser's threads).
+struct CpuTimes {
+  double main = 0.0;
+  double process = 0.0;
+};
+
+double CpuClockMs(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+CpuTimes CpuNow() { return {CpuClockMs(CLOCK_THREAD_CPUTIME_ID), CpuClockMs(CLOCK_PROCESS_CPUTIME_ID)}; }
 
 struct Timing {
   int32_t frames = 0;
   Clock::time_point stepStart;
+  CpuTimes cpuAtStepStart;
   DrawStats statsAtStepStart;
   StepTotals steps[k_MaxSteps];
   int32_t stepCount = 0;
@@ -45,6 +64,7 @@ double MsBetween(Clock::time_point a, Clock::time_point b) {
 void EndStep(const char* name) {
   glFinish();
   const Clock::time_point now = Clock::now();
+  const CpuTimes cpu = CpuNow();
   StepTotals* step = nullptr;
   for (int32_t i = 0; i < g_Timing.stepCount; ++i)
     if (std::strcmp(g_Timing.steps[i].name, name) == 0) step = &g_Timing.steps[i];
@@ -56,8 +76,11 @@ void EndStep(const char* name) {
     step->ms += MsBetween(g_Timing.stepStart, now);
     step->corners += g_DrawStats.corners - g_Timing.statsAtStepStart.corners;
     step->switches += g_DrawStats.targetSwitches - g_Timing.statsAtStepStart.targetSwitches;
+    step->mainCpuMs += cpu.main - g_Timing.cpuAtStepStart.main;
+    step->cpuMs += cpu.process - g_Timing.cpuAtStepStart.process;
   }
   g_Timing.statsAtStepStart = g_DrawStats;
+  g_Timing.cpuAtStepStart = CpuNow();
   g_Timing.stepStart = Clock::now();
 }
 
@@ -80,6 +103,7 @@ bool StepTimedFrame(double raceSeconds, double raceEnd, double frameMs) {
 void BeginTimedSteps() {
   glFinish();
   g_Timing.statsAtStepStart = g_DrawStats;
+  g_Timing.cpuAtStepStart = CpuNow();
   g_Timing.stepStart = Clock::now();
   g_FrameStepProbe = EndStep;
   ++g_Timing.frames;
@@ -105,14 +129,19 @@ std::string PassTimesReport(const std::vector<double>& drawnFrameMs) {
                 g_MotionBlurOn, g_AntiAliasSamples);
   std::string report = line;
   const double timed = std::max(1, g_Timing.frames);
-  double total = 0.0;
+  StepTotals all;
   for (int32_t i = 0; i < g_Timing.stepCount; ++i) {
     const StepTotals& s = g_Timing.steps[i];
-    total += s.ms / timed;
-    std::snprintf(line, sizeof line, "pass step=%s ms=%.2f triangles=%.0f switches=%.1f\n", s.name, s.ms / timed,
-                  static_cast<double>(s.corners) / 3.0 / timed, static_cast<double>(s.switches) / timed);
+    all.ms += s.ms;
+    all.mainCpuMs += s.mainCpuMs;
+    all.cpuMs += s.cpuMs;
+    std::snprintf(line, sizeof line,
+                  "pass step=%s ms=%.2f triangles=%.0f switches=%.1f main_cpu_ms=%.2f cpu_ms=%.2f\n", s.name,
+                  s.ms / timed, static_cast<double>(s.corners) / 3.0 / timed, static_cast<double>(s.switches) / timed,
+                  s.mainCpuMs / timed, s.cpuMs / timed);
     report += line;
   }
-  std::snprintf(line, sizeof line, "pass step=all ms=%.2f frames=%d\n", total, g_Timing.frames);
+  std::snprintf(line, sizeof line, "pass step=all ms=%.2f frames=%d main_cpu_ms=%.2f cpu_ms=%.2f\n", all.ms / timed,
+                g_Timing.frames, all.mainCpuMs / timed, all.cpuMs / timed);
   return report + line;
 }

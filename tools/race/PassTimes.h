@@ -1,7 +1,8 @@
 // The race harness's --pass-times figures: each step of the race frame
 // bounded by glFinish (timer queries miss the software renderer's vertex
 // work, which runs on the calling thread), with the triangles and framebuffer
-// bindings each sends, beside the frame times of the frames drawn before.
+// bindings each sends and the CPU time the drawing thread and the whole
+// process spent in it, beside the frame times of the frames drawn before.
 // Main thread only.
 #pragma once
 
