@@ -44,6 +44,45 @@ void DrawBand(float y, float bottom, float top, bool mirrored) {
   glPopMatrix();
 }
 
+// The active unit's texture added to what the unit before it gave, colour and
+// alpha alike (plain GL_ADD would multiply the alphas); called again with
+// GL_MODULATE twice, it puts back the initial environment.
+void SetGlowAddition(GLint mode, GLint combine) {
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, mode);
+  glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, combine);
+  glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, combine);
+}
+
+// The glow added to the scene on a second texture unit in the same quad: the
+// picture of an additive blend over the scene (both saturate at white), with
+// one full-screen pass instead of two.
+void DrawSceneWithGlowAdded(uint32_t sceneTexture, const Resolution& mode) {
+  const float sceneWide = static_cast<float>(mode.width), sceneHigh = static_cast<float>(mode.height);
+  const float glowWide = static_cast<float>(g_GlowTexWidth), glowHigh = static_cast<float>(g_GlowTexHeight);
+  glActiveTexture(GL_TEXTURE1);
+  glEnable(GL_TEXTURE_RECTANGLE_ARB);
+  glBindTexture(GL_TEXTURE_RECTANGLE_ARB, g_GlowTex);
+  SetGlowAddition(GL_COMBINE, GL_ADD);
+  glActiveTexture(GL_TEXTURE0);
+  glDisable(GL_TEXTURE_2D);
+  glEnable(GL_TEXTURE_RECTANGLE_ARB);
+  glBindTexture(GL_TEXTURE_RECTANGLE_ARB, sceneTexture);
+  glBegin(GL_QUADS);
+  const float corners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  for (const auto& c : corners) {
+    glMultiTexCoord2f(GL_TEXTURE0, c[0] * sceneWide, c[1] * sceneHigh);
+    glMultiTexCoord2f(GL_TEXTURE1, c[0] * glowWide, c[1] * glowHigh);
+    glVertex2f(c[0] * k_InterfaceWidth, c[1] * k_InterfaceHeight);
+  }
+  glEnd();
+  glDisable(GL_TEXTURE_RECTANGLE_ARB);
+  glEnable(GL_TEXTURE_2D);
+  glActiveTexture(GL_TEXTURE1);
+  SetGlowAddition(GL_MODULATE, GL_MODULATE);
+  glDisable(GL_TEXTURE_RECTANGLE_ARB);
+  glActiveTexture(GL_TEXTURE0);
+}
+
 }  // namespace
 
 void DrawSceneAndGlow(uint32_t sceneTexture) {
@@ -51,6 +90,10 @@ void DrawSceneAndGlow(uint32_t sceneTexture) {
   glColor4f(1, 1, 1, 1);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
+  if (sceneTexture != 0 && g_GlowTex != 0) {
+    DrawSceneWithGlowAdded(sceneTexture, mode);
+    return;
+  }
   DrawRectangleTextureOverScreen(sceneTexture, static_cast<float>(mode.width), static_cast<float>(mode.height));
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE);

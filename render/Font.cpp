@@ -1,12 +1,10 @@
-// Display lists of the two fonts and the printing through them.
+// The two fonts as built and the printing with them.
 #include "render/Font.h"
 
 #include "core/UiTextures.h"
 
 float g_Font1Widths[256];
 float g_Font2Widths[256];
-GLuint g_Font1Lists = 0;
-GLuint g_Font2Lists = 0;
 int32_t g_TextColor = 0;
 float g_TextAlpha = 1.0f;
 float g_TextPreRotation = 0.0f;
@@ -17,39 +15,47 @@ namespace {
 constexpr int k_Font1Atlas = 8;
 constexpr int k_Font2Atlas = 0;
 
-// One glyph per list: half the advance, the cell, the other half, so the
-// next glyph starts where this one's advance ends.
-GLuint BuildLists(const FontShape& shape, const float widths[256]) {
-  GLuint first = glGenLists(256);
-  if (!first) return 0;
-  for (int c = 0; c < 256; ++c) {
-    GlyphCell cell = GlyphCellOf(static_cast<unsigned char>(c));
-    float halfAdvance = shape.advancePerWidth * widths[c] / 2.0f;
-    glNewList(first + c, GL_COMPILE);
-    glTranslatef(halfAdvance, 0.0f, 0.0f);
-    glBegin(GL_QUADS);
-    glTexCoord2f(cell.u0, cell.vBottom);
-    glVertex2f(shape.left, shape.bottom);
-    glTexCoord2f(cell.u1, cell.vBottom);
-    glVertex2f(shape.right, shape.bottom);
-    glTexCoord2f(cell.u1, cell.vTop);
-    glVertex2f(shape.right, shape.top);
-    glTexCoord2f(cell.u0, cell.vTop);
-    glVertex2f(shape.left, shape.top);
-    glEnd();
-    glTranslatef(halfAdvance, 0.0f, 0.0f);
-    glEndList();
-  }
-  return first;
+// A built font: each glyph's half advance as it was when the font was built.
+// A glyph lies half its advance after the pen, which then moves on by the
+// whole advance.
+struct BuiltFont {
+  bool built = false;
+  float halfAdvance[256] = {};
+};
+
+BuiltFont g_BuiltFonts[2];
+
+BuiltFont& BuiltFontOf(int32_t font) { return g_BuiltFonts[font == 1 ? 0 : 1]; }
+
+void Build(int32_t font, const FontShape& shape, const float widths[256]) {
+  BuiltFont& built = BuiltFontOf(font);
+  for (int c = 0; c < 256; ++c) built.halfAdvance[c] = shape.advancePerWidth * widths[c] / 2.0f;
+  built.built = true;
 }
 
-void DeleteLists(GLuint& first) {
-  if (first) glDeleteLists(first, 256);
-  first = 0;
+// The whole text as one batch of quads, pen positions along the text's x axis.
+void DrawGlyphs(const BuiltFont& font, const FontShape& shape, const PrintText& text) {
+  glBegin(GL_QUADS);
+  float pen = 0.0f;
+  for (size_t i = 0; i < text.length; ++i) {
+    const unsigned char c = static_cast<unsigned char>(text.text[i]);
+    const GlyphCell cell = GlyphCellOf(c);
+    pen += font.halfAdvance[c];
+    glTexCoord2f(cell.u0, cell.vBottom);
+    glVertex2f(pen + shape.left, shape.bottom);
+    glTexCoord2f(cell.u1, cell.vBottom);
+    glVertex2f(pen + shape.right, shape.bottom);
+    glTexCoord2f(cell.u1, cell.vTop);
+    glVertex2f(pen + shape.right, shape.top);
+    glTexCoord2f(cell.u0, cell.vTop);
+    glVertex2f(pen + shape.left, shape.top);
+    pen += font.halfAdvance[c];
+  }
+  glEnd();
 }
 
 void Print(int32_t font, float x, float y, const char* format, va_list args) {
-  GLuint lists = font == 1 ? g_Font1Lists : g_Font2Lists;
+  const BuiltFont& built = BuiltFontOf(font);
   const FontShape& shape = font == 1 ? k_Font1Shape : k_Font2Shape;
   const Texture& atlas = g_UiTextures[font == 1 ? k_Font1Atlas : k_Font2Atlas];
   PrintText text;
@@ -74,11 +80,7 @@ void Print(int32_t font, float x, float y, const char* format, va_list args) {
   // A missing atlas draws untextured cells; name 0 keeps GL from making an
   // object of the "none" value.
   glBindTexture(GL_TEXTURE_2D, atlas.id == Texture::k_NoTexture ? 0 : atlas.id);
-  if (lists) {
-    glListBase(lists);
-    glCallLists(static_cast<GLsizei>(text.length), GL_UNSIGNED_BYTE, text.text);
-    glListBase(0);
-  }
+  if (built.built && text.length > 0) DrawGlyphs(built, shape, text);
   glDisable(GL_BLEND);
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
 
@@ -90,18 +92,11 @@ void Print(int32_t font, float x, float y, const char* format, va_list args) {
 
 }  // namespace
 
-void BuildFont1() {
-  DeleteLists(g_Font1Lists);
-  g_Font1Lists = BuildLists(k_Font1Shape, g_Font1Widths);
-}
-
-void BuildFont2() {
-  DeleteLists(g_Font2Lists);
-  g_Font2Lists = BuildLists(k_Font2Shape, g_Font2Widths);
-}
-
-void DeleteFont1() { DeleteLists(g_Font1Lists); }
-void DeleteFont2() { DeleteLists(g_Font2Lists); }
+void BuildFont1() { Build(1, k_Font1Shape, g_Font1Widths); }
+void BuildFont2() { Build(2, k_Font2Shape, g_Font2Widths); }
+void DeleteFont1() { BuiltFontOf(1).built = false; }
+void DeleteFont2() { BuiltFontOf(2).built = false; }
+bool FontBuilt(int32_t font) { return BuiltFontOf(font).built; }
 
 void PrintFont1(float x, float y, const char* format, ...) {
   if (!format) return;

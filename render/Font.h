@@ -1,8 +1,8 @@
 // The two bitmap fonts and text printing in the 800 x 600 interface space.
 // Font 1 is the small one (atlas g_UiTextures[8]), font 2 the large one for
 // titles and big numbers (atlas g_UiTextures[0]). Each atlas is a 16 x 16
-// grid of glyph cells, each font has 256 glyph widths from a width file and
-// 256 display lists.
+// grid of glyph cells, and each font has 256 glyph widths from a width file,
+// taken when the font is built. A print is one batch of quads.
 //
 // Threads: main thread only. The text state below is set by each caller right
 // before its print.
@@ -17,8 +17,6 @@
 
 extern float g_Font1Widths[256];
 extern float g_Font2Widths[256];
-extern GLuint g_Font1Lists;  // first of 256 lists, 0 while not built
-extern GLuint g_Font2Lists;
 
 extern int32_t g_TextColor;       // colour scheme of the next print
 extern float g_TextAlpha;         // 1 at start; the front end sets its fade
@@ -32,13 +30,15 @@ extern float g_TextRotation;      // degrees about z after, turning the text abo
 // table as it was.
 void LoadFontWidths(const char* path, int32_t font);
 
-// ---- Display lists and printing -----------------------------------------------
+// ---- Building and printing ------------------------------------------------------
 
-// Build after the atlases and the width files are loaded; delete at shutdown.
+// Build after the width files are loaded (a print uses the widths of the
+// last build); delete at shutdown. A font not built prints nothing.
 void BuildFont1();
 void BuildFont2();
 void DeleteFont1();
 void DeleteFont2();
+bool FontBuilt(int32_t font);  // font 1 or 2
 
 // Formats like printf (at most 255 characters are drawn) and draws at (x, y)
 // of the interface space. A null format draws nothing. Outside text goes in

@@ -78,7 +78,7 @@ LitArea ReadLitArea(int expectRed) {
 
 TEST_F(FontDrawTest, AbLandsInsideItsGlyphBoxes) {
   BuildFont1();
-  ASSERT_NE(g_Font1Lists, 0u);
+  ASSERT_TRUE(FontBuilt(1));
   g_TextColor = 0;
   g_TextAlpha = 1.0f;
   PrintFont1(100.0f, 200.0f, "%s", "AB");

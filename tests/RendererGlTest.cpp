@@ -159,8 +159,8 @@ TEST_P(RendererInitCases, BuildsEveryTargetAndProgram) {
   EXPECT_NE(g_RandomVectorTex, 0u);
   for (int n = 0; n < k_FirstLateUiTexture; ++n)
     EXPECT_NE(g_UiTextures[n].id, Texture::k_NoTexture) << "interface texture " << n;
-  EXPECT_NE(g_Font1Lists, 0u);
-  EXPECT_NE(g_Font2Lists, 0u);
+  EXPECT_TRUE(FontBuilt(1));
+  EXPECT_TRUE(FontBuilt(2));
 
   ExpectEveryPassTargetComplete();
   if (c.samples > 0) ExpectMultisampleResolve(g_ScreenWidth, g_ScreenHeight);

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <thread>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "core/Gl.h"
 #include "core/Settings.h"
 #include "render/RenderTargets.h"
+#include "tools/race/CpuTime.h"
 #include "tools/race/RaceFigures.h"
 #include "tools/race/RaceReport.h"
 
@@ -31,20 +31,6 @@ struct StepTotals {
   double cpuMs = 0.0;
 };
 
-// CPU time is what the machine's load changes least: the drawing thread's own
-// (its vertex work) and the whole process's (with the rasteriser's threads).
-struct CpuTimes {
-  double main = 0.0;
-  double process = 0.0;
-};
-
-double CpuClockMs(clockid_t clock) {
-  timespec t{};
-  clock_gettime(clock, &t);
-  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-CpuTimes CpuNow() { return {CpuClockMs(CLOCK_THREAD_CPUTIME_ID), CpuClockMs(CLOCK_PROCESS_CPUTIME_ID)}; }
 
 struct Timing {
   int32_t frames = 0;
@@ -76,7 +62,7 @@ void EndStep(const char* name) {
     step->ms += MsBetween(g_Timing.stepStart, now);
     step->corners += g_DrawStats.corners - g_Timing.statsAtStepStart.corners;
     step->switches += g_DrawStats.targetSwitches - g_Timing.statsAtStepStart.targetSwitches;
-    step->mainCpuMs += cpu.main - g_Timing.cpuAtStepStart.main;
+    step->mainCpuMs += cpu.thread - g_Timing.cpuAtStepStart.thread;
     step->cpuMs += cpu.process - g_Timing.cpuAtStepStart.process;
   }
   g_Timing.statsAtStepStart = g_DrawStats;

@@ -18,6 +18,7 @@
 #include "tools/autopilot/Autopilot.h"
 #include "core/Worker.h"
 #include "tools/framepng/FramePng.h"
+#include "tools/race/CpuTime.h"
 #include "tools/race/RaceFigures.h"
 
 namespace {
@@ -54,6 +55,7 @@ struct Show {
   int cameraBroken = 0;  // ticks with a camera the look-at cannot use (NaN included)
   int cameraTicks = 0;
   std::vector<double> hudMs;
+  std::vector<double> hudCpuMs;  // the whole process's CPU time in the display
   // Shots of this race: countdown 3, GO, idle, at speed, the later map.
   bool shot3 = false, shotGo = false, shotIdle = false, shotSpeed = false, shotMap = false;
 };
@@ -176,10 +178,12 @@ void TakeShots(double seconds) {
 
 void BeginRaceShow(const RaceOptions& options) {
   std::vector<double> hud = std::move(g_Show.hudMs);
+  std::vector<double> hudCpu = std::move(g_Show.hudCpuMs);
   const int nan = g_Show.cameraNan, broken = g_Show.cameraBroken, ticks = g_Show.cameraTicks;
   g_Show = Show{};
   g_Show.options = options;
   g_Show.hudMs = std::move(hud);
+  g_Show.hudCpuMs = std::move(hudCpu);
   g_Show.cameraNan = nan;
   g_Show.cameraBroken = broken;
   g_Show.cameraTicks = ticks;
@@ -206,9 +210,11 @@ void RaceShowDrawFrame(double seconds) {
   DrawRaceFrame();
   glFinish();
   const Clock::time_point hudStart = Clock::now();
+  const double hudCpuStart = CpuNow().process;
   DrawRaceHud();
   glFinish();
   g_Show.hudMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - hudStart).count());
+  g_Show.hudCpuMs.push_back(CpuNow().process - hudCpuStart);
   glReadBuffer(GL_BACK);
   TakeShots(seconds);
 }
@@ -217,8 +223,9 @@ std::string RaceShowLines(const RaceOptions& options) {
   std::string lines;
   char line[256];
   if (options.draw) {
-    std::snprintf(line, sizeof(line), "hud frames=%zu hud_ms_median=%.3f hud_ms_p90=%.3f\n", g_Show.hudMs.size(),
-                  Percentile(g_Show.hudMs, 0.5), Percentile(g_Show.hudMs, 0.9));
+    std::snprintf(line, sizeof(line), "hud frames=%zu hud_ms_median=%.3f hud_ms_p90=%.3f hud_cpu_ms_median=%.3f\n",
+                  g_Show.hudMs.size(), Percentile(g_Show.hudMs, 0.5), Percentile(g_Show.hudMs, 0.9),
+                  Percentile(g_Show.hudCpuMs, 0.5));
     lines += line;
   }
   if (options.cameraCheck) {
