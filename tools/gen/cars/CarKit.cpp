@@ -1,6 +1,7 @@
 // Body kits: side skirts between the arches, a front lip under the nose and a
 // rear valance under the tail, from stock to racing.
 #include <cmath>
+#include <numbers>
 
 #include "tools/gen/cars/CarParts.h"
 #include "tools/gen/cars/PaintLayout.h"
@@ -23,16 +24,23 @@ constexpr KitDesign k_KitDesigns[k_BodyKitFiles] = {
     {0.05f, 0.16f, 0.08f, 0.08f, 0.10f, true, false, 3},
 };
 
+// Station i of `steps` along a part that is straight in its middle and
+// bends toward both ends (0 and 1): the stations crowd where it bends.
+float EndBentStation(int i, int steps) {
+  return 0.5f - 0.5f * std::cos(std::numbers::pi_v<float> * float(i) / float(steps));
+}
+
 void AddSkirts(MeshBuilder& mesh, const CarProfile& profile, const KitDesign& d) {
   const CarWheelPlace& w = profile.Wheels();
   const float x0 = w.rearX + w.rearRadius + 0.13f, x1 = w.frontX - w.frontRadius - 0.13f;
-  constexpr int steps = 16, loop = 6;
+  constexpr int steps = 8, loop = 6;
   for (int side = -1; side <= 1; side += 2) {
     SurfaceGrid grid(steps + 1, loop, true);
     for (int i = 0; i <= steps; ++i) {
-      const float x = LerpF(x0, x1, float(i) / float(steps));
+      const float along = EndBentStation(i, steps);
+      const float x = LerpF(x0, x1, along);
       const float hw = profile.HalfWidth(x), yb = profile.Shape().bottom;
-      const float taper = 1.0f - 0.6f * std::pow(std::fabs(2.0f * float(i) / float(steps) - 1.0f), 6.0f);
+      const float taper = 1.0f - 0.6f * std::pow(std::fabs(2.0f * along - 1.0f), 6.0f);
       const float out = d.skirtOut * taper;
       const GenVec section[loop] = {{x, yb - d.skirtDrop, 0.86f * hw},
                                     {x, yb - d.skirtDrop, hw + 0.7f * out},
@@ -50,7 +58,9 @@ void AddSkirts(MeshBuilder& mesh, const CarProfile& profile, const KitDesign& d)
           return GenVec{grid.At(i, 0).x, profile.Shape().bottom + 0.08f,
                         float(side) * 0.9f * profile.HalfWidth(grid.At(i, 0).x)};
         },
-        [&](const GridCorner& k) { return KitUv(region, float(k.row) / float(steps), float(k.column) / float(loop)); });
+        [&](const GridCorner& k) {
+          return KitUv(region, EndBentStation(k.row, steps), float(k.column) / float(loop));
+        });
     for (int end = 0; end <= steps; end += steps) {
       std::vector<GenVec> ring(grid.points.begin() + end * loop, grid.points.begin() + (end + 1) * loop);
       AddCap(mesh, ring, {end == 0 ? -1.0f : 1.0f, 0.0f, 0.0f},
@@ -69,11 +79,11 @@ void AddLip(MeshBuilder& mesh, const CarProfile& profile, const KitDesign& d, fl
   const float yb = profile.Bottom(endX - direction * 0.02f);
   const float halfSpan = 0.86f * profile.HalfWidth(endX - direction * 0.1f);
   const KitRegion region = direction > 0 ? KitRegion::Front : KitRegion::Rear;
-  constexpr int steps = 20, loop = 5;
+  constexpr int steps = 10, loop = 5;
   const float out = direction > 0 ? d.lipOut : 0.6f * d.lipOut;
   SurfaceGrid grid(steps + 1, loop, true);
   for (int i = 0; i <= steps; ++i) {
-    const float a = float(i) / float(steps);
+    const float a = EndBentStation(i, steps);
     const float z = LerpF(-halfSpan, halfSpan, a);
     const float back = 0.28f * std::pow(std::fabs(z / halfSpan), 4.0f);
     const float tip = endX + direction * (out - back);
@@ -86,7 +96,7 @@ void AddLip(MeshBuilder& mesh, const CarProfile& profile, const KitDesign& d, fl
   }
   AddClosedLoft(
       mesh, grid, [&](int i) { return GenVec{endX - direction * 0.2f, yb + 0.02f, grid.At(i, 0).z}; },
-      [&](const GridCorner& k) { return KitUv(region, float(k.row) / float(steps), float(k.column) / float(loop)); });
+      [&](const GridCorner& k) { return KitUv(region, EndBentStation(k.row, steps), float(k.column) / float(loop)); });
   for (int end = 0; end <= steps; end += steps) {
     std::vector<GenVec> ring(grid.points.begin() + end * loop, grid.points.begin() + (end + 1) * loop);
     AddCap(mesh, ring, {0.0f, 0.0f, end == 0 ? -1.0f : 1.0f}, [&](GenVec p) {

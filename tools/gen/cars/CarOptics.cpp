@@ -1,6 +1,7 @@
 // Head, tail, brake and reversing lamps with their housings and lenses, laid
 // on the body's nose and tail around the family's lamp points.
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include "tools/gen/cars/CarParts.h"
@@ -37,8 +38,12 @@ struct AtlasCell {
 constexpr AtlasCell k_HeadCell{0.0f, 0.5f, 0.5f}, k_TailCell{0.5f, 0.5f, 0.5f}, k_BrakeCell{0.0f, 0.0f, 0.5f},
     k_ReverseCell{0.5f, 0.0f, 0.25f}, k_HousingCell{0.75f, 0.0f, 0.25f};
 
-constexpr float k_LampRings[] = {0.0f, 0.35f, 0.7f, 1.0f};
-constexpr float k_HousingRings[] = {1.0f, 1.12f, 1.26f};
+// A lamp is a few pixels tall at the race camera's distance: one ring
+// between its centre and its edge keeps its face on the body's curve, and
+// its housing is one band around it.
+constexpr float k_LampRings[] = {0.0f, 0.55f, 1.0f};
+constexpr float k_HousingRings[] = {1.0f, 1.26f};
+constexpr float k_LensRings[] = {0.0f, 0.6f, 1.1f};
 constexpr int k_LampSegments = 12;
 
 struct LampPlace {
@@ -123,7 +128,8 @@ Ms3dModelOut BuildOptics(const CarProfile& profile, const Ms3dModelOut& body, in
   const int material = mesh.AddMaterial(BumpMaterial("lamps", k_OpticsTexture, k_OpticsNormalMap, 80.0f));
   auto lampGroup = [&](const LampPlace& lamp, AtlasCell cell) {
     ForEachLamp(lamp, [&](float z, float mirror) {
-      AddLampPatch(mesh, profile, body, lamp, z, mirror, k_LampRings, 4, 0.012f, 0.0f, cell);
+      AddLampPatch(mesh, profile, body, lamp, z, mirror, k_LampRings, int(std::size(k_LampRings)), 0.012f, 0.0f,
+                   cell);
     });
   };
   mesh.BeginGroup("head and tail", material);
@@ -136,7 +142,8 @@ Ms3dModelOut BuildOptics(const CarProfile& profile, const Ms3dModelOut& body, in
   mesh.BeginGroup("housing", material);
   for (const LampPlace* lamp : {&lamps.head, &lamps.tail, &lamps.brake, &lamps.reversing})
     ForEachLamp(*lamp, [&](float z, float mirror) {
-      AddLampPatch(mesh, profile, body, *lamp, z, mirror, k_HousingRings, 3, 0.008f, 0.0f, k_HousingCell);
+      AddLampPatch(mesh, profile, body, *lamp, z, mirror, k_HousingRings, int(std::size(k_HousingRings)), 0.008f, 0.0f,
+                   k_HousingCell);
     });
   return mesh.Take();
 }
@@ -145,10 +152,10 @@ Ms3dModelOut BuildOpticsGlass(const CarProfile& profile, const Ms3dModelOut& bod
   const FamilyLamps lamps = Lamps(profile.Family(), optics);
   MeshBuilder mesh;
   mesh.BeginGroup("lenses", mesh.AddMaterial(BumpMaterial("lenses", k_OpticsGlassTexture, k_FlatNormalMap, 100.0f)));
-  constexpr float rings[] = {0.0f, 0.4f, 0.75f, 1.1f};
   for (const LampPlace* lamp : {&lamps.head, &lamps.tail, &lamps.brake, &lamps.reversing})
     ForEachLamp(*lamp, [&](float z, float mirror) {
-      AddLampPatch(mesh, profile, body, *lamp, z, mirror, rings, 4, 0.018f, 0.012f, {0.0f, 0.0f, 1.0f});
+      AddLampPatch(mesh, profile, body, *lamp, z, mirror, k_LensRings, int(std::size(k_LensRings)), 0.018f, 0.012f,
+                   {0.0f, 0.0f, 1.0f});
     });
   return mesh.Take();
 }
