@@ -21,6 +21,7 @@
 #include "simulation/TracksideObjects.h"
 #include "tools/autopilot/Autopilot.h"
 #include "tools/race/EffectFigures.h"
+#include "tools/race/InjectedClock.h"
 #include "tools/race/LapWatch.h"
 #include "tools/race/PassTimes.h"
 #include "tools/race/RamScene.h"
@@ -65,10 +66,10 @@ struct Run {
 };
 
 Run g_Run;
-double g_InjectedMs = 0.0;
+InjectedClock g_InjectedClock;
 uint32_t g_SeedSeconds = 0;
 
-uint32_t InjectedMilliseconds() { return static_cast<uint32_t>(g_InjectedMs); }
+uint32_t InjectedMilliseconds() { return g_InjectedClock.Milliseconds(); }
 uint32_t SeedSeconds() { return g_SeedSeconds; }
 
 double MsSince(Clock::time_point start) {
@@ -306,10 +307,9 @@ void BeginRaceRun(const RaceOptions& options) {
 bool RaceRunFrame() {
   DriveStep();
   if (g_Screen.load() != ScreenId::Race) {
-    // Whole milliseconds outside the race: a race then starts on a whole
-    // millisecond however many frames its load took, and its frames of
-    // 16.667 ms fall into the same 16s and 17s every time.
-    g_InjectedMs = std::ceil(g_InjectedMs + g_Run.options.frameMs);
+    // Whole milliseconds outside the race: however many frames its load
+    // took, a race's frames of 16.667 ms fall into the same 16s and 17s.
+    g_InjectedClock.MenuFrame(g_Run.options.frameMs);
     RenderFrame();
     return true;
   }
@@ -317,7 +317,7 @@ bool RaceRunFrame() {
   // The worker now waits for this frame's flip: the clock moves and the keys
   // change only here, so every tick measures exactly one frame and reads one
   // set of keys, and a seed always gives the same race.
-  g_InjectedMs += g_Run.options.frameMs;
+  g_InjectedClock.RaceFrame(g_Run.options.frameMs);
   const bool racing = g_Run.step == Step::Racing;
   if (racing) {
     WatchRaceStart();
