@@ -35,7 +35,7 @@ TEST(RaceFigures, TheSummaryKeysEndWithTheChecksum) {
   figures.checksum = 0xabc;
   std::string keys = RaceFigureKeys(figures);
   EXPECT_EQ(keys,
-            " race_s=120.0 wall_s=0.50 ticks=3 tick_us_median=80.0 tick_us_max=300 sim_ratio=240.0"
+            " race_s=120.0 wall_s=0.50 ticks=3 tick_us_median=80.0 tick_us_max=300 tick_us_mean=150.0 sim_ratio=240.0"
             " checksum=0000000000000abc");
   figures.drawn = true;
   figures.frameMs = {10, 10, 20};

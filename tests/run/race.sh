@@ -40,7 +40,7 @@ summary_value() { grep '^race ' <<<"$out" | tail -n 1 | tr ' ' '\n' | sed -n "s/
 run_race --cycles 2 --race-seconds 5 --seed 3
 ticks=$(summary_value ticks)
 [ "${ticks:-0}" -eq 600 ] || fail "2 x 5 s of 60 frames a second ran ${ticks:-no} ticks: $out"
-for key in race_s wall_s tick_us_median tick_us_max sim_ratio checksum; do
+for key in race_s wall_s tick_us_median tick_us_max tick_us_mean sim_ratio checksum; do
   [ -n "$(summary_value $key)" ] || fail "summary without $key: $out"
 done
 [ -z "$(summary_value fps_median)" ] || fail "frame rates without --draw: $out"

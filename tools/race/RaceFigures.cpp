@@ -27,12 +27,15 @@ uint64_t CarMatrixChecksum(const Matrix4 (&matrices)[4]) {
 
 std::string RaceFigureKeys(const RaceFigures& f) {
   const double maxTick = f.tickUs.empty() ? 0.0 : *std::max_element(f.tickUs.begin(), f.tickUs.end());
+  double tickSum = 0.0;
+  for (double us : f.tickUs) tickSum += us;
+  const double meanTick = f.tickUs.empty() ? 0.0 : tickSum / double(f.tickUs.size());
   const double ratio = f.wallSeconds > 0.0 ? f.raceSeconds / f.wallSeconds : 0.0;
-  char text[320];
+  char text[352];
   int length = std::snprintf(text, sizeof text,
                              " race_s=%.1f wall_s=%.2f ticks=%" PRId64
-                             " tick_us_median=%.1f tick_us_max=%.0f sim_ratio=%.1f",
-                             f.raceSeconds, f.wallSeconds, f.ticks, Median(f.tickUs), maxTick, ratio);
+                             " tick_us_median=%.1f tick_us_max=%.0f tick_us_mean=%.1f sim_ratio=%.1f",
+                             f.raceSeconds, f.wallSeconds, f.ticks, Median(f.tickUs), maxTick, meanTick, ratio);
   if (f.drawn) {
     const double medianFrame = Median(f.frameMs);
     const double maxFrame = f.frameMs.empty() ? 0.0 : *std::max_element(f.frameMs.begin(), f.frameMs.end());
