@@ -11,11 +11,6 @@ void UpdateCarReflectionCubeMap(bool) {}
 void RenderShadowMap() {}
 void RenderGarageShadowMap() {}
 
-// ==== The trackside object and skid mark drawing ====================================
-
-void DrawTracksideObjects() {}
-void DrawSkidMarks() {}
-
 // ==== The garage frame behind the menus ===========================================
 
 void DrawGarageFrame() {}

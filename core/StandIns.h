@@ -21,13 +21,6 @@ void RenderShadowMap();
 // The garage's shadow map, from the garage sun camera's light matrices.
 void RenderGarageShadowMap();
 
-// ==== The trackside object and skid mark drawing ====================================
-
-// Main thread, inside the opaque car pass with its texture units bound.
-void DrawTracksideObjects();
-// Main thread, in the opaque scene pass with alpha writes off.
-void DrawSkidMarks();
-
 // ==== The garage frame behind the menus ===========================================
 
 // The front end's call until it draws render/GarageFrame.h's scene.

@@ -32,6 +32,8 @@ class Texture {
   bool LoadFromTga(const char* path, int filterMode);
   // Deletes the texture (nothing for a record that holds none) and forgets it.
   void Release();
+  // The name to bind: 0 (no texture) while the record holds none.
+  GLuint GlName() const { return id == k_NoTexture ? 0 : id; }
 
   uint32_t id = k_NoTexture;
   int32_t width = 0;

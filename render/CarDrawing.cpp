@@ -18,6 +18,7 @@
 #include "render/RaceScene.h"
 #include "render/RenderTargets.h"
 #include "render/Shaders.h"
+#include "render/TracksideDraw.h"
 #include "render/View.h"
 #include "simulation/Car.h"
 #include "simulation/Handover.h"

@@ -12,6 +12,7 @@
 #include "render/RaceCulling.h"
 #include "render/RaceFrame.h"
 #include "render/RenderTargets.h"
+#include "render/SkidMarks.h"
 #include "render/SkyDome.h"
 #include "render/SunGlare.h"
 #include "render/View.h"

@@ -1,0 +1,20 @@
+// The trackside objects of the race world in the opaque car pass: each body
+// with its type's part model under the Light program, resting objects at
+// their rest pose near the player, awake ones at the poses the last tick
+// handed over (render/TracksideSelection.h chooses which).
+//
+// Main thread only, inside DrawRaceCars(0): the Light program bound, the race
+// view on the modelview matrix, the reflection cube map on unit 1, the shadow
+// map with its texture matrix on unit 3 and the random vectors on unit 4.
+// Reads only render copies and the objects' relaxed fields.
+#pragma once
+
+#include <cstdint>
+
+// Binds the shared colour texture (21) on unit 0 and normal map (14) on unit
+// 2, draws the selected bodies, and leaves unit 2 off and unit 0 active with
+// 2D texturing on.
+void DrawTracksideObjects();
+
+// The bodies the last call drew, for the race harness's figures.
+int32_t TracksideBodiesDrawn();
