@@ -2,3 +2,4 @@
 
 DrawStats g_DrawStats;
 void (*g_FrameStepProbe)(const char* step) = nullptr;
+DrawCallProbe g_DrawCallProbe;

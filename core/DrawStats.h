@@ -18,3 +18,30 @@ extern void (*g_FrameStepProbe)(const char* step);
 inline void MarkFrameStep(const char* step) {
   if (g_FrameStepProbe) g_FrameStepProbe(step);
 }
+
+// The harness's hold on single drawings that it times or leaves out one by
+// one: asked before each whether to draw it, told when it is done. Unset in
+// the game, which draws everything.
+struct DrawCallProbe {
+  bool (*begin)(const char* call) = nullptr;
+  void (*end)(const char* call) = nullptr;
+};
+extern DrawCallProbe g_DrawCallProbe;
+
+// For the length of a drawing function: `drawn` says whether to go on.
+class ProbedDrawCall {
+ public:
+  explicit ProbedDrawCall(const char* call)
+      : call_(call), drawn(!g_DrawCallProbe.begin || g_DrawCallProbe.begin(call)) {}
+  ~ProbedDrawCall() {
+    if (g_DrawCallProbe.end) g_DrawCallProbe.end(call_);
+  }
+  ProbedDrawCall(const ProbedDrawCall&) = delete;
+  ProbedDrawCall& operator=(const ProbedDrawCall&) = delete;
+
+ private:
+  const char* call_;
+
+ public:
+  const bool drawn;
+};

@@ -1,5 +1,6 @@
 #include "render/SkidMarks.h"
 
+#include "core/DrawStats.h"
 #include "core/Gl.h"
 #include "core/UiTextures.h"
 
@@ -38,6 +39,8 @@ int32_t AppendSkidQuads(const SkidSegment ring[k_SkidRingLength], int32_t head, 
 }
 
 void DrawSkidMarks() {
+  const ProbedDrawCall probe("skid_marks");
+  if (!probe.drawn) return;
   int32_t vertices = 0;
   for (int32_t slot = 0; slot < k_CarCount; ++slot)
     for (int32_t wheel = 0; wheel < k_CarWheelCount; ++wheel)

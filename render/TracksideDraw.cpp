@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/DrawStats.h"
 #include "core/Gl.h"
 #include "core/MeshModel.h"
 #include "core/ObjectModels.h"
@@ -9,7 +10,6 @@
 #include "render/Quadtree.h"
 #include "render/RaceCulling.h"
 #include "render/Shaders.h"
-#include "render/TracksideSelection.h"
 #include "render/View.h"
 
 namespace {
@@ -41,6 +41,9 @@ void DrawBody(const DrawnBody& drawn) {
 }  // namespace
 
 void DrawTracksideObjects() {
+  const ProbedDrawCall probe("trackside_objects");
+  g_Drawn.count = 0;
+  if (!probe.drawn) return;
   TracksideScene scene;
   scene.visibleCells = &g_RenderVisibleCells;
   scene.cells = g_WorldCells;
@@ -65,4 +68,4 @@ void DrawTracksideObjects() {
   glEnable(GL_TEXTURE_2D);
 }
 
-int32_t TracksideBodiesDrawn() { return g_Drawn.count; }
+const DrawnBodyList& TracksideBodiesDrawn() { return g_Drawn; }

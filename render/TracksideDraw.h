@@ -9,7 +9,7 @@
 // Reads only render copies and the objects' relaxed fields.
 #pragma once
 
-#include <cstdint>
+#include "render/TracksideSelection.h"
 
 // Binds the shared colour texture (21) on unit 0 and normal map (14) on unit
 // 2, draws the selected bodies, and leaves unit 2 off and unit 0 active with
@@ -17,4 +17,4 @@
 void DrawTracksideObjects();
 
 // The bodies the last call drew, for the race harness's figures.
-int32_t TracksideBodiesDrawn();
+const DrawnBodyList& TracksideBodiesDrawn();

@@ -25,7 +25,7 @@ TEST(RaceOptions, DefaultsAndEveryOption) {
   RaceOptions o;
   ASSERT_TRUE(Parse({"--track", "all", "--cycles", "3", "--restart", "--seed", "9", "--race-seconds",
                      "1.5", "--frame-ms", "0", "--quit-in", "bake", "--draw", "--shot", "a@b.png@2.5",
-                     "--shot", "c.png@0"},
+                     "--shot", "c.png@0", "--shot", "d.png@2:7"},
                     o));
   ASSERT_EQ(o.tracks.size(), 30u);
   EXPECT_EQ(o.tracks.front(), 1);
@@ -38,12 +38,25 @@ TEST(RaceOptions, DefaultsAndEveryOption) {
   EXPECT_TRUE(o.quit);
   EXPECT_EQ(o.quitIn, RacePhase::Bake);
   EXPECT_TRUE(o.draw);
-  ASSERT_EQ(o.shots.size(), 2u);
+  ASSERT_EQ(o.shots.size(), 3u);
   EXPECT_EQ(o.shots[0].file, "a@b.png");
   EXPECT_DOUBLE_EQ(o.shots[0].seconds, 2.5);
+  EXPECT_EQ(o.shots[0].cycle, 0);
   EXPECT_EQ(o.shots[1].file, "c.png");
+  EXPECT_EQ(o.shots[2].file, "d.png");
+  EXPECT_EQ(o.shots[2].cycle, 2);
+  EXPECT_DOUBLE_EQ(o.shots[2].seconds, 7.0);
   EXPECT_FALSE(o.passTimes);
   EXPECT_EQ(o.shadowDetail, -1);
+  EXPECT_FALSE(o.callTimes || o.noObjects || o.noSkids);
+  EXPECT_EQ(o.skidRings, SkidRings::Race);
+
+  RaceOptions drawing;
+  ASSERT_TRUE(Parse({"--call-times", "--no-objects", "--no-skids", "--skid-rings", "full"}, drawing));
+  EXPECT_TRUE(drawing.callTimes && drawing.draw && drawing.noObjects && drawing.noSkids);
+  EXPECT_EQ(drawing.skidRings, SkidRings::Full);
+  ASSERT_TRUE(Parse({"--skid-rings", "empty"}, drawing));
+  EXPECT_EQ(drawing.skidRings, SkidRings::Empty);
 
   RaceOptions levels;
   ASSERT_TRUE(Parse({"--pass-times", "--shadow", "3", "--reflection", "0", "--particles", "0", "--motion-blur", "1"},
@@ -74,7 +87,8 @@ TEST(RaceOptions, RefusesWhatItCannotRun) {
       {"--cycles"},           {"--frame-ms", "-1"}, {"--race-seconds", "nan"}, {"--quit-in", "done"},
       {"--quit-in", "title"}, {"--laps-ever", "1"}, {"stray"},
       {"--shot", "x.png"},    {"--shot", "@3"},    {"--shot", "x.png@-1"},  {"--shadow", "4"},
-      {"--reflection", "3"},  {"--particles", "2"}, {"--motion-blur", "-1"}};
+      {"--reflection", "3"},  {"--particles", "2"}, {"--motion-blur", "-1"}, {"--skid-rings", "half"},
+      {"--shot", "x.png@0:3"}, {"--shot", "x.png@2:"}};
   for (const auto& args : bad) {
     RaceOptions o;
     EXPECT_FALSE(Parse(args, o)) << args[0];

@@ -138,7 +138,7 @@ TEST_F(TracksideDrawGl, AnAwakeObjectLightsThePixelsAtItsHandedOverPose) {
     Begin(0.0f);
     DrawRaceCars(k_CarPassOpaque);
     const SceneImage image = Read();
-    EXPECT_EQ(TracksideBodiesDrawn(), 1);
+    EXPECT_EQ(TracksideBodiesDrawn().count, 1);
     EXPECT_GT(Brightness(AverageAround(image, {x, 0.0f, 0.0f}, 2)), 0.15f);
     EXPECT_EQ(Brightness(AverageAround(image, {-x, 0.0f, 0.0f}, 2)), 0.0f);
   }

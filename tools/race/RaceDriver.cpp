@@ -28,6 +28,7 @@
 #include "tools/race/RaceShow.h"
 #include "tools/race/RaceSights.h"
 #include "tools/race/OpponentWatch.h"
+#include "tools/race/TracksideWatch.h"
 #include "tools/race/Watchdog.h"
 
 namespace {
@@ -129,6 +130,7 @@ void RaceLoaded() {
   g_Run.lastRaceFrame = g_Run.raceStarted = Clock::now();
   ResetRaceSights();
   BeginRamScene();
+  ResetTracksideWatch();
   BeginRaceShow(g_Run.options);
   g_Run.step = Step::Racing;
   EnterPhase(RacePhase::Race);
@@ -334,6 +336,7 @@ bool RaceRunFrame() {
     const bool stepsTimed = !timed && g_Run.options.stepMedians && racing;
     if (timed) BeginTimedSteps();
     if (stepsTimed) BeginStepMedianFrame();
+    PrepareTracksideFrame();
     RaceShowDrawFrame(g_Run.raceSeconds);
     if (timed) EndTimedSteps();
     if (stepsTimed) EndStepMedianFrame();
@@ -344,6 +347,7 @@ bool RaceRunFrame() {
     AdvanceRaceTime();
     ObserveRaceFrame(g_Run.raceSeconds, g_Run.options.draw);
     if (g_Run.options.particleWatch) WatchParticles(g_Run.raceSeconds);
+    WatchTracksideFrame(g_Run.raceSeconds, g_Run.options.draw);
   }
   // The frame that ends the race lets the worker start no further tick: the
   // number of ticks a race runs, and all the state they leave, never depends

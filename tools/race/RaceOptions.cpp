@@ -71,12 +71,20 @@ const LevelOption* FindLevelOption(const std::string& name) {
   return nullptr;
 }
 
-// FILE@SECONDS, the last @ parting them so a file name may hold one.
+// FILE@SECONDS or FILE@CYCLE:SECONDS, the last @ parting them so a file name
+// may hold one.
 bool ParseShot(const std::string& text, RaceShot& shot) {
   size_t at = text.rfind('@');
   if (at == std::string::npos || at == 0) return false;
   shot.file = text.substr(0, at);
-  return ParseNumber(text.substr(at + 1), 0.0, 24.0 * 3600.0, shot.seconds);
+  std::string when = text.substr(at + 1);
+  if (size_t colon = when.find(':'); colon != std::string::npos) {
+    int64_t cycle = 0;
+    if (!ParseInteger(when.substr(0, colon), 1, 100000, cycle)) return false;
+    shot.cycle = int32_t(cycle);
+    when = when.substr(colon + 1);
+  }
+  return ParseNumber(when, 0.0, 24.0 * 3600.0, shot.seconds);
 }
 
 }  // namespace
@@ -84,10 +92,11 @@ bool ParseShot(const std::string& text, RaceShot& shot) {
 const char* const k_RaceUsage =
     "usage: velocade_race [--track N|all] [--cycles K] [--restart] [--park] [--seed S] [--race-seconds S]\n"
     "                     [--frame-ms F] [--quit-in loading|bake|race|pause|leaving]\n"
-    "                     [--draw] [--shot FILE@SECONDS]... [--hud-shots DIR] [--brake-at S] [--nitro-at S]\n"
+    "                     [--draw] [--shot FILE@[CYCLE:]SECONDS]... [--hud-shots DIR] [--brake-at S] [--nitro-at S]\n"
     "                     [--camera-check] [--pass-times] [--shadow 0..3] [--reflection 0..2]\n"
     "                     [--particles 0|1] [--motion-blur 0|1] [--step-medians] [--particle-watch]\n"
     "                     [--laps L] [--rating R] [--flip-at S] [--trace S] [--ram-scene]\n"
+    "                     [--call-times] [--no-objects] [--no-skids] [--skid-rings empty|full]\n"
     "Run it from the folder that holds base/, under an X display.\n";
 
 const char* RacePhaseName(RacePhase phase) { return k_PhaseNames[size_t(phase)]; }
@@ -95,8 +104,8 @@ const char* RacePhaseName(RacePhase phase) { return k_PhaseNames[size_t(phase)];
 bool ParseRaceOptions(const std::vector<std::string>& args, RaceOptions& options, std::string& error) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& name = args[i];
-    if (name == "--pass-times") {
-      options.passTimes = options.draw = true;
+    if (name == "--pass-times" || name == "--call-times") {
+      (name == "--pass-times" ? options.passTimes : options.callTimes) = options.draw = true;
       continue;
     }
     if (name == "--step-medians" || name == "--particle-watch") {
@@ -109,6 +118,8 @@ bool ParseRaceOptions(const std::vector<std::string>& args, RaceOptions& options
                  : name == "--camera-check" ? &options.cameraCheck
                  : name == "--park"         ? &options.park
                  : name == "--ram-scene"    ? &options.ramScene
+                 : name == "--no-objects"   ? &options.noObjects
+                 : name == "--no-skids"     ? &options.noSkids
                                             : nullptr;
     if (flag) {
       *flag = true;
@@ -157,6 +168,9 @@ bool ParseRaceOptions(const std::vector<std::string>& args, RaceOptions& options
       ok = ParseNumber(value, 0.0, 900.0, options.flipAt);
     } else if (name == "--trace") {
       ok = ParseNumber(value, 0.0, 900.0, options.traceSeconds);
+    } else if (name == "--skid-rings") {
+      ok = value == "empty" || value == "full";
+      options.skidRings = value == "full" ? SkidRings::Full : SkidRings::Empty;
     } else if (name == "--quit-in") {
       ok = ParseQuitPhase(value, options.quitIn);
       options.quit = true;

@@ -14,7 +14,12 @@ const char* RacePhaseName(RacePhase phase);
 struct RaceShot {
   std::string file;  // PNG
   double seconds = 0.0;
+  int32_t cycle = 0;  // FILE@K:SECONDS: in cycle K only; 0, the first cycle that reaches the time
 };
+
+// What --skid-rings holds the skid rings at: as the race lays them, empty in
+// every frame, or all full from the race start.
+enum class SkidRings { Race, Empty, Full };
 
 struct RaceOptions {
   std::vector<int32_t> tracks{1};  // --track N|all
@@ -32,7 +37,7 @@ struct RaceOptions {
   bool quit = false;                // --quit-in given
   RacePhase quitIn = RacePhase::Done;
   bool draw = false;                // run the real race frame and swap it in
-  std::vector<RaceShot> shots;      // --shot FILE@SECONDS, any number
+  std::vector<RaceShot> shots;      // --shot FILE@SECONDS or FILE@CYCLE:SECONDS, any number
   std::string hudShotFolder;        // --hud-shots DIR: crops of the display at its moments (draws)
   double brakeAt = -1.0;            // --brake-at S: from then on brake to a stop; < 0: never
   double nitroAt = -1.0;            // --nitro-at S: from then on hold the N2O key too; < 0: never
@@ -46,6 +51,12 @@ struct RaceOptions {
   // --particle-watch: drawn, and a line each race minute with the particles
   // drawn, the particle pools' sizes and the process's resident memory.
   bool particleWatch = false;
+  // --call-times: drawn, and every race frame times the trackside object and
+  // skid mark drawings between glFinish calls.
+  bool callTimes = false;
+  bool noObjects = false;  // --no-objects: the trackside objects are not drawn
+  bool noSkids = false;    // --no-skids: nor the skid marks
+  SkidRings skidRings = SkidRings::Race;  // --skid-rings empty|full
   // The settings levels of the run; -1 keeps the game's first-start value.
   int32_t shadowDetail = -1;       // --shadow 0..3
   int32_t reflectionQuality = -1;  // --reflection 0..2

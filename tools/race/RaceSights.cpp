@@ -23,6 +23,7 @@ std::vector<double> g_FrameMs;
 Clock::time_point g_LastFrameStart;
 bool g_FrameStarted = false;
 int32_t g_LapsSeen = 0;
+int32_t g_Cycle = 0;  // of the race being watched, from 1
 
 void PrintClock(const char* name, const RaceClock& clock) {
   std::printf(" %s=%d:%02d.%02d", name, clock.minutes.Load(), clock.seconds.Load(),
@@ -52,12 +53,14 @@ void TakeShot(PendingShot& pending) {
 
 void BeginRaceSights(const RaceOptions& options) {
   g_Shots.clear();
+  g_Cycle = 0;
   for (const RaceShot& shot : options.shots) g_Shots.push_back({shot});
   g_FrameMs.clear();
   if (options.draw) g_FrameMs.reserve(1 << 20);
 }
 
 void ResetRaceSights() {
+  ++g_Cycle;
   g_LapsSeen = 0;
   g_FrameStarted = false;
 }
@@ -71,7 +74,8 @@ void ObserveRaceFrame(double raceSeconds, bool drawn) {
     if (g_LapsSeen > 0) PrintLap(g_LapsSeen);
   if (!drawn) return;
   for (PendingShot& pending : g_Shots)
-    if (!pending.taken && raceSeconds >= pending.shot.seconds) TakeShot(pending);
+    if (!pending.taken && raceSeconds >= pending.shot.seconds && (pending.shot.cycle == 0 || pending.shot.cycle == g_Cycle))
+      TakeShot(pending);
 }
 
 void NoteDrawnFrameStart() {

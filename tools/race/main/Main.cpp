@@ -21,6 +21,7 @@
 #include "tools/race/RaceShow.h"
 #include "tools/race/RaceSights.h"
 #include "tools/race/TickTimes.h"
+#include "tools/race/TracksideWatch.h"
 #include "tools/race/Watchdog.h"
 
 namespace fs = std::filesystem;
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
   InstallRaceClocks(options);
   ReserveTickTimes(TickCapacity(options));
   BeginRaceSights(options);
+  BeginTracksideWatch(options);
   StartWatchdog();
   BeginRaceRun(options);
   if (StartGame(TimedWorkerThreadMain) != GameStart::Started) {
@@ -128,6 +130,7 @@ int main(int argc, char** argv) {
   const bool saved = UserFilesSaved(documents);
   std::printf("user_files=%s\n", saved ? "saved" : "missing");
   std::printf("%s", RaceShowLines(options).c_str());
+  std::printf("%s", TracksideWatchLines(options).c_str());
   // The worker has ended: its tick times and the last render copies are final.
   std::printf("%s%s\n", SummaryLine(int32_t(options.tracks.size()), RaceRunCycles(), options.laps).c_str(),
               RaceFigureKeys(FiguresOfTheRun(options)).c_str());
