@@ -8,6 +8,7 @@
 #include "core/VecMath.h"
 #include "simulation/CarForceModel.h"
 #include "simulation/SkidMarks.h"
+#include "tests/support/SkidFixture.h"
 
 TEST(CarForceModel, GripAgainstTheSidewaysMotion) {
   struct Case {
@@ -126,14 +127,9 @@ TEST(CarForceModel, DriftAssistOnlyWhileSteeringAndSliding) {
 namespace {
 
 // One wheel's strip state and a ring of its own.
-struct StripFixture {
-  uint8_t active = 0;
-  int32_t head = 0;
-  neV3 lastCentre, lastLeft, lastRight;
-  float lastAlpha = 0.0f;
+struct StripFixture : SkidStripState {
   SkidSegment ring[k_SkidRingLength];
 
-  SkidStrip Strip() { return {active, head, lastCentre, lastLeft, lastRight, lastAlpha}; }
   int Lay(const neV3& centre, float alpha, bool withRing = true) {
     return LaySkidStrip(Strip(), withRing ? ring : nullptr, centre, neV3(0, 0, -1), alpha);
   }

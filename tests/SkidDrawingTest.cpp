@@ -7,20 +7,17 @@
 #include <vector>
 
 #include "render/SkidMarks.h"
+#include "tests/support/SkidFixture.h"
 
 namespace {
 
 // A fresh ring with its writer's strip state.
-struct LaidRing {
-  uint8_t active = 0;
-  int32_t head = 0;
-  neV3 lastCentre, lastLeft, lastRight;
-  float lastAlpha = 0.0f;
+struct LaidRing : SkidStripState {
   SkidSegment ring[k_SkidRingLength];
 
   // Segments of length 1 along +x, the n-th (from 0) ending at x = n + 1.
   void Lay(int count) {
-    SkidStrip strip{active, head, lastCentre, lastLeft, lastRight, lastAlpha};
+    const SkidStrip strip = Strip();
     LaySkidStrip(strip, ring, {0, 0, 0}, {0, 0, -1}, 0.5f);
     for (int n = 1; n <= count; ++n) ASSERT_EQ(LaySkidStrip(strip, ring, {float(n), 0, 0}, {0, 0, -1}, 0.5f), 1);
   }

@@ -22,6 +22,7 @@
 #include "simulation/TracksideObjects.h"
 #include "tests/support/RaceRendererGl.h"
 #include "tests/support/SceneProbe.h"
+#include "tests/support/SkidFixture.h"
 
 namespace {
 
@@ -104,14 +105,11 @@ class TracksideDrawGl : public RaceRendererGl {
 TEST_F(TracksideDrawGl, AStripDarkensTheGroundLessWithAge) {
   // One wheel's strip of about 390 segments from x = -55 to +55, seen from
   // high above: its newest end at +55.
-  uint8_t active = 0;
-  int32_t head = 0;
-  neV3 lastCentre, lastLeft, lastRight;
-  float lastAlpha = 0.0f;
-  SkidStrip strip{active, head, lastCentre, lastLeft, lastRight, lastAlpha};
+  SkidStripState state;
+  const SkidStrip strip = state.Strip();
   for (int n = 0; n <= 392; ++n) LaySkidStrip(strip, g_SkidMarks[1][0], {-55.0f + 0.28f * n, 0.0f, 0.0f}, {0, 0, -1}, 1.0f);
-  g_Cars[1].skidHeadRender[0] = head;
-  ASSERT_GT(head, 380);
+  g_Cars[1].skidHeadRender[0] = state.head;
+  ASSERT_GT(state.head, 380);
   g_RenderCamEye.Set(0.0f, 90.0f, 40.0f);
 
   Begin(0.5f);
