@@ -36,6 +36,7 @@ struct CycleWatch {
   float restingFarthest = 0.0f;
   int64_t laid[k_CarCount][k_CarWheelCount] = {};
   int32_t lastHead[k_CarCount][k_CarWheelCount] = {};
+  int32_t kept[k_CarCount][k_CarWheelCount] = {};  // marks already in the rings at the start
 };
 
 struct TimedCall {
@@ -158,8 +159,12 @@ void BeginTracksideWatch(const RaceOptions& options) {
 }
 
 void ResetTracksideWatch() {
-  g_Watch.cycles.emplace_back();
+  CycleWatch& cycle = g_Watch.cycles.emplace_back();
   if (g_Watch.options.skidRings == SkidRings::Full) FillRings();
+  for (int32_t c = 0; c < k_CarCount; ++c)
+    for (int32_t w = 0; w < k_CarWheelCount; ++w)
+      for (const SkidSegment& segment : g_SkidMarks[c][w])
+        cycle.kept[c][w] += segment.newAlpha > 0.0f || segment.oldAlpha > 0.0f;
 }
 
 void PrepareTracksideFrame() {
@@ -197,10 +202,12 @@ std::string TracksideWatchLines(const RaceOptions& options) {
     for (int32_t c = 0; c < k_CarCount; ++c) {
       const int64_t* laid = cycle.laid[c];
       const int32_t* head = cycle.lastHead[c];
-      std::snprintf(line, sizeof line, "skids cycle=%zu car=%d laid=%lld,%lld,%lld,%lld head=%d,%d,%d,%d\n", n + 1, c,
+      const int32_t* kept = cycle.kept[c];
+      std::snprintf(line, sizeof line,
+                    "skids cycle=%zu car=%d laid=%lld,%lld,%lld,%lld head=%d,%d,%d,%d kept=%d,%d,%d,%d\n", n + 1, c,
                     static_cast<long long>(laid[0]), static_cast<long long>(laid[1]),
                     static_cast<long long>(laid[2]), static_cast<long long>(laid[3]), head[0], head[1], head[2],
-                    head[3]);
+                    head[3], kept[0], kept[1], kept[2], kept[3]);
       lines += line;
     }
   }
