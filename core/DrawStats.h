@@ -32,16 +32,15 @@ extern DrawCallProbe g_DrawCallProbe;
 class ProbedDrawCall {
  public:
   explicit ProbedDrawCall(const char* call)
-      : call_(call), drawn(!g_DrawCallProbe.begin || g_DrawCallProbe.begin(call)) {}
+      : drawn(!g_DrawCallProbe.begin || g_DrawCallProbe.begin(call)), call_(call) {}
   ~ProbedDrawCall() {
     if (g_DrawCallProbe.end) g_DrawCallProbe.end(call_);
   }
   ProbedDrawCall(const ProbedDrawCall&) = delete;
   ProbedDrawCall& operator=(const ProbedDrawCall&) = delete;
 
+  const bool drawn;
+
  private:
   const char* call_;
-
- public:
-  const bool drawn;
 };

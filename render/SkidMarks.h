@@ -33,7 +33,8 @@ float SkidFade(int32_t age);
 // number of corners written.
 int32_t AppendSkidQuads(const SkidSegment ring[k_SkidRingLength], int32_t head, SkidVertex* out);
 
-// Expects the race view on the modelview matrix. Face culling off, depth
+// Expects the race view on the modelview matrix (alpha writes are the
+// caller's, which keeps the scene image's alpha). Face culling off, depth
 // writes off and blending on for the batch, with interface texture 45 bound;
 // restores culling, depth writes and blending off afterwards.
 void DrawSkidMarks();

@@ -193,7 +193,7 @@ std::string TracksideWatchLines(const RaceOptions& options) {
     const CycleWatch& cycle = g_Watch.cycles[n];
     if (options.draw) {
       std::snprintf(line, sizeof line,
-                    "objects cycle=%zu frames=%zu bodies_median=%.0f bodies_max=%.0f resting_farthest=%.1f "
+                    "objects cycle=%zu frames=%zu bodies_median=%.0f bodies_max=%.0f resting_farthest=%.2f "
                     "awake_max=%d knocked_max=%d first_knocked_s=%.2f\n",
                     n + 1, cycle.bodies.size(), Percentile(cycle.bodies, 0.5), Percentile(cycle.bodies, 1.0),
                     cycle.restingFarthest, cycle.awakeMost, cycle.knockedMost, cycle.firstKnocked);
