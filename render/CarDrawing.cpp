@@ -60,14 +60,6 @@ Matrix4 Scaled(const Matrix4& m, float scale) {
   return MultiplyMatrices(m, s);
 }
 
-// The drawing frustum of the current projection and view.
-void CurrentFrustum(float planes[6][4]) {
-  Matrix4 projection, view;
-  glGetFloatv(GL_PROJECTION_MATRIX, projection.m);
-  glGetFloatv(GL_MODELVIEW_MATRIX, view.m);
-  ExtractFrustumPlanes(projection, view, planes);
-}
-
 bool CarInView(const float planes[6][4], const CarPose& pose) {
   return SphereInFrustum(planes, {pose.body.m[12], pose.body.m[13], pose.body.m[14]}, k_CarBoundingRadius);
 }
@@ -195,7 +187,7 @@ void DrawOpaqueCars() {
   BindCarUnits(k_PlaceholderTexture);
   DrawTracksideObjects();
   float planes[6][4];
-  CurrentFrustum(planes);
+  CurrentFrustumPlanes(planes);
   const float raceTimer = g_RaceTimer.load(std::memory_order_relaxed);
   int32_t glowing = 0;
   for (int32_t slot = 0; slot < k_CarCount; ++slot) {
@@ -216,7 +208,7 @@ void DrawGlassPass() {
   glUseProgramObjectARB(g_LightProgram.program);
   BindCarUnits(k_PlaceholderTexture);
   float planes[6][4];
-  CurrentFrustum(planes);
+  CurrentFrustumPlanes(planes);
   for (int32_t slot = 0; slot < k_CarCount; ++slot) {
     const CarPose pose = RaceCarPose(slot);
     PlacedCar placed;

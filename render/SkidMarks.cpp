@@ -1,8 +1,13 @@
 #include "render/SkidMarks.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/DrawStats.h"
 #include "core/Gl.h"
 #include "core/UiTextures.h"
+#include "render/CarPlacement.h"
+#include "render/View.h"
 
 namespace {
 
@@ -14,6 +19,23 @@ SkidVertex g_SkidVertices[k_MaxSkidVertices];
 
 SkidVertex Corner(float s, float t, float alpha, const SkidPoint& p) { return {s, t, 1, 1, 1, alpha, p.x, p.y, p.z}; }
 
+// Whether the quad of four corners reaches inside the planes: the sphere
+// around their middle through the farthest corner.
+bool QuadInView(const float (*planes)[4], const SkidVertex* corners) {
+  Vector3 middle;
+  for (int i = 0; i < 4; ++i) {
+    middle.x += 0.25f * corners[i].x;
+    middle.y += 0.25f * corners[i].y;
+    middle.z += 0.25f * corners[i].z;
+  }
+  float radiusSq = 0.0f;
+  for (int i = 0; i < 4; ++i) {
+    const float dx = corners[i].x - middle.x, dy = corners[i].y - middle.y, dz = corners[i].z - middle.z;
+    radiusSq = std::max(radiusSq, dx * dx + dy * dy + dz * dz);
+  }
+  return SphereInFrustum(planes, middle, std::sqrt(radiusSq));
+}
+
 }  // namespace
 
 int32_t SkidRecordAt(int32_t head, int32_t age) {
@@ -23,7 +45,8 @@ int32_t SkidRecordAt(int32_t head, int32_t age) {
 
 float SkidFade(int32_t age) { return 1.0f - k_FadePerAge * static_cast<float>(age); }
 
-int32_t AppendSkidQuads(const SkidSegment ring[k_SkidRingLength], int32_t head, SkidVertex* out) {
+int32_t AppendSkidQuads(const SkidSegment ring[k_SkidRingLength], int32_t head, SkidVertex* out,
+                        const float (*planes)[4]) {
   int32_t written = 0;
   for (int32_t age = 0; age < k_SkidRingLength; ++age) {
     const SkidSegment& segment = ring[SkidRecordAt(head, age)];
@@ -34,6 +57,7 @@ int32_t AppendSkidQuads(const SkidSegment ring[k_SkidRingLength], int32_t head, 
     out[written++] = Corner(1, 1, fade * newAlpha, segment.newRight);
     out[written++] = Corner(1, 0, fade * oldAlpha, segment.oldRight);
     out[written++] = Corner(0, 0, fade * oldAlpha, segment.oldLeft);
+    if (planes && !QuadInView(planes, out + written - 4)) written -= 4;
   }
   return written;
 }
@@ -41,10 +65,13 @@ int32_t AppendSkidQuads(const SkidSegment ring[k_SkidRingLength], int32_t head, 
 void DrawSkidMarks() {
   const ProbedDrawCall probe("skid_marks");
   if (!probe.drawn) return;
+  float planes[6][4];
+  CurrentFrustumPlanes(planes);
   int32_t vertices = 0;
   for (int32_t slot = 0; slot < k_CarCount; ++slot)
     for (int32_t wheel = 0; wheel < k_CarWheelCount; ++wheel)
-      vertices += AppendSkidQuads(g_SkidMarks[slot][wheel], g_Cars[slot].skidHeadRender[wheel], g_SkidVertices + vertices);
+      vertices += AppendSkidQuads(g_SkidMarks[slot][wheel], g_Cars[slot].skidHeadRender[wheel],
+                                  g_SkidVertices + vertices, planes);
   if (vertices == 0) return;
 
   glDisable(GL_CULL_FACE);

@@ -28,10 +28,13 @@ int32_t SkidRecordAt(int32_t head, int32_t age);
 // 1 for the newest segment down to 0.0025 for the oldest.
 float SkidFade(int32_t age);
 // Appends one ring's quads, newest first, each corner's alpha its end's
-// opacity times the fade of its age; a segment whose two opacities are both
-// 0 or less (never written, or transparent) adds nothing. Returns the
-// number of corners written.
-int32_t AppendSkidQuads(const SkidSegment ring[k_SkidRingLength], int32_t head, SkidVertex* out);
+// opacity times the fade of its age. A segment adds nothing when its two
+// opacities are both 0 or less (never written, or transparent) or, given the
+// view's planes (a x + b y + c z + d > 0 inside), when it lies wholly
+// outside them: neither would colour a pixel. Returns the number of corners
+// written.
+int32_t AppendSkidQuads(const SkidSegment ring[k_SkidRingLength], int32_t head, SkidVertex* out,
+                        const float (*planes)[4] = nullptr);
 
 // Expects the race view on the modelview matrix (alpha writes are the
 // caller's, which keeps the scene image's alpha). Face culling off, depth

@@ -1,5 +1,7 @@
 #include "render/TracksideDraw.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "core/DrawStats.h"
@@ -7,6 +9,7 @@
 #include "core/MeshModel.h"
 #include "core/ObjectModels.h"
 #include "core/UiTextures.h"
+#include "render/CarPlacement.h"
 #include "render/Quadtree.h"
 #include "render/RaceCulling.h"
 #include "render/Shaders.h"
@@ -22,6 +25,25 @@ constexpr float k_ObjectSpecular = 0.35f;
 
 TracksideSelection g_Selection;
 DrawnBodyList g_Drawn;
+int32_t g_BodiesInView = 0;
+
+// How far a part model reaches from its origin. The part models are a few
+// dozen corners each, so this costs less than keeping it.
+float ModelReach(const MeshModel& model) {
+  float reachSq = 0.0f;
+  for (int32_t v = 0; v < model.numVertices; ++v) {
+    const float* p = model.vertices[v].position;
+    reachSq = std::max(reachSq, p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
+  }
+  return std::sqrt(reachSq);
+}
+
+// A body's matrix only turns and moves its model, so the sphere round the
+// body's position holds the whole model.
+bool BodyInView(const float planes[6][4], const DrawnBody& drawn) {
+  const float* m = drawn.matrix.m;
+  return SphereInFrustum(planes, {m[12], m[13], m[14]}, ModelReach(*drawn.model));
+}
 
 void DrawBody(const DrawnBody& drawn) {
   // The model matrix is the body's own, so the light and eye come from it
@@ -42,7 +64,7 @@ void DrawBody(const DrawnBody& drawn) {
 
 void DrawTracksideObjects() {
   const ProbedDrawCall probe("trackside_objects");
-  g_Drawn.count = 0;
+  g_Drawn.count = g_BodiesInView = 0;
   if (!probe.drawn) return;
   TracksideScene scene;
   scene.visibleCells = &g_RenderVisibleCells;
@@ -61,7 +83,13 @@ void DrawTracksideObjects() {
   glActiveTexture(GL_TEXTURE0);
   glEnable(GL_TEXTURE_2D);
   glBindTexture(GL_TEXTURE_2D, g_UiTextures[k_ObjectColourTexture].GlName());
-  for (int32_t n = 0; n < g_Drawn.count; ++n) DrawBody(g_Drawn.entries[n]);
+  float planes[6][4];
+  CurrentFrustumPlanes(planes);
+  for (int32_t n = 0; n < g_Drawn.count; ++n) {
+    if (!BodyInView(planes, g_Drawn.entries[n])) continue;
+    DrawBody(g_Drawn.entries[n]);
+    ++g_BodiesInView;
+  }
   glActiveTexture(GL_TEXTURE2);
   glDisable(GL_TEXTURE_2D);
   glActiveTexture(GL_TEXTURE0);
@@ -69,3 +97,5 @@ void DrawTracksideObjects() {
 }
 
 const DrawnBodyList& TracksideBodiesDrawn() { return g_Drawn; }
+
+int32_t TracksideBodiesInView() { return g_BodiesInView; }

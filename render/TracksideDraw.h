@@ -12,9 +12,12 @@
 #include "render/TracksideSelection.h"
 
 // Binds the shared colour texture (21) on unit 0 and normal map (14) on unit
-// 2, draws the selected bodies, and leaves unit 2 off and unit 0 active with
-// 2D texturing on.
+// 2, draws the selected bodies that reach into the view (the others would
+// colour no pixel), and leaves unit 2 off and unit 0 active with 2D
+// texturing on.
 void DrawTracksideObjects();
 
-// The bodies the last call drew, for the race harness's figures.
+// For the race harness's figures: the bodies the last call selected, and how
+// many of them reached into the view and were sent.
 const DrawnBodyList& TracksideBodiesDrawn();
+int32_t TracksideBodiesInView();

@@ -85,6 +85,8 @@ void SetupViewAndFrustum(int32_t mode, int32_t face, float planes[6][4]);
 void SetViewportAndProjection(int32_t width, int32_t height);
 // Main thread, GL: the rigid inverse of the current modelview into g_InverseViewMatrix.
 void StoreInverseViewMatrix();
+// Main thread, GL: the drawing frustum of the current projection and modelview.
+void CurrentFrustumPlanes(float planes[6][4]);
 // Main thread: the inverse of m into g_ModelViewInverse (m may be that array).
 void InvertMatrix(const float m[16]);
 // Main thread: inverts g_ModelViewInverse, then places the light and the

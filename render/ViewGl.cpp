@@ -13,6 +13,13 @@ void SetViewportAndProjection(int32_t width, int32_t height) {
   glLoadIdentity();
 }
 
+void CurrentFrustumPlanes(float planes[6][4]) {
+  Matrix4 projection, view;
+  glGetFloatv(GL_PROJECTION_MATRIX, projection.m);
+  glGetFloatv(GL_MODELVIEW_MATRIX, view.m);
+  ExtractFrustumPlanes(projection, view, planes);
+}
+
 void StoreInverseViewMatrix() {
   float m[16];
   glGetFloatv(GL_MODELVIEW_MATRIX, m);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "render/SkidMarks.h"
+#include "render/View.h"
 #include "tests/support/SkidFixture.h"
 
 namespace {
@@ -82,4 +83,28 @@ TEST(SkidDrawing, RecordsNeverWrittenAddNothing) {
   EXPECT_EQ(out.front().x, 150.0f);
   EXPECT_EQ(out[4 * 149].x, 1.0f);
   EXPECT_FLOAT_EQ(out[4 * 149 + 2].a, 0.0f);  // the strip's first segment fades in from nothing
+}
+
+// Seen along -z from the origin: a segment out of sight adds nothing, one
+// that only reaches into view is kept whole.
+TEST(SkidDrawing, SegmentsOutOfViewAddNothing) {
+  Matrix4 projection, view;
+  projection.SetPerspective(60.0f, 4.0f / 3.0f, 0.5f, 500.0f);
+  float planes[6][4];
+  ExtractFrustumPlanes(projection, view, planes);
+  struct Case {
+    float x, z;  // the segment's new end; it reaches 1 further along +x
+    int32_t corners;
+  };
+  const Case cases[] = {{0, -10, 4}, {0, 10, 0}, {-300, -10, 0}, {0, -600, 0}, {-8.3f, -10, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << ", " << c.z);
+    auto ring = std::make_unique<SkidSegment[]>(k_SkidRingLength);
+    SkidSegment& s = ring[0];
+    s.newAlpha = s.oldAlpha = 1.0f;
+    s.newLeft.Store({c.x, 0, c.z - 0.25f}), s.newRight.Store({c.x, 0, c.z + 0.25f});
+    s.oldRight.Store({c.x + 1, 0, c.z + 0.25f}), s.oldLeft.Store({c.x + 1, 0, c.z - 0.25f});
+    std::vector<SkidVertex> out(4);
+    EXPECT_EQ(AppendSkidQuads(ring.get(), 1, out.data(), planes), c.corners);
+  }
 }

@@ -137,10 +137,19 @@ TEST_F(TracksideDrawGl, AnAwakeObjectLightsThePixelsAtItsHandedOverPose) {
     DrawRaceCars(k_CarPassOpaque);
     const SceneImage image = Read();
     EXPECT_EQ(TracksideBodiesDrawn().count, 1);
+    EXPECT_EQ(TracksideBodiesInView(), 1);
     EXPECT_GT(Brightness(AverageAround(image, {x, 0.0f, 0.0f}, 2)), 0.15f);
     EXPECT_EQ(Brightness(AverageAround(image, {-x, 0.0f, 0.0f}, 2)), 0.0f);
   }
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_F(TracksideDrawGl, AnObjectBehindTheCameraIsChosenButNotSent) {
+  CrateAt({0.0f, 0.0f, 40.0f});
+  Begin(0.0f);
+  DrawRaceCars(k_CarPassOpaque);
+  EXPECT_EQ(TracksideBodiesDrawn().count, 1);
+  EXPECT_EQ(TracksideBodiesInView(), 0);
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ constexpr float k_FillBelowBody = 0.95f;
 constexpr float k_FillWheelSide[k_CarWheelCount] = {0.8f, -0.8f, 0.8f, -0.8f};
 
 struct CycleWatch {
-  std::vector<double> bodies;  // per drawn frame
+  std::vector<double> bodies;  // per drawn frame: selected
+  std::vector<double> inView;  // and sent
   int32_t awakeMost = 0;
   int32_t knockedMost = 0;
   double firstKnocked = -1.0;  // race seconds
@@ -130,6 +131,7 @@ void WatchObjects(CycleWatch& cycle, double raceSeconds) {
 
   const DrawnBodyList& drawn = TracksideBodiesDrawn();
   cycle.bodies.push_back(drawn.count);
+  cycle.inView.push_back(TracksideBodiesInView());
   for (int32_t n = 0; n < drawn.count; ++n) {
     const int32_t object = drawn.entries[n].object;
     if (!g_Watch.awake[object])
@@ -193,10 +195,10 @@ std::string TracksideWatchLines(const RaceOptions& options) {
     const CycleWatch& cycle = g_Watch.cycles[n];
     if (options.draw) {
       std::snprintf(line, sizeof line,
-                    "objects cycle=%zu frames=%zu bodies_median=%.0f bodies_max=%.0f resting_farthest=%.2f "
-                    "awake_max=%d knocked_max=%d first_knocked_s=%.2f\n",
+                    "objects cycle=%zu frames=%zu bodies_median=%.0f bodies_max=%.0f in_view_median=%.0f "
+                    "in_view_max=%.0f resting_farthest=%.2f awake_max=%d knocked_max=%d first_knocked_s=%.2f\n",
                     n + 1, cycle.bodies.size(), Percentile(cycle.bodies, 0.5), Percentile(cycle.bodies, 1.0),
-                    cycle.restingFarthest, cycle.awakeMost, cycle.knockedMost, cycle.firstKnocked);
+                    Percentile(cycle.inView, 0.5), Percentile(cycle.inView, 1.0), cycle.restingFarthest, cycle.awakeMost, cycle.knockedMost, cycle.firstKnocked);
       lines += line;
     }
     for (int32_t c = 0; c < k_CarCount; ++c) {
