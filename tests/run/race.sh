@@ -79,9 +79,11 @@ header=$(od -An -tx1 -N24 "$shots/race.png" | tr -d ' \n')
 for key in fps_median frame_ms_p90 frame_ms_max; do
   [ -n "$(summary_value $key)" ] || fail "drawn race without $key: $out"
 done
-# The trackside objects at the start are drawn, and none resting beyond 150.
+# The trackside objects at the start are drawn, and none resting beyond 150
+# (give or take the tick's travel: the drawing may read the next tick's
+# distances).
 objects=$(grep '^objects cycle=1 ' <<<"$out") || fail "drawn race without an objects line: $out"
 object_value() { tr ' ' '\n' <<<"$objects" | sed -n "s/^$1=//p"; }
-awk -v n="$(object_value bodies_max)" -v d="$(object_value resting_farthest)" 'BEGIN { exit !(n > 0 && d <= 150) }' ||
+awk -v n="$(object_value bodies_max)" -v d="$(object_value resting_farthest)" 'BEGIN { exit !(n > 0 && d <= 151) }' ||
   fail "objects drawn wrongly: $objects"
 echo "race: ok"

@@ -132,10 +132,15 @@ void WatchObjects(CycleWatch& cycle, double raceSeconds) {
   const DrawnBodyList& drawn = TracksideBodiesDrawn();
   cycle.bodies.push_back(drawn.count);
   cycle.inView.push_back(TracksideBodiesInView());
+  // From the player's car as the frame's tick left it, as that tick measured
+  // the distances the drawing chose by: the next tick, running by now, may
+  // already have moved the car (or the harness put it elsewhere).
+  const float* player = g_RenderCarMatrix[0].m;
   for (int32_t n = 0; n < drawn.count; ++n) {
     const int32_t object = drawn.entries[n].object;
-    if (!g_Watch.awake[object])
-      cycle.restingFarthest = std::max(cycle.restingFarthest, std::sqrt(float(g_TracksideObjects[object].playerDistSq)));
+    if (g_Watch.awake[object]) continue;
+    const neV3& rest = g_TracksideObjects[object].restPosition;
+    cycle.restingFarthest = std::max(cycle.restingFarthest, std::hypot(rest.x - player[12], rest.z - player[14]));
   }
   for (int32_t k = 0; k < poses.count; ++k) g_Watch.awake[poses.entries[k].index] = 0;
 }
