@@ -52,7 +52,7 @@ void TracksideSelection::Select(const TracksideScene& scene, DrawnBodyList& out)
         if (object < 0 || object >= objectCount) continue;
         const TracksideObject& o = scene.objects[object];
         const int32_t type = o.type;
-        if (!KnownType(type) || o.playerDistSq >= k_RestingObjectDrawDistSq || !Stamp(object)) continue;
+        if (!KnownType(type) || o.playerDistSq >= scene.restingDistSq || !Stamp(object)) continue;
         const int32_t bodies = std::clamp<int32_t>(o.bodyCount, 0, k_MaxObjectParts);
         for (int32_t b = 0; b < bodies; ++b) add(object, type, b, RestBodyMatrix(o, b));
       }

@@ -4,7 +4,8 @@
 // without a window.
 //
 // Resting objects (not in the pose list) are drawn at their rest pose when a
-// visible cell lists them and the player is within 150 of them; awake objects
+// visible cell lists them and the player is within 150 of them (the scene
+// may set another limit); awake objects
 // are drawn wherever they are, at the poses the tick handed over. Each object
 // is drawn at most once, however many visible cells list it.
 //
@@ -37,6 +38,8 @@ struct TracksideScene {
   int32_t objectCount = 0;
   const ObjectPoseList* poses = nullptr;
   MeshModel* const (*partModels)[k_MaxObjectParts] = nullptr;  // by type, k_ObjectTypeCount rows
+  // A resting object is chosen while its playerDistSq lies below this.
+  float restingDistSq = k_RestingObjectDrawDistSq;
 };
 
 struct DrawnBody {

@@ -78,6 +78,7 @@ class SelectionScene {
     scene.objectCount = 6;
     scene.poses = &poses;
     scene.partModels = models;
+    scene.restingDistSq = restingDistSq;
     return scene;
   }
 
@@ -87,6 +88,7 @@ class SelectionScene {
   CellList visible;
   TracksideObject objects[6];
   ObjectPoseList poses;
+  float restingDistSq = k_RestingObjectDrawDistSq;
 };
 
 enum class Pose { Rest, HandedOver };
@@ -117,6 +119,8 @@ TEST(TracksideSelection, EachObjectIsDrawnOnceAtTheRightPose) {
       {"a type out of range", [](SelectionScene& s) { s.objects[4].type = 30; }, 4, {}, Pose::Rest},
       {"a negative type", [](SelectionScene& s) { s.objects[5].type = -1; }, 5, {}, Pose::Rest},
       {"more bodies than models", [](SelectionScene& s) { s.objects[4].bodyCount = 12; }, 4, {0, 1}, Pose::Rest},
+      {"a nearer limit for resting objects", [](SelectionScene& s) { s.restingDistSq = 4225.0f; }, 1, {},
+       Pose::Rest},
       {"an empty part model", [](SelectionScene& s) { s.models[12][0]->numGroups = 0; }, 1, {}, Pose::Rest},
       {"a cell list naming unplaced objects and a cell number past the cells",
        [](SelectionScene& s) {
