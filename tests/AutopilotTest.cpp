@@ -1,4 +1,6 @@
 // The test driver's choice of keys from the car's pose and the course.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "core/Input.h"
@@ -74,6 +76,23 @@ TEST(Autopilot, DrivesOnlyWhileTheRaceRuns) {
   g_KeyDown[down] = 0;
   g_Screen = ScreenId::MainMenu;
   g_NextScreen = ScreenId::MainMenu;
+}
+
+TEST(Autopilot, InALapRunKeepsBehindTheLastOpponentStillRacing) {
+  struct Case {
+    const char* name;
+    double gap, speed;
+    AutopilotPedal pedal;
+  };
+  const Case cases[] = {
+      {"no opponent left to wait for", INFINITY, 20, AutopilotPedal::Throttle},
+      {"well behind it", 6, 20, AutopilotPedal::Throttle},
+      {"at the kept distance", k_AutopilotKeepBehind, 20, AutopilotPedal::Coast},
+      {"closing in", 1.0, 20, AutopilotPedal::Brake},
+      {"ahead of it, e.g. on the grid", -2, 20, AutopilotPedal::Brake},
+      {"ahead of it and standing: no reverse", -2, 0.5, AutopilotPedal::Coast},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PedalBehind(c.gap, c.speed), c.pedal) << c.name;
 }
 
 TEST(Autopilot, WithoutACourseOnlyAccelerates) {

@@ -3,11 +3,14 @@
 #include "core/Input.h"
 #include "core/ScreenId.h"
 #include "core/Settings.h"
+#include "simulation/Car.h"
 #include "simulation/Handover.h"
 
 namespace {
 
 constexpr double k_SteerDeadZone = 0.05;  // radians either side of straight ahead
+constexpr double k_BrakeInside = 1.5;     // waypoints: closer than this the autopilot brakes
+constexpr double k_BrakeAbove = 2.0;      // speed below which it only coasts
 
 bool g_AutopilotDriving = false;  // main thread: it drove in the last frame
 
@@ -46,6 +49,21 @@ AutopilotKeys DecideAutopilotKeys(const Matrix4& carMatrix, const Waypoint* wayp
 void DriveAutopilot() {
   AutopilotKeys keys = DecideAutopilotKeys(g_RenderCarMatrix[0], g_Waypoints, g_LastWaypoint);
   SetKey(Control::Accelerate, keys.accelerate);
+  SetKey(Control::SteerLeft, keys.steerLeft);
+  SetKey(Control::SteerRight, keys.steerRight);
+}
+
+AutopilotPedal PedalBehind(double gap, double speed) {
+  if (gap > k_AutopilotKeepBehind) return AutopilotPedal::Throttle;
+  if (gap < k_BrakeInside && speed > k_BrakeAbove) return AutopilotPedal::Brake;
+  return AutopilotPedal::Coast;
+}
+
+void DriveAutopilotBehind(double gap) {
+  AutopilotKeys keys = DecideAutopilotKeys(g_RenderCarMatrix[0], g_Waypoints, g_LastWaypoint);
+  const AutopilotPedal pedal = PedalBehind(gap, g_Cars[0].speed);
+  SetKey(Control::Accelerate, pedal == AutopilotPedal::Throttle);
+  SetKey(Control::BrakeReverse, pedal == AutopilotPedal::Brake);
   SetKey(Control::SteerLeft, keys.steerLeft);
   SetKey(Control::SteerRight, keys.steerRight);
 }

@@ -27,6 +27,20 @@ AutopilotKeys DecideAutopilotKeys(const Matrix4& carMatrix, const Waypoint* wayp
 // Main thread, before each race frame: decides from g_RenderCarMatrix[0] and
 // g_Waypoints and writes the three keys through g_KeyBindings.
 void DriveAutopilot();
+
+// In a lap run the autopilot keeps behind the last opponent still to complete
+// its laps: the opponents brake to a stop with the player's finish, so only a
+// player who crosses the line last lets every car see the flag.
+enum class AutopilotPedal { Throttle, Coast, Brake };
+// Waypoints of progress kept between the player and that opponent.
+inline constexpr double k_AutopilotKeepBehind = 2.5;
+// Pure: the pedal for a gap in waypoints of progress to the opponent kept
+// behind (infinity when none is left) at the player's speed. It never brakes
+// near a standstill, where the brake key would reverse.
+AutopilotPedal PedalBehind(double gap, double speed);
+// Main thread, before each race frame: steers as DriveAutopilot, with the
+// pedals from PedalBehind(gap, the player's speed).
+void DriveAutopilotBehind(double gap);
 // Main thread, before each frame of the whole game: drives as DriveAutopilot
 // while a race runs (the screen and the requested screen both the race, the
 // countdown included) and lets every key go once when it stops (pause,

@@ -1,5 +1,6 @@
 #include "tools/race/RaceDriver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -189,6 +190,22 @@ void RaceLeft() {
   g_Run.step = Step::Request;
 }
 
+// Waypoints of progress from the player to the last opponent still to
+// complete the run's laps; infinity once none is left.
+double GapToLastRacer(int32_t laps) {
+  double gap = INFINITY;
+  for (int32_t slot = 1; slot < k_CarCount; ++slot)
+    if (g_Cars[slot].lap <= laps) gap = std::min(gap, double(g_Cars[slot].progress) - g_Cars[0].progress);
+  return gap;
+}
+
+void DriveHarnessAutopilot() {
+  if (g_Run.options.laps > 0)
+    DriveAutopilotBehind(GapToLastRacer(g_Run.options.laps));
+  else
+    DriveAutopilot();
+}
+
 // The race's own time: the injected frames, or the real clock when there are none.
 void AdvanceRaceTime() {
   const Clock::time_point now = Clock::now();
@@ -326,7 +343,7 @@ bool RaceRunFrame() {
     if (g_Run.options.park || g_Run.options.ramScene)
       ReleaseAutopilotKeys();
     else if (!RaceShowBeforeFrame(g_Run.raceSeconds))
-      DriveAutopilot();
+      DriveHarnessAutopilot();
   }
   if (g_Run.options.draw) {
     NoteDrawnFrameStart();
