@@ -14,13 +14,6 @@
 
 class MeshModel;
 
-// ==== The race scene passes: reflection cube map, shadow map =====================
-
-void UpdateCarReflectionCubeMap(bool race);
-void RenderShadowMap();
-// The garage's shadow map, from the garage sun camera's light matrices.
-void RenderGarageShadowMap();
-
 // ==== The garage frame behind the menus ===========================================
 
 // The front end's call until it draws render/GarageFrame.h's scene.

@@ -272,11 +272,18 @@ void DrawRaceCars(int32_t pass) {
 void DrawCarsDepthOnly() {
   for (int32_t slot = 0; slot < k_CarCount; ++slot) {
     PlacedCar placed;
-    if (!PlaceCar(RaceCarPose(slot), CarPlacementMode::DepthOnly, placed)) continue;
-    for (const PlacedWheel& wheel : placed.wheels)
-      DrawPartPositions(Part(CarPartRow::Rim, slot), Scaled(wheel.rim, wheel.rimScale));
-    for (CarPartRow row : k_DepthBodyParts) DrawPartPositions(Part(row, slot), placed.body);
+    if (PlaceCar(RaceCarPose(slot), CarPlacementMode::DepthOnly, placed)) DrawPlacedCarPositions(placed, slot, false);
   }
+}
+
+void DrawPlacedCarPositions(const PlacedCar& placed, int32_t slot, bool hubs) {
+  for (const PlacedWheel& wheel : placed.wheels) {
+    DrawPartPositions(Part(CarPartRow::Rim, slot), Scaled(wheel.rim, wheel.rimScale));
+    if (!hubs) continue;
+    for (const MeshModel* hub : {g_BrakeDiskModel, g_WheelSupportModel})
+      if (hub && hub->numGroups > 0) DrawPartPositions(hub, wheel.support);
+  }
+  for (CarPartRow row : k_DepthBodyParts) DrawPartPositions(Part(row, slot), placed.body);
 }
 
 void BlobQuadCorners(const float wheelOffset[4], float rearX, float frontX, float halfWidth,

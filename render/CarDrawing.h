@@ -28,6 +28,10 @@ void DrawRaceCars(int32_t pass);
 // The shadow map's pass: the shadow light's view on the modelview matrix, no
 // program bound. Sends positions alone.
 void DrawCarsDepthOnly();
+// One placed car of `slot`'s models into a depth pass: rims and body parts,
+// positions alone; with `hubs` also each wheel's brake disc and support (the
+// garage's car, whose hubs the turned front wheels show to the sun).
+void DrawPlacedCarPositions(const PlacedCar& placed, int32_t slot, bool hubs);
 // A dark quad under each car that follows its four wheels, multiplying the
 // image (alpha writes are the caller's), then one under each heavy vehicle
 // handed over with a body.

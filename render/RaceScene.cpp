@@ -194,7 +194,7 @@ void DrawWorldLayer(const WorldLayer& layer, const CellList& cells, WorldLayerMo
     glUniform1fARB(program->t0, layer.fadeStart);
     glUniform1fARB(program->t1, layer.fadeEnd);
   }
-  if (g_QuadTreeRoot) DrawWorldCells(layer, cells, lit);
+  if (g_QuadTreeRoot) DrawWorldCells(layer, cells, mode != WorldLayerMode::PositionsOnly);
   if (lit) glUseProgramObjectARB(0);
 }
 

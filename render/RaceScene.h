@@ -41,14 +41,17 @@ bool CellInLayer(float distSq, const WorldLayer& layer);
 // material without a texture.
 uint32_t LayerGroupTexture(const MeshData* textureModel, int32_t material);
 
-// What a world-layer draw sends: everything a lit program reads, or positions
-// alone for a depth pass with the caller's program.
-enum class WorldLayerMode { Lit, PositionsOnly };
+// What a world-layer draw sends: everything a lit program reads with the
+// layer's program bound (Lit) or with the caller's program or none
+// (Textured), or positions alone for a depth pass.
+enum class WorldLayerMode { Lit, Textured, PositionsOnly };
 
 // The cells of `cells` within the layer's limit, each group of the layer's
 // model in order. Lit: binds the layer's program and fade and the group
 // textures, and unbinds the program after; the caller has bound the shadow
-// lookup and set the object-space light and eye. Nothing without a world tree.
+// lookup and set the object-space light and eye. Textured: the group textures
+// and every attribute, under whatever the caller bound. Nothing without a
+// world tree.
 struct CellList;
 void DrawWorldLayer(const WorldLayer& layer, const CellList& cells, WorldLayerMode mode);
 

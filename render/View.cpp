@@ -90,15 +90,16 @@ void SunCameraFrom(const neV3& eye, const neV3& lookAt, float distance, float si
   eyeOut[0] = target.x + sideOffset, eyeOut[1] = height, eyeOut[2] = target.z + sideOffset;
 }
 
-Matrix4 CubeFaceCullingView(int32_t face, const neM3& carRotation, const neV3& eye) {
-  // The faces of the reflection cube: one or two turns, the second acting first.
+Matrix4 CubeFaceTurn(int32_t face) {
+  // One or two turns per face, the second acting first.
   struct Turn {
     char axis;
     float degrees;
   };
-  static constexpr Turn k_FaceTurns[6][2] = {{{'y', 90}, {'x', 180}}, {{'y', -90}, {'x', 180}},
-                                             {{'x', -90}, {'x', 0}},  {{'x', 90}, {'x', 0}},
-                                             {{'x', 180}, {'x', 0}},  {{'z', 180}, {'x', 0}}};
+  static constexpr Turn k_FaceTurns[][2] = {{{'y', 90}, {'x', 180}}, {{'y', -90}, {'x', 180}},
+                                            {{'x', -90}, {'x', 0}},  {{'x', 90}, {'x', 0}},
+                                            {{'x', 180}, {'x', 0}},  {{'z', 180}, {'x', 0}}};
+  static_assert(sizeof(k_FaceTurns) / sizeof(k_FaceTurns[0]) == k_CubeFaceCount);
   auto rotation = [](const Turn& turn) {
     Matrix4 r;
     if (turn.axis == 'x') r.SetRotationX(turn.degrees);
@@ -106,7 +107,11 @@ Matrix4 CubeFaceCullingView(int32_t face, const neM3& carRotation, const neV3& e
     if (turn.axis == 'z') r.SetRotationZ(turn.degrees);
     return r;
   };
-  const Turn* turns = k_FaceTurns[std::clamp(face, 0, 5)];
+  const Turn* turns = k_FaceTurns[std::clamp(face, 0, k_CubeFaceCount - 1)];
+  return MultiplyMatrices(rotation(turns[0]), rotation(turns[1]));
+}
+
+Matrix4 CubeFaceCullingView(int32_t face, const neM3& carRotation, const neV3& eye) {
   // The inverse of the body's rotation (its transpose) turns the world into
   // the car's frame.
   Matrix4 car;
@@ -114,8 +119,7 @@ Matrix4 CubeFaceCullingView(int32_t face, const neM3& carRotation, const neV3& e
     for (int c = 0; c < 3; ++c) car.m[r + 4 * c] = carRotation.M[r][c];
   Matrix4 move;
   move.SetTranslation({-eye.x, -eye.y, -eye.z});
-  return MultiplyMatrices(MultiplyMatrices(rotation(turns[0]), rotation(turns[1])),
-                          MultiplyMatrices(car, move));
+  return MultiplyMatrices(CubeFaceTurn(face), MultiplyMatrices(car, move));
 }
 
 PerspectiveParams DrawingProjection(int32_t width, int32_t height) {

@@ -14,6 +14,7 @@
 #include "core/Settings.h"
 #include "core/VecMath.h"
 #include "physics/neMath.h"
+#include "simulation/TickRules.h"
 
 // The sun shadow camera, tuned live with held keys (the main loop's input
 // rules): [0] look-ahead distance, [1] offset scale, [2] field of view in
@@ -67,7 +68,10 @@ float RaceFieldOfView(float baseDegrees, float speedFactor, float nitroFade);
 // far up and to the side; `offset` scales how far.
 void SunCameraFrom(const neV3& eye, const neV3& lookAt, float distance, float sideOffset, float height,
                    float eyeOut[3], float targetOut[3]);
-// The view of reflection cube face 0..5 culled from the chase eye, turned with the car.
+// The turn that points the view down reflection cube face 0..5 (+X, -X, +Y,
+// -Y, +Z, -Z), the face's image upright as the cube map samples it.
+Matrix4 CubeFaceTurn(int32_t face);
+// The view of reflection cube face 0..5 from `eye`, turned with the car.
 Matrix4 CubeFaceCullingView(int32_t face, const neM3& carRotation, const neV3& eye);
 // The drawing projection of SetViewportAndProjection for the current screen.
 PerspectiveParams DrawingProjection(int32_t width, int32_t height);
