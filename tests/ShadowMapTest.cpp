@@ -1,0 +1,150 @@
+// The shadow map: what casts at each map size, and on a real driver the
+// depth the sun sees of a tall box on a ground, the shadow the scene then
+// shows, and the state both passes leave.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "core/Gl.h"
+#include "core/StandIns.h"
+#include "render/RaceFrame.h"
+#include "render/RaceScene.h"
+#include "render/RenderTargets.h"
+#include "render/ShadowMap.h"
+#include "render/View.h"
+#include "simulation/ChaseCamera.h"
+#include "simulation/Handover.h"
+#include "tests/support/RaceFixtures.h"
+#include "tests/support/RaceRendererGl.h"
+#include "tests/support/SceneProbe.h"
+#include "tests/support/TestWorld.h"
+
+TEST(ShadowMap, CastersByMapSize) {
+  struct Case {
+    int32_t size;
+    bool world, objects, cars;
+  };
+  for (const Case& c : {Case{16, false, false, false}, Case{1024, true, true, false}, Case{4096, true, true, true},
+                        Case{8192, true, true, true}}) {
+    const ShadowCasters casters = RaceShadowCasters(c.size);
+    EXPECT_EQ(casters.world, c.world) << c.size;
+    EXPECT_EQ(casters.objects, c.objects) << c.size;
+    EXPECT_EQ(casters.cars, c.cars) << c.size;
+  }
+}
+
+class ShadowMapGl : public RaceRendererGl {
+ protected:
+  static constexpr float k_BoxHeight = 10.0f;
+
+  static void SetUpTestSuite() {
+    RaceRendererGl::SetUpTestSuite();
+    box_ = BoxModel(1.0f, k_BoxHeight);
+    ground_ = GroundModel(60.0f, 0.0f);
+    ASSERT_TRUE(BuildTestWorld(&box_, &ground_));
+  }
+  static void TearDownTestSuite() {
+    DestroyTestWorld();
+    UseMapOf(16);
+    RaceRendererGl::TearDownTestSuite();
+  }
+  void SetUp() override {
+    glGetError();
+    UseMapOf(1024);
+    // The race's sun camera, aimed at the box from the chase camera's look.
+    g_ChaseEye.Set(0.0f, 2.0f, -50.0f);
+    g_ChaseCentre.Set(0.0f, 2.0f, 0.0f);
+    float planes[6][4];
+    SetupViewAndFrustum(k_CameraRaceSun, 0, planes);
+    std::memcpy(g_RenderLightProj, g_SimLightProj, sizeof g_SimLightProj);
+    std::memcpy(g_RenderLightView, g_SimLightView, sizeof g_SimLightView);
+  }
+
+  static void UseMapOf(int32_t size) {
+    glDeleteTextures(1, &g_ShadowDepthTex);
+    g_ShadowMapSize = size;
+    CreateShadowDepthTexture(size);
+  }
+
+  // The map's depth as an image seen through the light's matrices, so the
+  // region helper finds a world point's texels.
+  static SceneImage ReadDepth() {
+    SceneImage image;
+    image.width = image.height = g_ShadowMapSize;
+    std::memcpy(image.projection.m, g_RenderLightProj, sizeof image.projection.m);
+    std::memcpy(image.view.m, g_RenderLightView, sizeof image.view.m);
+    std::vector<float> depth(static_cast<size_t>(g_ShadowMapSize) * g_ShadowMapSize);
+    glBindTexture(GL_TEXTURE_2D, g_ShadowDepthTex);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
+    for (float d : depth) image.rgba.insert(image.rgba.end(), {d, d, d, 1.0f});
+    return image;
+  }
+
+  static inline Ms3dModelOut box_, ground_;
+};
+
+TEST_F(ShadowMapGl, TheBoxStandsNearerToTheSunThanTheGround) {
+  RenderShadowMap();
+  const SceneImage depth = ReadDepth();
+  const float top = AverageAround(depth, {0.0f, k_BoxHeight, 0.0f}, 1)[0];
+  // As far from the sun as the box's foot: across the sun's direction.
+  const float ground = AverageAround(depth, {20.0f, 0.0f, -20.0f}, 1)[0];
+  ASSERT_GE(top, 0.0f);
+  EXPECT_LT(top + 3e-4f, ground);
+  EXPECT_LT(ground, 1.0f);
+}
+
+TEST_F(ShadowMapGl, ShadowsOffLeaveTheMapFar) {
+  UseMapOf(16);
+  RenderShadowMap();
+  const SceneImage depth = ReadDepth();
+  EXPECT_EQ(*std::min_element(depth.rgba.begin(), depth.rgba.end()), 1.0f);
+}
+
+// The sun stands over +x+z, so the box's shadow falls toward -x-z.
+TEST_F(ShadowMapGl, TheSceneShowsTheBoxShadowAwayFromTheSun) {
+  RenderShadowMap();
+  g_RenderCamEye.Set(-20.0f, 30.0f, 20.0f);
+  g_RenderCamCentre.Set(0.0f, 0.0f, 0.0f);
+  g_RenderCamUp.Set(0.0f, 1.0f, 0.0f);
+  SetUpRaceView();
+  RenderRaceScene();
+  const SceneImage image = ReadSceneImage(g_SceneFbo, g_FinalSceneTex, 800, 600);
+  glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+  auto luminance = [](const std::array<float, 4>& c) { return 0.3f * c[0] + 0.59f * c[1] + 0.11f * c[2]; };
+  const float shaded = luminance(AverageAround(image, {-4.0f, 0.0f, -4.0f}, 3));
+  const float lit = luminance(AverageAround(image, {4.0f, 0.0f, 4.0f}, 3));
+  ASSERT_GT(lit, 0.0f);
+  EXPECT_LT(shaded, 0.75f * lit);
+}
+
+TEST_F(ShadowMapGl, BothPassesLeaveTheWindowAndTheMatrices) {
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, 10, 0, 10, -1, 1);
+  float entry[16], projection[16], modelview[16];
+  glGetFloatv(GL_PROJECTION_MATRIX, entry);
+  glMatrixMode(GL_MODELVIEW);
+  for (void (*pass)() : {RenderShadowMap, RenderGarageShadowMap}) {
+    g_FarPlane = g_RaceFarPlane;
+    pass();
+    glGetFloatv(GL_PROJECTION_MATRIX, projection);
+    glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
+    GLint framebuffer = -1, mode = 0, viewport[4] = {};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING_EXT, &framebuffer);
+    glGetIntegerv(GL_MATRIX_MODE, &mode);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(framebuffer, 0);
+    EXPECT_EQ(mode, GL_MODELVIEW);
+    EXPECT_EQ(viewport[2], 800);
+    EXPECT_EQ(viewport[3], 600);
+    EXPECT_FLOAT_EQ(g_FarPlane, 15000.0f);
+    for (int i = 0; i < 16; ++i) {
+      EXPECT_FLOAT_EQ(projection[i], entry[i]) << i;
+      EXPECT_FLOAT_EQ(modelview[i], i % 5 == 0 ? 1.0f : 0.0f) << i;
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  }
+}
