@@ -25,7 +25,7 @@ TEST(RaceOptions, DefaultsAndEveryOption) {
   RaceOptions o;
   ASSERT_TRUE(Parse({"--track", "all", "--cycles", "3", "--restart", "--seed", "9", "--race-seconds",
                      "1.5", "--frame-ms", "0", "--quit-in", "bake", "--draw", "--shot", "a@b.png@2.5",
-                     "--shot", "c.png@0", "--shot", "d.png@2:7"},
+                     "--shot", "c.png@0", "--shot", "d.png@2:7", "--cube", "faces.png"},
                     o));
   ASSERT_EQ(o.tracks.size(), 30u);
   EXPECT_EQ(o.tracks.front(), 1);
@@ -46,6 +46,7 @@ TEST(RaceOptions, DefaultsAndEveryOption) {
   EXPECT_EQ(o.shots[2].file, "d.png");
   EXPECT_EQ(o.shots[2].cycle, 2);
   EXPECT_DOUBLE_EQ(o.shots[2].seconds, 7.0);
+  EXPECT_EQ(o.cubeFile, "faces.png");
   EXPECT_FALSE(o.passTimes);
   EXPECT_EQ(o.shadowDetail, -1);
   EXPECT_FALSE(o.callTimes || o.noObjects || o.noSkids);

@@ -92,7 +92,8 @@ bool ParseShot(const std::string& text, RaceShot& shot) {
 const char* const k_RaceUsage =
     "usage: velocade_race [--track N|all] [--cycles K] [--restart] [--park] [--seed S] [--race-seconds S]\n"
     "                     [--frame-ms F] [--quit-in loading|bake|race|pause|leaving]\n"
-    "                     [--draw] [--shot FILE@[CYCLE:]SECONDS]... [--hud-shots DIR] [--brake-at S] [--nitro-at S]\n"
+    "                     [--draw] [--shot FILE@[CYCLE:]SECONDS]... [--hud-shots DIR] [--cube FILE.png]\n"
+    "                     [--brake-at S] [--nitro-at S]\n"
     "                     [--camera-check] [--pass-times] [--shadow 0..3] [--reflection 0..2]\n"
     "                     [--particles 0|1] [--motion-blur 0|1] [--step-medians] [--particle-watch]\n"
     "                     [--laps L] [--rating R] [--flip-at S] [--trace S] [--ram-scene]\n"
@@ -151,6 +152,10 @@ bool ParseRaceOptions(const std::vector<std::string>& args, RaceOptions& options
       RaceShot shot;
       ok = ParseShot(value, shot);
       if (ok) options.shots.push_back(shot);
+    } else if (name == "--cube") {
+      options.cubeFile = value;
+      options.draw = true;
+      ok = !value.empty();
     } else if (name == "--hud-shots") {
       options.hudShotFolder = value;
       options.draw = true;

@@ -39,6 +39,7 @@ struct RaceOptions {
   bool draw = false;                // run the real race frame and swap it in
   std::vector<RaceShot> shots;      // --shot FILE@SECONDS or FILE@CYCLE:SECONDS, any number
   std::string hudShotFolder;        // --hud-shots DIR: crops of the display at its moments (draws)
+  std::string cubeFile;             // --cube FILE.png: the reflection faces as a cross, last race frame (draws)
   double brakeAt = -1.0;            // --brake-at S: from then on brake to a stop; < 0: never
   double nitroAt = -1.0;            // --nitro-at S: from then on hold the N2O key too; < 0: never
   bool cameraCheck = false;         // --camera-check: throw the car, count broken cameras

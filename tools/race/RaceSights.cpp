@@ -5,6 +5,7 @@
 
 #include "core/Gl.h"
 #include "core/Settings.h"
+#include "render/RenderTargets.h"
 #include "simulation/Car.h"
 #include "simulation/SimulationTick.h"
 #include "tools/framepng/FramePng.h"
@@ -24,6 +25,8 @@ Clock::time_point g_LastFrameStart;
 bool g_FrameStarted = false;
 int32_t g_LapsSeen = 0;
 int32_t g_Cycle = 0;  // of the race being watched, from 1
+std::string g_CubeFile;  // written once, on the first race's last drawn frame
+double g_RaceEnd = 0.0, g_FrameSeconds = 0.0;
 
 void PrintClock(const char* name, const RaceClock& clock) {
   std::printf(" %s=%d:%02d.%02d", name, clock.minutes.Load(), clock.seconds.Load(),
@@ -49,12 +52,21 @@ void TakeShot(PendingShot& pending) {
               saved ? "saved" : "failed");
 }
 
+void SaveCube() {
+  const bool saved = SaveCubeMapCrossPng(g_CubeFile, g_ReflectionCubeMap, k_CubeFaceSize);
+  std::printf("cube file=%s %s\n", g_CubeFile.c_str(), saved ? "saved" : "failed");
+  g_CubeFile.clear();
+}
+
 }  // namespace
 
 void BeginRaceSights(const RaceOptions& options) {
   g_Shots.clear();
   g_Cycle = 0;
   for (const RaceShot& shot : options.shots) g_Shots.push_back({shot});
+  g_CubeFile = options.cubeFile;
+  g_RaceEnd = options.raceSeconds;
+  g_FrameSeconds = (options.frameMs > 0.0 ? options.frameMs : 1000.0 / 60.0) / 1000.0;
   g_FrameMs.clear();
   if (options.draw) g_FrameMs.reserve(1 << 20);
 }
@@ -76,6 +88,7 @@ void ObserveRaceFrame(double raceSeconds, bool drawn) {
   for (PendingShot& pending : g_Shots)
     if (!pending.taken && raceSeconds >= pending.shot.seconds && (pending.shot.cycle == 0 || pending.shot.cycle == g_Cycle))
       TakeShot(pending);
+  if (!g_CubeFile.empty() && raceSeconds + g_FrameSeconds >= g_RaceEnd) SaveCube();
 }
 
 void NoteDrawnFrameStart() {

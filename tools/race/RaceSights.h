@@ -1,6 +1,7 @@
 // What the race harness shows of a race as it runs: a line for each lap the
 // player completes, with the four cars' race clocks, the pictures asked for
-// with --shot, and the length of every drawn frame. Main thread, inside the
+// with --shot, the reflection faces asked for with --cube (on the first
+// race's last drawn frame), and the length of every drawn frame. Main thread, inside the
 // race frames of the harness.
 #pragma once
 
