@@ -20,7 +20,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int32_t k_MaxSteps = 24;
+constexpr int32_t k_MaxSteps = 32;
 
 struct StepTotals {
   const char* name = nullptr;
@@ -29,6 +29,7 @@ struct StepTotals {
   int64_t switches = 0;
   double mainCpuMs = 0.0;
   double cpuMs = 0.0;
+  int32_t runs = 0;  // frames that drew the step: a reflection face is drawn every second, third or sixth
 };
 
 
@@ -64,6 +65,7 @@ void EndStep(const char* name) {
     step->switches += g_DrawStats.targetSwitches - g_Timing.statsAtStepStart.targetSwitches;
     step->mainCpuMs += cpu.thread - g_Timing.cpuAtStepStart.thread;
     step->cpuMs += cpu.process - g_Timing.cpuAtStepStart.process;
+    ++step->runs;
   }
   g_Timing.statsAtStepStart = g_DrawStats;
   g_Timing.cpuAtStepStart = CpuNow();
@@ -122,9 +124,10 @@ std::string PassTimesReport(const std::vector<double>& drawnFrameMs) {
     all.mainCpuMs += s.mainCpuMs;
     all.cpuMs += s.cpuMs;
     std::snprintf(line, sizeof line,
-                  "pass step=%s ms=%.2f triangles=%.0f switches=%.1f main_cpu_ms=%.2f cpu_ms=%.2f\n", s.name,
-                  s.ms / timed, static_cast<double>(s.corners) / 3.0 / timed, static_cast<double>(s.switches) / timed,
-                  s.mainCpuMs / timed, s.cpuMs / timed);
+                  "pass step=%s ms=%.2f triangles=%.0f switches=%.1f main_cpu_ms=%.2f cpu_ms=%.2f each_ms=%.2f\n",
+                  s.name, s.ms / timed, static_cast<double>(s.corners) / 3.0 / timed,
+                  static_cast<double>(s.switches) / timed, s.mainCpuMs / timed, s.cpuMs / timed,
+                  s.ms / std::max(1, s.runs));
     report += line;
   }
   std::snprintf(line, sizeof line, "pass step=all ms=%.2f frames=%d main_cpu_ms=%.2f cpu_ms=%.2f\n", all.ms / timed,

@@ -21,5 +21,6 @@ void EndTimedSteps();
 
 // A line for the frames drawn before the timed ones (median, 90th percentile,
 // fps, the machine's cores, LP_NUM_THREADS and load, the run's levels), then
-// one per step and one for their sum, each "key=value".
+// one per step (its mean per frame, and each_ms: per frame that drew it) and
+// one for their sum, each "key=value".
 std::string PassTimesReport(const std::vector<double>& drawnFrameMs);
