@@ -14,6 +14,7 @@
 #include "render/RenderTargets.h"
 #include "render/View.h"
 #include "simulation/Handover.h"
+#include "tests/support/PassState.h"
 #include "tests/support/RaceFixtures.h"
 #include "tests/support/RaceRendererGl.h"
 #include "tests/support/TestWorld.h"
@@ -160,27 +161,6 @@ TEST_F(ReflectionCubeGl, OneGarageCallRenewsOneFace) {
 }
 
 TEST_F(ReflectionCubeGl, LeavesTheWindowAndTheMatrices) {
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(0, 10, 0, 10, -1, 1);
-  float entry[16], projection[16], modelview[16];
-  glGetFloatv(GL_PROJECTION_MATRIX, entry);
-  glMatrixMode(GL_MODELVIEW);
-  for (bool inRace : {true, false}) {
-    UpdateCarReflectionCubeMap(inRace);
-    glGetFloatv(GL_PROJECTION_MATRIX, projection);
-    glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
-    GLint framebuffer = -1, mode = 0, unit = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING_EXT, &framebuffer);
-    glGetIntegerv(GL_MATRIX_MODE, &mode);
-    glGetIntegerv(GL_ACTIVE_TEXTURE, &unit);
-    EXPECT_EQ(framebuffer, 0);
-    EXPECT_EQ(mode, GL_MODELVIEW);
-    EXPECT_EQ(unit, GL_TEXTURE0);
-    for (int i = 0; i < 16; ++i) {
-      EXPECT_FLOAT_EQ(projection[i], entry[i]) << i;
-      EXPECT_FLOAT_EQ(modelview[i], i % 5 == 0 ? 1.0f : 0.0f) << i;
-    }
-    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << inRace;
-  }
+  ExpectPassRestoresState([] { UpdateCarReflectionCubeMap(true); }, "race");
+  ExpectPassRestoresState([] { UpdateCarReflectionCubeMap(false); }, "garage");
 }

@@ -16,6 +16,7 @@
 #include "render/View.h"
 #include "simulation/ChaseCamera.h"
 #include "simulation/Handover.h"
+#include "tests/support/PassState.h"
 #include "tests/support/RaceFixtures.h"
 #include "tests/support/RaceRendererGl.h"
 #include "tests/support/SceneProbe.h"
@@ -121,30 +122,13 @@ TEST_F(ShadowMapGl, TheSceneShowsTheBoxShadowAwayFromTheSun) {
 }
 
 TEST_F(ShadowMapGl, BothPassesLeaveTheWindowAndTheMatrices) {
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(0, 10, 0, 10, -1, 1);
-  float entry[16], projection[16], modelview[16];
-  glGetFloatv(GL_PROJECTION_MATRIX, entry);
-  glMatrixMode(GL_MODELVIEW);
-  for (void (*pass)() : {RenderShadowMap, RenderGarageShadowMap}) {
+  struct Pass {
+    void (*draw)();
+    const char* name;
+  };
+  for (const Pass& pass : {Pass{RenderShadowMap, "race"}, Pass{RenderGarageShadowMap, "garage"}}) {
     g_FarPlane = g_RaceFarPlane;
-    pass();
-    glGetFloatv(GL_PROJECTION_MATRIX, projection);
-    glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
-    GLint framebuffer = -1, mode = 0, viewport[4] = {};
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING_EXT, &framebuffer);
-    glGetIntegerv(GL_MATRIX_MODE, &mode);
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    EXPECT_EQ(framebuffer, 0);
-    EXPECT_EQ(mode, GL_MODELVIEW);
-    EXPECT_EQ(viewport[2], 800);
-    EXPECT_EQ(viewport[3], 600);
-    EXPECT_FLOAT_EQ(g_FarPlane, 15000.0f);
-    for (int i = 0; i < 16; ++i) {
-      EXPECT_FLOAT_EQ(projection[i], entry[i]) << i;
-      EXPECT_FLOAT_EQ(modelview[i], i % 5 == 0 ? 1.0f : 0.0f) << i;
-    }
-    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    ExpectPassRestoresState(pass.draw, pass.name);
+    EXPECT_FLOAT_EQ(g_FarPlane, 15000.0f) << pass.name;
   }
 }
