@@ -110,10 +110,12 @@ void EndCutOuts() { glDisable(GL_ALPHA_TEST); }
 void DrawWorldCasters() {
   for (const WorldLayer& layer : k_ShadowOpaqueLayers)
     DrawWorldLayer(layer, g_RenderShadowCells, WorldLayerMode::PositionsOnly);
+  MarkFrameStep("shadow_world");
   BeginCutOuts();
   for (const WorldLayer& layer : k_ShadowCutOutLayers)
     DrawWorldLayer(layer, g_RenderShadowCells, WorldLayerMode::Textured);
   EndCutOuts();
+  MarkFrameStep("shadow_cutouts");
 }
 
 }  // namespace
@@ -133,6 +135,7 @@ void RenderShadowMap() {
   DrawWorldCasters();
   glEnable(GL_CULL_FACE);
   if (casters.cars) DrawCarsDepthOnly();
+  MarkFrameStep("shadow_cars");
   EndShadowPass(saved);
 }
 
