@@ -6,12 +6,12 @@
 #include "core/Gl.h"
 #include "core/MeshModel.h"
 #include "core/Settings.h"
-#include "core/StandIns.h"
 #include "core/WorldModels.h"
 #include "render/RaceCulling.h"
 #include "render/RaceScene.h"
 #include "render/RenderTargets.h"
 #include "render/Shaders.h"
+#include "render/SkyDome.h"
 #include "render/View.h"
 #include "simulation/Handover.h"
 

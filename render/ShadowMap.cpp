@@ -7,7 +7,6 @@
 #include "core/Gl.h"
 #include "core/MeshModel.h"
 #include "core/Settings.h"
-#include "core/StandIns.h"
 #include "core/WorldModels.h"
 #include "render/CarDrawing.h"
 #include "render/CarPlacement.h"
@@ -15,6 +14,7 @@
 #include "render/RaceFrame.h"
 #include "render/RaceScene.h"
 #include "render/RenderTargets.h"
+#include "render/SkyDome.h"
 #include "render/View.h"
 
 namespace {

@@ -147,7 +147,8 @@ TEST_F(ReflectionCubeGl, TheGroundShowsInTheFaceBelowAndNotTheOneAbove) {
   UpdateCarReflectionCubeMap(true);
   const std::array<float, 4> skyBelow = FaceMean(3, true), skyAbove = FaceMean(2, false);
   for (CellList& face : g_RenderCubeFaceCells) face.count = listed;
-  EXPECT_GT(below[0] + below[1] + below[2], skyBelow[0] + skyBelow[1] + skyBelow[2] + 0.3f);
+  // The ground's green stands out of the sky's greys and blues.
+  EXPECT_GT(below[1] - below[0], skyBelow[1] - skyBelow[0] + 0.15f);
   for (int c = 0; c < 3; ++c) EXPECT_FLOAT_EQ(above[c], skyAbove[c]) << c;
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }

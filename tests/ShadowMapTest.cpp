@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/Gl.h"
-#include "core/StandIns.h"
 #include "render/RaceFrame.h"
 #include "render/RaceScene.h"
 #include "render/RenderTargets.h"
@@ -112,7 +111,9 @@ TEST_F(ShadowMapGl, TheSceneShowsTheBoxShadowAwayFromTheSun) {
   g_RenderCamUp.Set(0.0f, 1.0f, 0.0f);
   SetUpRaceView();
   RenderRaceScene();
-  const SceneImage image = ReadSceneImage(g_SceneFbo, g_FinalSceneTex, 800, 600);
+  // The opaque image holds the lit and shaded ground without the sky and the
+  // sun's glare laid over it.
+  const SceneImage image = ReadSceneImage(g_SceneFbo, g_OpaqueSceneTex, 800, 600);
   glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
   auto luminance = [](const std::array<float, 4>& c) { return 0.3f * c[0] + 0.59f * c[1] + 0.11f * c[2]; };
   const float shaded = luminance(AverageAround(image, {-4.0f, 0.0f, -4.0f}, 3));

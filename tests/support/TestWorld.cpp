@@ -14,7 +14,7 @@
 
 namespace {
 
-GLuint g_Grey = 0;
+GLuint g_Texture = 0;
 
 void ListEveryCell(CellList& list) {
   list.count = 0;
@@ -27,9 +27,10 @@ bool BuildTestWorld(const Ms3dModelOut* road, const Ms3dModelOut* map) {
   const std::vector<uint8_t> file = EncodeQuadtree({road, map, nullptr, nullptr, nullptr});
   const int32_t groups[k_WorldModelCount] = {road ? 1 : 0, map ? 1 : 0, 0, 0, 0};
   if (!BuildWorldQuadtreeFrom(file, groups, {})) return false;
-  glGenTextures(1, &g_Grey);
-  const std::vector<uint8_t> texels(4 * 4 * 4, 120);
-  glBindTexture(GL_TEXTURE_2D, g_Grey);
+  glGenTextures(1, &g_Texture);
+  std::vector<uint8_t> texels;
+  for (int i = 0; i < 16; ++i) texels.insert(texels.end(), k_TestWorldColour.begin(), k_TestWorldColour.end());
+  glBindTexture(GL_TEXTURE_2D, g_Texture);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
   const Ms3dModelOut* models[2] = {road, map};
@@ -40,7 +41,7 @@ bool BuildTestWorld(const Ms3dModelOut* road, const Ms3dModelOut* map) {
     if (!DecodeFixture(*models[m], *model)) return false;
     model->numMaterials = 1;
     model->materials = std::make_unique<MeshMaterial[]>(1);
-    model->materials[0].texture = g_Grey;
+    model->materials[0].texture = g_Texture;
     model->groups[0].materialIndex = 0;
   }
   BuildWorldVertexBuffers();
@@ -59,8 +60,8 @@ void DestroyTestWorld() {
     delete m;
     m = nullptr;
   }
-  glDeleteTextures(1, &g_Grey);
-  g_Grey = 0;
+  glDeleteTextures(1, &g_Texture);
+  g_Texture = 0;
   g_RenderVisibleCells.count = g_RenderShadowCells.count = 0;
   for (CellList& face : g_RenderCubeFaceCells) face.count = 0;
 }
