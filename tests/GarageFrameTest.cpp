@@ -17,6 +17,7 @@
 #include "core/WorldModels.h"
 #include "render/GarageCamera.h"
 #include "render/GarageFrame.h"
+#include "render/ReflectionCube.h"
 #include "render/RenderTargets.h"
 #include "render/Shaders.h"
 #include "tests/support/RaceRendererGl.h"
@@ -102,6 +103,9 @@ class GarageFrameGl : public RaceRendererGl {
 
   // The pixels that change when the red paint turns green.
   static int32_t PaintedPixels() {
+    // The frame renews one reflection face a call: all six first, so the
+    // reflections stand still between the two pictures.
+    for (int32_t face = 0; face < k_CubeFaceCount; ++face) UpdateCarReflectionCubeMap(false);
     Paint(220, 20, 20);
     const SceneImage red = Draw();
     Paint(20, 220, 20);
