@@ -83,6 +83,9 @@ class GarageFrameGl : public RaceRendererGl {
   }
   void SetUp() override {
     glGetError();
+    // The frame renews one reflection face a call: all six first, so the
+    // reflections stand still between the pictures a test compares.
+    for (int32_t face = 0; face < k_CubeFaceCount; ++face) UpdateCarReflectionCubeMap(false);
     g_LoadedCarConfig[0].carModel = 0;
     Paint(220, 20, 20);
     const GaragePreset view = GaragePresetFor(ScreenId::MainMenu);
@@ -103,9 +106,6 @@ class GarageFrameGl : public RaceRendererGl {
 
   // The pixels that change when the red paint turns green.
   static int32_t PaintedPixels() {
-    // The frame renews one reflection face a call: all six first, so the
-    // reflections stand still between the two pictures.
-    for (int32_t face = 0; face < k_CubeFaceCount; ++face) UpdateCarReflectionCubeMap(false);
     Paint(220, 20, 20);
     const SceneImage red = Draw();
     Paint(20, 220, 20);
