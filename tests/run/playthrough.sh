@@ -1,105 +1,226 @@
 #!/usr/bin/env bash
-# A player's road through the real game by keys: title, main menu, CAR SHOW,
-# career, NEW SHOW, Yes, garage, championship, Continue, the track choice,
-# Race!, the loading screen and the race, paused once with Esc and resumed
-# with Esc; then SIGTERM. The career starts from base's defaults patched to
-# look played (7 races, 55555 dollars), so the new-show question comes up;
-# the settings are base's first-start ones. Every screen is known by a region
-# only it changes, waited for by shots until it holds still; keys are short
-# taps on a settled screen. The shots are kept as playthrough-NAME.png in the
-# build folder.
+# A player's road through the whole game, on the build whose races the
+# autopilot drives (tests/velocade_autodrive: the menus are worked here by
+# keys and one click, the race's driving keys by the autopilot). Title, main
+# menu, CAR SHOW, career, NEW SHOW, Yes, garage; the shops: CAR MARKET and
+# Accept on car 0 (7,500), DESIGN, RIGID FRAME, Down and Buy frame 1 (100),
+# PAINT, a click on pure red and Buy (1,000); then CHAMPIONSHIP, Continue,
+# Race!, the loading screen and the race, paused once and resumed; then
+# SIGTERM.
+#
+# The career starts from base's defaults patched to look played (7 races,
+# 55555 dollars), so the new-show question comes up; the settings are base's
+# first-start ones with two pairs of heavy vehicles asked for (none is ever
+# given a body). Every screen is known by regions only it has, waited for by
+# shots until they hold still; keys are short taps on a settled screen. The
+# files the exit saves must hold the purchases exactly. The
+# shots are kept as playthrough-NAME.png in the build folder.
 set -euo pipefail
 source "$(dirname "$0")/support/game.bash"
 game_open playthrough "${1:-}" od
+[ -x "$build/tests/velocade_autodrive" ] || fail "no tests/velocade_autodrive in the build folder"
 
-# The per-user files before the first start: base's settings as they are, and
-# base's career with 7 races and 55555 dollars, so a saved career exists.
+# The per-user files before the first start.
 user="$XDG_DOCUMENTS_DIR/Velocade"
+career="$user/career.inf"
+settings="$user/menu.inf"
 mkdir -p "$user"
-cp "$build/base/menu.inf" "$user/menu.inf"
-cp "$build/base/career.inf" "$user/career.inf"
-patch_career() {  # byte offset, four little-endian bytes as \x escapes
-  printf "$2" | dd of="$user/career.inf" bs=1 seek="$1" conv=notrunc status=none
+cp "$build/base/menu.inf" "$settings"
+cp "$build/base/career.inf" "$career"
+put_bytes() {  # file, byte offset, bytes as \x escapes
+  printf "$3" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none
 }
-patch_career 152 '\x00\x03\x59\x47'  # cash 55555.0
-patch_career 208 '\x07\x00\x00\x00'  # races 7
-career_i32() {  # the career file's 32-bit integer at byte offset $1
-  od -An -t d4 -j "$1" -N 4 "$user/career.inf" | tr -d ' '
+i32s() {  # file, byte offset, count: 32-bit integers
+  od -An -v -t d4 -j "$2" -N "$((4 * $3))" "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'
 }
-[ "$(career_i32 208)" = 7 ] || fail "the played career could not be written"
+f32s() {  # file, byte offset, count: 32-bit floats
+  od -An -v -t f4 -j "$2" -N "$((4 * $3))" "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'
+}
+put_bytes "$career" 152 '\x00\x03\x59\x47'  # cash 55555.0
+put_bytes "$career" 208 '\x07\x00\x00\x00'  # races 7
+put_bytes "$settings" 28 '\x02\x00\x00\x00'  # heavy vehicles: twice this many
+[ "$(i32s "$career" 208 1)" = 7 ] && [ "$(i32s "$settings" 28 1)" = 2 ] ||
+  fail "the played career and the settings could not be written"
 
 # Regions as WxH+X+Y, Y from the top of the 800 x 600 screen.
-title_region=420x80+0+0       # every menu screen's title
+title_region=420x80+0+0       # every menu screen's title (its band's stripes scroll: 0.05 apart)
 bars=150x80+480+85            # the garage's stat and bonus bars
-bands_top=160x40+520+5        # the top band where the race shows its sky (the HUD leaves it free)
-plates=420x60+170+330         # the pause screen's three plates in a row
 dialog=560x90+120+250         # the new-show question
+logo=230x30+285+280           # the letters of the loading screen's logo
+market_bars=125x10+648+68     # the market's first stat bar, above where the garage has it
+prices=330x120+460+40         # the shops' cash and cost labels
+palette=330x80+15+425         # the paint shop's swatches
+ring=8x30+35+475              # the left of the race's minimap ring
+marker=12x8+114+392           # the heading marker on top of it
+plates=420x60+170+330         # the pause screen's three plates in a row
+label=190x55+95+255           # the rotary list's label
 
-# Waits until region $3 of a new shot $2 differs from shot $1 by more than
-# $4 and holds still over two shots; fails with $5 after $6 s (default 30).
-wait_for() {
-  local before=$1 name=$2 region=$3 threshold=$4 what=$5 limit=${6:-30} waited=$SECONDS
+# The share 0..1 of the pixels of region $2 of shot $1 for which the
+# ImageMagick expression $3 (over r, g, b) holds.
+share() {
+  convert "$work/$1.png" -crop "$2" +repage -fx "$3" -format '%[fx:mean]' info:
+}
+cyan='b > 0.7 && g > 0.6 && r < 0.4'
+orange='r > 0.8 && g > 0.5 && g < 0.85 && b < 0.25'
+cyan_text='b > 0.8 && g > 0.6 && r < 0.35'
+white='r > 0.75 && g > 0.75 && b > 0.75'
+in_race() { is "$(share "$1" "$ring" "$cyan") > 0.15 && $(share "$1" "$marker" "$orange") > 0.3"; }
+
+# Taps key $1 (none when empty) on a settled screen, then waits until region
+# $4 of a new shot $3 differs from shot $2 by more than $5 and holds over
+# three shots half a second apart (a fade is slow on a loaded machine), each
+# moving less than half as much from the last as from $2 (the bands' stripes
+# scroll all the time);
+# fails with $6 after $7 s (default 60). A tap that changed nothing in 10 s
+# is given again: a car rebuild holds the input for a while.
+key_to() {
+  local key=$1 before=$2 name=$3 region=$4 threshold=$5 what=$6 limit=${7:-60} waited=$SECONDS pressed=$SECONDS
+  [ -n "$key" ] && press "$key"
   while :; do
     alive
     shot "$name"
     if is "$(difference "$before" "$name" "$region") > $threshold"; then
-      cp "$work/$name.png" "$work/$name-prev.png"
-      sleep 0.5
-      shot "$name"
-      is "$(difference "$name-prev" "$name" "$region") < 0.02" && { keep "$name"; return; }
+      local still=0
+      while [ "$still" -lt 2 ]; do
+        cp "$work/$name.png" "$work/$name-prev.png"
+        sleep 0.5
+        shot "$name"
+        local changed
+        changed=$(difference "$before" "$name" "$region" || true)
+        is "$changed > $threshold && 2 * $(difference "$name-prev" "$name" "$region") < $changed" || break
+        still=$((still + 1))
+      done
+      [ "$still" -eq 2 ] && { keep "$name"; return; }
+    elif [ -n "$key" ] && [ $((SECONDS - pressed)) -gt 10 ]; then
+      press "$key"
+      pressed=$SECONDS
     fi
     [ $((SECONDS - waited)) -gt "$limit" ] && fail "$what"
     sleep 0.25
   done
 }
-# Waits until region $2 of a new shot $1 shows the race's sky: grey blue,
-# red and green alike, where every menu band is teal; fails with $3 after $4 s.
-wait_sky() {
-  local name=$1 region=$2 what=$3 limit=$4 waited=$SECONDS
+# Waits until the test $2 (a command given the shot's name) holds for a new
+# shot $1; fails with $3 after $4 s. With a key $5 it taps that first, and
+# again every 10 s while the test fails.
+wait_until() {
+  local name=$1 test=$2 what=$3 limit=$4 key=${5:-} waited=$SECONDS pressed=$SECONDS
+  [ -n "$key" ] && press "$key"
   while :; do
     alive
     shot "$name"
-    is "$(convert "$work/$name.png" -crop "$region" +repage \
-      -format '%[fx:mean.b - mean.r > 0.15 && abs(mean.r - mean.g) < 0.03 ? 1 : 0]' info:) == 1" &&
-      { keep "$name"; return; }
+    $test "$name" && { keep "$name"; return; }
     [ $((SECONDS - waited)) -gt "$limit" ] && fail "$what"
+    if [ -n "$key" ] && [ $((SECONDS - pressed)) -gt 10 ]; then
+      press "$key"
+      pressed=$SECONDS
+    fi
     sleep 0.25
   done
 }
-# Taps key $1 on a settled screen, then waits for the next one as wait_for.
-key_to() {
-  local key=$1
-  shift
-  press "$key"
-  wait_for "$@"
+# The rotary list's label as a mask of its light-blue letters, as shot
+# "$1-label": the gears behind it turn all the time, the label only when the
+# list does (and wobbles a little while it stands).
+label_mask() {
+  convert "$work/$1.png" -crop "$label" +repage -fx "$cyan_text" "$work/$1-label.png"
+}
+label_moved() { is "$(difference "$1-label" "$2-label") > 0.3"; }
+# A list step: taps key $1 $2 times on the screen of shot $3, each time
+# waiting for the label to turn and come to rest (a tap that turned nothing
+# in 10 s is given again, as in key_to); the last shot is $3-turned.
+turn_list() {
+  local key=$1 times=$2 from=$3 before=$3 name i waited pressed
+  label_mask "$from"
+  for i in $(seq "$times"); do
+    name=$from-turn$i
+    press "$key"
+    waited=$SECONDS pressed=$SECONDS
+    while :; do
+      alive
+      shot "$name"
+      label_mask "$name"
+      if label_moved "$before" "$name"; then
+        cp "$work/$name-label.png" "$work/$name-prev-label.png"
+        sleep 0.5
+        shot "$name"
+        label_mask "$name"
+        label_moved "$name-prev" "$name" || break
+      elif [ $((SECONDS - pressed)) -gt 10 ]; then
+        press "$key"
+        pressed=$SECONDS
+      fi
+      [ $((SECONDS - waited)) -gt 60 ] && fail "$key did not turn the list on $from"
+      sleep 0.25
+    done
+    before=$name
+  done
+  cp "$work/$before.png" "$work/$from-turned.png"
 }
 
-game_start "$build"
+game_start "$build" tests/velocade_autodrive
 game_wait_for_window "the game ended before its window opened" "no window titled Velocade shown"
 window=$game_window
 game_reach_main_menu
 keep title
 keep main
 
-key_to Return main career "$title_region" 0.05 "CAR SHOW did not open the career menu"
-press Down
-sleep 1  # the list turns to NEW SHOW
-shot career_new
-key_to Return career_new new_show "$dialog" 0.05 "NEW SHOW did not ask to overwrite the career"
+# A new career over the played one.
+key_to Return main career "$title_region" 0.1 "CAR SHOW did not open the career menu"
+turn_list Down 1 career
+key_to Return career-turned new_show "$dialog" 0.05 "NEW SHOW did not ask to overwrite the career"
 key_to Return new_show garage "$bars" 0.05 "Yes did not open the garage"
-key_to Return garage championship "$title_region" 0.05 "CHAMPIONSHIP did not open the championship"
-key_to Return championship select_track "$title_region" 0.05 "Continue did not open the track choice"
-# The loading screen may pass between two shots; the race shows its sky.
-press Return
-wait_sky race "$bands_top" "Race! never brought the race up" 120
+[ "$(i32s "$career" 208 1)" = 0 ] || fail "the new show did not start the career afresh (races $(i32s "$career" 208 1))"
 
-# Pause and back.
+# The shops: car 0, the rigid frame and red paint.
+turn_list Down 3 garage
+key_to Return garage-turned market "$title_region" 0.1 "CAR MARKET did not open the market"
+is "$(difference garage market "$market_bars") > 0.2" || fail "the market shows no stat bars"
+key_to Return market garage_car "$title_region" 0.1 "Accept did not bring the garage back"
+turn_list Up 1 garage_car
+key_to Return garage_car-turned design "$title_region" 0.1 "DESIGN did not open the design list"
+turn_list Down 3 design
+key_to Return design-turned frame "$title_region" 0.1 "RIGID FRAME did not open its shop"
+is "$(difference design frame "$prices") > 0.03" || fail "the rigid frame shop shows no cash and cost"
+turn_list Down 1 frame
+key_to Return frame-turned design_frame "$title_region" 0.1 "Buy on the frame did not bring the design list back"
+turn_list Down 3 design_frame
+key_to Return design_frame-turned paint "$title_region" 0.1 "PAINT did not open the paint shop"
+is "$(difference design_frame paint "$palette") > 0.1" || fail "the paint shop shows no palette"
+xdotool mousemove --window "$window" 28 437 mousedown 1
+sleep 0.2
+xdotool mouseup 1
+key_to Return paint design_paint "$title_region" 0.1 "Buy on the paint did not bring the design list back"
+key_to Escape design_paint garage_shopped "$title_region" 0.1 "Esc did not leave the design list"
+turn_list Up 2 garage_shopped
+
+# The championship's first race.
+key_to Return garage_shopped-turned championship "$title_region" 0.1 "CHAMPIONSHIP did not open the championship"
+key_to Return championship select_track "$title_region" 0.1 "Continue did not open the track choice"
+loading() { is "$(share "$1" "$logo" "$white") > 0.05"; }
+# The loading screen may pass between two shots when the course loads fast.
+loading_or_race() { loading "$1" || in_race "$1"; }
+wait_until loading loading_or_race "Race! brought neither the loading screen nor the race up" 60 Return
+wait_until race in_race "the loading screen never brought the race up" 180
 key_to Escape race pause "$plates" 0.05 "Esc did not pause the race"
-press Escape
-wait_sky race_again "$bands_top" "Esc did not take the pause away" 30
-alive
+wait_until race_again in_race "Esc did not take the pause away" 60 Escape
 
-[ "$(career_i32 208)" = 0 ] || fail "the new show did not start the career afresh (races $(career_i32 208))"
+# The game is ended from outside, which saves both files as every way out
+# does.
 kill -TERM "$game"
-for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-echo "playthrough: title, main menu, career, new show, garage, championship, track choice, loading, race, pause and back in $((SECONDS - game_started)) s"
+game_wait_for_exit
+[ -n "$status" ] || fail "SIGTERM did not end the game within 10 s"
+game=""
+[ "$status" -eq 0 ] || fail "exit code $status after SIGTERM"
+[ "$(i32s "$settings" 28 1)" = 2 ] || fail "the heavy-vehicle value changed to $(i32s "$settings" 28 1)"
+
+# The career: new, with the purchases.
+cash=$(f32s "$career" 152 1)
+is "$cash == 1400" || fail "cash $cash after the shops, 1400 wanted"
+[ "$(i32s "$career" 208 1)" = 0 ] || fail "races $(i32s "$career" 208 1) before any race has ended"
+[ "$(i32s "$career" 212 1)" = 0 ] || fail "owned model $(i32s "$career" 212 1), 0 wanted"
+[ "$(i32s "$career" 20 1)" = 1 ] || fail "owned frame $(i32s "$career" 20 1), 1 wanted"
+read -r -a paint <<< "$(f32s "$career" 52 21)"
+for area in 0 1 2 3 4 5 6; do
+  r=${paint[$((3 * area))]} g=${paint[$((3 * area + 1))]} b=${paint[$((3 * area + 2))]}
+  is "$r > 0.9699 && $r < 0.9701 && $g == 0 && $b == 0" || fail "paint area $area is $r $g $b, 0.97 0 0 wanted"
+done
+echo "playthrough: title to the race by the shops, pause and back; cash $cash; the whole run $((SECONDS - game_started)) s"
