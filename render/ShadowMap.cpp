@@ -6,16 +6,19 @@
 #include "core/DrawStats.h"
 #include "core/Gl.h"
 #include "core/MeshModel.h"
+#include "core/ObjectModels.h"
 #include "core/Settings.h"
 #include "core/WorldModels.h"
 #include "render/CarDrawing.h"
 #include "render/CarPlacement.h"
+#include "render/Quadtree.h"
 #include "render/RaceCulling.h"
 #include "render/RaceFrame.h"
 #include "render/RaceScene.h"
 #include "render/RenderTargets.h"
 #include "render/SkyDome.h"
 #include "render/View.h"
+#include "simulation/ObjectPoses.h"
 
 namespace {
 
@@ -39,6 +42,10 @@ constexpr WorldLayer k_ShadowCutOutLayers[] = {
     {2, 2, ShaderProgramId::Trees, 400.0f, 420.0f, k_NoLimit, false},
     {4, 2, ShaderProgramId::Trees, 400.0f, 420.0f, k_NoLimit, false},
 };
+
+// The race pass's own choice of trackside bodies, apart from the scene's.
+TracksideSelection g_ShadowSelection;
+DrawnBodyList g_ShadowBodies;
 
 // What the set-up changes beyond the restore's fixed values.
 struct SavedState {
@@ -118,7 +125,31 @@ void DrawWorldCasters() {
   MarkFrameStep("shadow_cutouts");
 }
 
+void DrawObjectCasters() {
+  g_ShadowSelection.Select(ShadowCasterScene(), g_ShadowBodies);
+  for (int32_t n = 0; n < g_ShadowBodies.count; ++n) {
+    const DrawnBody& drawn = g_ShadowBodies.entries[n];
+    glPushMatrix();
+    glMultMatrixf(drawn.matrix.m);
+    drawn.model->DrawPositions();
+    glPopMatrix();
+  }
+}
+
 }  // namespace
+
+TracksideScene ShadowCasterScene() {
+  TracksideScene scene;
+  scene.visibleCells = &g_RenderShadowCells;
+  scene.cells = g_WorldCells;
+  scene.cellCount = g_WorldCells ? g_WorldCellCount : 0;
+  scene.objects = g_TracksideObjects;
+  scene.objectCount = g_TracksideObjectCount;
+  scene.poses = &g_RenderObjectPoses;
+  scene.partModels = g_ObjectPartModels;
+  scene.restingDistSq = k_ShadowObjectDistSq;
+  return scene;
+}
 
 ShadowCasters RaceShadowCasters(int32_t shadowMapSize) {
   ShadowCasters casters;
@@ -134,6 +165,8 @@ void RenderShadowMap() {
   const SavedState saved = BeginShadowPass();
   DrawWorldCasters();
   glEnable(GL_CULL_FACE);
+  if (casters.objects) DrawObjectCasters();
+  MarkFrameStep("shadow_objects");
   if (casters.cars) DrawCarsDepthOnly();
   MarkFrameStep("shadow_cars");
   EndShadowPass(saved);

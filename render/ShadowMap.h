@@ -4,13 +4,13 @@
 //
 // Main thread only, main context current. A race pass reads only render
 // copies: the shadow cells, the light matrices, the car matrices and the
-// trackside objects' pose copy, with each object's playerDistSq read whole.
+// trackside objects' pose copy, with each object's playerDistSq read whole
+// (relaxed), and never the objects' bodies.
 #pragma once
 
 #include <cstdint>
 
-struct CellList;
-struct ObjectPoseList;
+#include "render/TracksideSelection.h"
 
 // What the race pass draws at a map size: nothing with shadows off; the
 // world and the trackside objects from 1024 on; the cars only at 4096 and
@@ -22,13 +22,11 @@ struct ShadowCasters {
 };
 ShadowCasters RaceShadowCasters(int32_t shadowMapSize);
 
-// The objects 65 from the player cast while within reach of the sun's cells.
+// Resting objects cast within 65 of the player; awake ones wherever they are.
 inline constexpr float k_ShadowObjectDistSq = 4225.0f;
-// The trackside objects the race pass draws at their rest pose, each once:
-// those the shadow cells list within 65 of the player that `awake` does not
-// hold (the awake ones cast with their handed-over poses, wherever they are).
-// Returns how many it wrote to out.
-int32_t RestingShadowObjects(const CellList& cells, const ObjectPoseList& awake, int32_t* out);
+// The trackside objects the race pass chooses its casters from: the render
+// copies, with the sun's cells in place of the camera's and the nearer limit.
+TracksideScene ShadowCasterScene();
 
 // Both passes expect the modelview matrix mode, draw nothing with shadows off
 // (the caller skips them then) and return with the modelview mode and an

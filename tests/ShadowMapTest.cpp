@@ -5,9 +5,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "core/Gl.h"
+#include "core/Ms3dModel.h"
+#include "core/ObjectModels.h"
+#include "render/Quadtree.h"
+#include "render/RaceCulling.h"
 #include "render/RaceFrame.h"
 #include "render/RaceScene.h"
 #include "render/RenderTargets.h"
@@ -15,6 +20,7 @@
 #include "render/View.h"
 #include "simulation/ChaseCamera.h"
 #include "simulation/Handover.h"
+#include "simulation/ObjectPoses.h"
 #include "tests/support/PassState.h"
 #include "tests/support/RaceFixtures.h"
 #include "tests/support/RaceRendererGl.h"
@@ -33,6 +39,46 @@ TEST(ShadowMap, CastersByMapSize) {
     EXPECT_EQ(casters.objects, c.objects) << c.size;
     EXPECT_EQ(casters.cars, c.cars) << c.size;
   }
+}
+
+// One shadow cell listing three resting objects 64.9, 65.1 and 65.1 from the
+// player, the last of them awake; a fourth awake object lies in no cell.
+TEST(ShadowMap, ObjectsCastNearThePlayerOrWhileAwake) {
+  WorldCell cell;
+  cell.objectCount = 3;
+  cell.objects = std::make_unique<int32_t[]>(3);
+  for (int32_t i = 0; i < 3; ++i) cell.objects[i] = i;
+  Ms3dModel part;
+  part.numGroups = 1;
+  MeshModel* const kept = g_ObjectPartModels[0][0];
+  g_ObjectPartModels[0][0] = &part;
+  const float distances[4] = {64.9f, 65.1f, 65.1f, 500.0f};
+  for (int32_t i = 0; i < 4; ++i) {
+    g_TracksideObjects[i].type = 0;
+    g_TracksideObjects[i].bodyCount = 1;
+    g_TracksideObjects[i].playerDistSq = distances[i] * distances[i];
+  }
+  g_TracksideObjectCount = 4;
+  g_RenderObjectPoses.count = 2;
+  g_RenderObjectPoses.entries[0] = {2, 1, {}};
+  g_RenderObjectPoses.entries[1] = {3, 1, {}};
+  WorldCell* const cells = g_WorldCells;
+  const int32_t cellCount = g_WorldCellCount;
+  g_WorldCells = &cell, g_WorldCellCount = 1;
+  g_RenderShadowCells.cellIndex[0] = 0, g_RenderShadowCells.count = 1;
+
+  TracksideSelection selection;
+  DrawnBodyList drawn;
+  selection.Select(ShadowCasterScene(), drawn);
+  std::vector<int32_t> objects;
+  for (int32_t n = 0; n < drawn.count; ++n) objects.push_back(drawn.entries[n].object);
+  EXPECT_EQ(objects, (std::vector<int32_t>{0, 2, 3}));
+
+  g_WorldCells = cells, g_WorldCellCount = cellCount;
+  g_RenderShadowCells.count = 0;
+  g_RenderObjectPoses.count = 0;
+  g_TracksideObjectCount = 0;
+  g_ObjectPartModels[0][0] = kept;
 }
 
 class ShadowMapGl : public RaceRendererGl {
