@@ -49,20 +49,6 @@ GLuint MakeRenderbuffer(int width, int height, int samples, GLenum format) {
   return renderbuffer;
 }
 
-// An empty texture with linear filtering and edge clamping, as every render
-// texture but the shadow map and the cube map is made.
-GLuint MakeEmptyTexture(GLenum target, GLint internalFormat, int width, int height, GLenum type) {
-  GLuint texture = 0;
-  glGenTextures(1, &texture);
-  glBindTexture(target, texture);
-  glTexParameteri(target, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(target, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(target, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(target, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexImage2D(target, 0, internalFormat, width, height, 0, GL_RGBA, type, nullptr);
-  return texture;
-}
-
 void DeleteTexture(GLuint& texture) {
   if (texture) glDeleteTextures(1, &texture);
   texture = 0;
@@ -79,6 +65,18 @@ void DeleteFramebuffer(GLuint& framebuffer) {
 }
 
 }  // namespace
+
+GLuint MakeEmptyTexture(GLenum target, GLint internalFormat, int width, int height, GLenum type) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(target, texture);
+  glTexParameteri(target, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(target, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(target, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(target, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexImage2D(target, 0, internalFormat, width, height, 0, GL_RGBA, type, nullptr);
+  return texture;
+}
 
 void CreateFramebufferObjects(const RenderTargetSizes& sizes, bool hasOcclusionQuery) {
   if (hasOcclusionQuery) glGenQueriesARB(1, &g_SunQuery);

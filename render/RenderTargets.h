@@ -80,6 +80,10 @@ struct RenderTargetSizes {
 // object extension. The multisample pair is made only when antiAliasSamples
 // > 0, the occlusion query only when the driver has it; without float textures
 // the glow textures hold bytes.
+// An empty texture (format GL_RGBA, texels of `type`) with linear filtering
+// and edge clamping, as every render texture but the shadow map and the cube
+// map is made; it stays bound to `target`.
+GLuint MakeEmptyTexture(GLenum target, GLint internalFormat, int width, int height, GLenum type);
 void CreateFramebufferObjects(const RenderTargetSizes& sizes, bool hasOcclusionQuery);
 void CreateRectangleTextures(const RenderTargetSizes& sizes, bool hasFloatTextures);
 void Create2DRenderTextures(const RenderTargetSizes& sizes);  // minimap, snapshot, paint

@@ -17,6 +17,7 @@
 #include "render/RaceScene.h"
 #include "render/RenderTargets.h"
 #include "render/SkyDome.h"
+#include "render/TracksideDraw.h"
 #include "render/View.h"
 #include "simulation/ObjectPoses.h"
 
@@ -138,18 +139,7 @@ void DrawObjectCasters() {
 
 }  // namespace
 
-TracksideScene ShadowCasterScene() {
-  TracksideScene scene;
-  scene.visibleCells = &g_RenderShadowCells;
-  scene.cells = g_WorldCells;
-  scene.cellCount = g_WorldCells ? g_WorldCellCount : 0;
-  scene.objects = g_TracksideObjects;
-  scene.objectCount = g_TracksideObjectCount;
-  scene.poses = &g_RenderObjectPoses;
-  scene.partModels = g_ObjectPartModels;
-  scene.restingDistSq = k_ShadowObjectDistSq;
-  return scene;
-}
+TracksideScene ShadowCasterScene() { return RaceTracksideScene(&g_RenderShadowCells, k_ShadowObjectDistSq); }
 
 ShadowCasters RaceShadowCasters(int32_t shadowMapSize) {
   ShadowCasters casters;

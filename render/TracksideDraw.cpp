@@ -62,19 +62,24 @@ void DrawBody(const DrawnBody& drawn) {
 
 }  // namespace
 
-void DrawTracksideObjects() {
-  const ProbedDrawCall probe("trackside_objects");
-  g_Drawn.count = g_BodiesInView = 0;
-  if (!probe.drawn) return;
+TracksideScene RaceTracksideScene(const CellList* visibleCells, float restingDistSq) {
   TracksideScene scene;
-  scene.visibleCells = &g_RenderVisibleCells;
+  scene.visibleCells = visibleCells;
   scene.cells = g_WorldCells;
   scene.cellCount = g_WorldCells ? g_WorldCellCount : 0;
   scene.objects = g_TracksideObjects;
   scene.objectCount = g_TracksideObjectCount;
   scene.poses = &g_RenderObjectPoses;
   scene.partModels = g_ObjectPartModels;
-  g_Selection.Select(scene, g_Drawn);
+  scene.restingDistSq = restingDistSq;
+  return scene;
+}
+
+void DrawTracksideObjects() {
+  const ProbedDrawCall probe("trackside_objects");
+  g_Drawn.count = g_BodiesInView = 0;
+  if (!probe.drawn) return;
+  g_Selection.Select(RaceTracksideScene(&g_RenderVisibleCells), g_Drawn);
   if (g_Drawn.count == 0) return;
 
   glActiveTexture(GL_TEXTURE2);

@@ -11,6 +11,11 @@
 
 #include "render/TracksideSelection.h"
 
+// The race world's trackside objects as a scene to choose from: the given
+// visible cells, the handed-over poses and resting objects nearer than
+// restingDistSq.
+TracksideScene RaceTracksideScene(const CellList* visibleCells, float restingDistSq = k_RestingObjectDrawDistSq);
+
 // Binds the shared colour texture (21) on unit 0 and normal map (14) on unit
 // 2, draws the selected bodies that reach into the view (the others would
 // colour no pixel), and leaves unit 2 off and unit 0 active with 2D

@@ -11,6 +11,7 @@
 #include "core/Settings.h"
 #include "platform/Platform.h"
 #include "render/PaintCompositor.h"
+#include "render/RenderTargets.h"
 
 namespace {
 
@@ -25,15 +26,8 @@ GLuint MakeTexture(int width, int height, const std::function<Rgba(int x, int y)
       Rgba c = texel(x, y);
       for (int k = 0; k < 4; ++k) bytes[(size_t(y) * width + x) * 4 + k] = uint8_t(c[k] * 255.0f + 0.5f);
     }
-  GLuint texture = 0;
-  glGenTextures(1, &texture);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               texel ? bytes.data() : nullptr);
+  GLuint texture = MakeEmptyTexture(GL_TEXTURE_2D, GL_RGBA, width, height, GL_UNSIGNED_BYTE);
+  if (texel) glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
   glBindTexture(GL_TEXTURE_2D, 0);
   return texture;
 }
