@@ -81,6 +81,34 @@ TEST(FieldWatch, TheFinishKeepsTheCrossingOrderAndEveryCarStops) {
   EXPECT_EQ(FieldFaults(record), 0);
 }
 
+TEST(FieldWatch, AnOpponentHeldPastTheLongestStallIsAFault) {
+  struct Case {
+    double heldSeconds;
+    int32_t longStalls;
+  };
+  const Case cases[] = {{k_LongestStallSeconds - 0.1, 0}, {k_LongestStallSeconds + 0.1, 1}};
+  for (const Case& c : cases) {
+    FieldRecord record;
+    record.laps = 4;
+    // Cars 1 and 3 reach a waypoint every second; car 2 stands at its first.
+    for (int32_t second = 0; second <= static_cast<int32_t>(c.heldSeconds); ++second) {
+      FieldSample sample = Racing(second, 1, 2, 3, 4);
+      sample.cars[1].target = sample.cars[3].target = second;
+      NoteField(record, sample);
+    }
+    FieldSample held = Racing(c.heldSeconds, 1, 2, 3, 4);
+    held.cars[1].target = held.cars[3].target = static_cast<int32_t>(c.heldSeconds);
+    NoteField(record, held);
+    FieldSample moved = held;
+    moved.seconds += 0.1;
+    moved.cars[2].target = 1;
+    NoteField(record, moved);
+    CloseField(record);
+    EXPECT_EQ(record.longStalls, c.longStalls) << c.heldSeconds;
+    EXPECT_EQ(FieldFaults(record), c.longStalls) << c.heldSeconds;
+  }
+}
+
 TEST(FieldWatch, ParkIsAFlagOfTheLapRun) {
   RaceOptions options;
   std::string error;

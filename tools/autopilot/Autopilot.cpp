@@ -1,5 +1,7 @@
 #include "tools/autopilot/Autopilot.h"
 
+#include <algorithm>
+
 #include "core/Input.h"
 #include "core/ScreenId.h"
 #include "core/Settings.h"
@@ -11,6 +13,7 @@ namespace {
 constexpr double k_SteerDeadZone = 0.05;  // radians either side of straight ahead
 constexpr double k_BrakeInside = 1.5;     // waypoints: closer than this the autopilot brakes
 constexpr double k_BrakeAbove = 2.0;      // speed below which it only coasts
+constexpr double k_AheadCosine = 0.5;     // in front: within 60 degrees of the nose
 
 bool g_AutopilotDriving = false;  // main thread: it drove in the last frame
 
@@ -53,7 +56,24 @@ void DriveAutopilot() {
   SetKey(Control::SteerRight, keys.steerRight);
 }
 
-AutopilotPedal PedalBehind(double gap, double speed) {
+AutopilotTraffic TrafficAround(const Matrix4& player, const Matrix4* opponents, int32_t count) {
+  AutopilotTraffic traffic;
+  const double fx = player.At(0, 0), fz = player.At(2, 0);
+  const double forwardLength = std::sqrt(fx * fx + fz * fz);
+  for (int32_t i = 0; i < count; ++i) {
+    const double dx = opponents[i].At(0, 3) - player.At(0, 3);
+    const double dz = opponents[i].At(2, 3) - player.At(2, 3);
+    const double distance = std::sqrt(dx * dx + dz * dz);
+    const bool inFront = forwardLength > 0.0 && dx * fx + dz * fz > k_AheadCosine * distance * forwardLength;
+    double& nearest = inFront ? traffic.ahead : traffic.aside;
+    nearest = std::min(nearest, distance);
+  }
+  return traffic;
+}
+
+AutopilotPedal PedalBehind(double gap, double speed, const AutopilotTraffic& traffic) {
+  if (traffic.ahead < k_AutopilotKeepClear) return speed > k_BrakeAbove ? AutopilotPedal::Brake : AutopilotPedal::Coast;
+  if (traffic.aside < k_AutopilotMakeRoom) return AutopilotPedal::Throttle;
   if (gap > k_AutopilotKeepBehind) return AutopilotPedal::Throttle;
   if (gap < k_BrakeInside && speed > k_BrakeAbove) return AutopilotPedal::Brake;
   return AutopilotPedal::Coast;
@@ -61,7 +81,8 @@ AutopilotPedal PedalBehind(double gap, double speed) {
 
 void DriveAutopilotBehind(double gap) {
   AutopilotKeys keys = DecideAutopilotKeys(g_RenderCarMatrix[0], g_Waypoints, g_LastWaypoint);
-  const AutopilotPedal pedal = PedalBehind(gap, g_Cars[0].speed);
+  const AutopilotTraffic traffic = TrafficAround(g_RenderCarMatrix[0], g_RenderCarMatrix + 1, k_CarCount - 1);
+  const AutopilotPedal pedal = PedalBehind(gap, g_Cars[0].speed, traffic);
   SetKey(Control::Accelerate, pedal == AutopilotPedal::Throttle);
   SetKey(Control::BrakeReverse, pedal == AutopilotPedal::Brake);
   SetKey(Control::SteerLeft, keys.steerLeft);

@@ -4,6 +4,7 @@
 // course, so it runs on the main thread before each race frame.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "core/DataTables.h"
@@ -34,12 +35,29 @@ void DriveAutopilot();
 enum class AutopilotPedal { Throttle, Coast, Brake };
 // Waypoints of progress kept between the player and that opponent.
 inline constexpr double k_AutopilotKeepBehind = 2.5;
+// Units between body centres the autopilot keeps to an opponent in front of
+// it, and within which it drives on out of the way of one beside or behind
+// it. A player's touch stuns an opponent, so a player standing against one
+// would hold it there for good.
+inline constexpr double k_AutopilotKeepClear = 25.0;
+inline constexpr double k_AutopilotMakeRoom = 9.0;
+// The opponents around the player, in flat units between body centres: the
+// nearest within 60 degrees of the player's nose, and the nearest elsewhere.
+struct AutopilotTraffic {
+  double ahead = INFINITY;
+  double aside = INFINITY;
+};
+// Pure: the traffic around the player's matrix among `count` opponents'.
+AutopilotTraffic TrafficAround(const Matrix4& player, const Matrix4* opponents, int32_t count);
 // Pure: the pedal for a gap in waypoints of progress to the opponent kept
-// behind (infinity when none is left) at the player's speed. It never brakes
-// near a standstill, where the brake key would reverse.
-AutopilotPedal PedalBehind(double gap, double speed);
+// behind (infinity when none is left) at the player's speed, with the
+// traffic around. It never brakes near a standstill, where the brake key
+// would reverse, never drives on into an opponent in front, and makes room
+// for one beside or behind it.
+AutopilotPedal PedalBehind(double gap, double speed, const AutopilotTraffic& traffic);
 // Main thread, before each race frame: steers as DriveAutopilot, with the
-// pedals from PedalBehind(gap, the player's speed).
+// pedals from PedalBehind(gap, the player's speed, the traffic of the
+// render copies of the cars' matrices).
 void DriveAutopilotBehind(double gap);
 // Main thread, before each frame of the whole game: drives as DriveAutopilot
 // while a race runs (the screen and the requested screen both the race, the

@@ -94,10 +94,17 @@ void CloseField(FieldRecord& record) {
     return record.last.cars[a].progress > record.last.cars[b].progress;
   });
   if (ranked != record.crossings) Fault(record, record.orderFaults, "finish_order");
+  for (int32_t i = 0; i < 3; ++i) {
+    const double longest = record.opponents[i].longestWithoutAdvance;
+    if (!(longest > k_LongestStallSeconds)) continue;
+    char text[64];
+    std::snprintf(text, sizeof text, "stall_%.2fs car %d", longest, i + 1);
+    Fault(record, record.longStalls, text);
+  }
 }
 
 int32_t FieldFaults(const FieldRecord& record) {
-  return record.progressDrops + record.lapsOffLine + record.positionFaults + record.orderFaults +
+  return record.progressDrops + record.lapsOffLine + record.positionFaults + record.orderFaults + record.longStalls +
          std::max(record.movingAfterFinish, 0);
 }
 
@@ -122,9 +129,9 @@ std::string FieldLines(const FieldRecord& record) {
   for (int32_t slot : record.crossings) order += (order.empty() ? "" : ",") + std::to_string(slot);
   std::snprintf(text, sizeof text,
                 "checks progress_drops=%d laps_off_line=%d position_faults=%d order_faults=%d moving_5s_after_finish=%d "
-                "crossing_order=%s",
+                "crossing_order=%s long_stalls=%d",
                 record.progressDrops, record.lapsOffLine, record.positionFaults, record.orderFaults,
-                record.movingAfterFinish, order.empty() ? "none" : order.c_str());
+                record.movingAfterFinish, order.empty() ? "none" : order.c_str(), record.longStalls);
   lines += text;
   for (const std::string& fault : record.faults) lines += "\nFAULT " + fault;
   return lines;

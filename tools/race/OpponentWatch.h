@@ -52,13 +52,18 @@ struct FieldRecord {
   int32_t lapsOffLine = 0;
   int32_t positionFaults = 0;
   int32_t orderFaults = 0;
+  int32_t longStalls = 0;  // opponents once held longer than k_LongestStallSeconds
   double finishAt = -1.0;
   int32_t movingAfterFinish = -1;  // cars still moving 5 s after the finish; -1 not yet seen
   std::vector<std::string> faults;  // the first few, spelled out
 };
 
+// The longest an opponent may go without reaching its next waypoint.
+inline constexpr double k_LongestStallSeconds = 15.0;
+
 void NoteField(FieldRecord& record, const FieldSample& sample);
-// Once the run is over: the finishing order against the crossing order.
+// Once the run is over: the finishing order against the crossing order, and
+// each opponent's longest stall against k_LongestStallSeconds.
 void CloseField(FieldRecord& record);
 int32_t FieldFaults(const FieldRecord& record);
 // One line per opponent and one of the race's checks.
