@@ -28,18 +28,34 @@ std::atomic<bool> g_TickInFlight{false};
 bool IsRace() { return g_Screen.load() == ScreenId::Race; }
 bool GameEnding() { return g_MainLoopDone.load(std::memory_order_acquire); }
 
-// The two lock-step waits sleep rather than spin: a thread spinning through
-// yields holds a core the rasteriser's threads need for the frame. Each flip
-// wakes the other side at once; the ways out (race left, game ended) are
-// written without a wake-up, so a sleeper looks at them again every
-// k_LockStepRecheck.
+// The two lock-step waits watch the other thread's word for a short while
+// and then sleep. In a frame that does little besides the tick the other side
+// flips within microseconds, sooner than a sleeper wakes; in a drawn frame the
+// sleep leaves the core to the rasteriser's threads once the short watch is
+// over. Each flip wakes a sleeper at once; the ways out (race left, game
+// ended) are written without a wake-up, so a sleeper looks at them again
+// every k_LockStepRecheck.
 std::mutex g_LockStepMutex;
 std::condition_variable g_LockStepWake;
+constexpr auto k_LockStepWatch = std::chrono::microseconds(200);
 constexpr auto k_LockStepRecheck = std::chrono::milliseconds(1);
+
+// Tells the core that this is a busy wait, so its sibling thread runs on.
+inline void CpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#endif
+}
 
 // True once ready(); false as soon as abandoned() holds first.
 template <class Ready, class Abandoned>
 bool WaitForLockStep(Ready ready, Abandoned abandoned) {
+  const auto watchEnd = std::chrono::steady_clock::now() + k_LockStepWatch;
+  do {
+    if (ready()) return true;
+    if (abandoned()) return false;
+    CpuRelax();
+  } while (std::chrono::steady_clock::now() < watchEnd);
   std::unique_lock<std::mutex> lock(g_LockStepMutex);
   while (!ready()) {
     if (abandoned()) return false;
