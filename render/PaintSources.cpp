@@ -17,6 +17,8 @@ std::atomic<int32_t> g_PaintBakeRequest{0};
 
 namespace {
 
+constexpr uint32_t k_PaintBakeRecheckMs = 1;
+
 bool InRange(int32_t value, int32_t count) { return value >= 0 && value < count; }
 
 // The folder prefix and the part's stem ("car", "kovsh3", "obves1"), or ""
@@ -119,7 +121,10 @@ void LoadCarPaintSources(int32_t slot, int32_t bodyGroup, int32_t hood, int32_t 
 void WaitForPaintBake(int32_t slot) {
   const int32_t request = k_PaintBakeFirstSlot + slot;
   g_PaintBakeRequest.store(request, std::memory_order_release);
+  // The bake takes the main thread a loading-screen frame and hundreds of
+  // milliseconds of the rasteriser's threads: a waiter spinning through
+  // yields would take a core from them, so it looks again every millisecond.
   while (g_PaintBakeRequest.load(std::memory_order_acquire) == request &&
          !g_MainLoopDone.load(std::memory_order_acquire))
-    PlatformYield();
+    PlatformSleep(k_PaintBakeRecheckMs);
 }

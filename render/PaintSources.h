@@ -67,6 +67,6 @@ void LoadCarPaintSources(int32_t slot, int32_t bodyGroup, int32_t hood, int32_t 
 void LoadPaintSourceTextures(int32_t bodyGroup, int32_t hood, int32_t bodyKit, int32_t topVinyl, int32_t sideVinyl);
 void ReleasePaintSourceTextures();
 // The hand-over alone, without GL, on any thread but the main one: posts
-// 100 + slot and yields until the main thread has changed the word or the
+// 100 + slot and sleeps until the main thread has changed the word or the
 // main loop has ended (g_MainLoopDone).
 void WaitForPaintBake(int32_t slot);
