@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr uint32_t k_WorkerSettleMs = 2000;
 constexpr const char* k_StatsPage = "/stats/velocade.html";
 
 // The room preset 22 with its reflections, decay and air absorption; the
@@ -68,8 +67,9 @@ void StartWorkerAndRenderer(void (*workerEntry)()) {
   g_Screen = ScreenId::Title;
   glFinish();
   SetTickCulling(CullRaceWorld);  // the renderer's world tree, culled inside the tick
+  // No settling pause: the worker takes no job before the renderer's set-up
+  // is published below, so that order holds however soon the thread runs.
   StartWorkerThread(workerEntry);
-  PlatformSleep(k_WorkerSettleMs);
   glFinish();
   if (!InitRenderer())
     PlatformMessageBox("Initialization Failed.", "ERROR", PlatformIcon::Exclamation);
