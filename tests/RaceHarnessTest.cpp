@@ -118,10 +118,12 @@ TEST(RaceOptions, LapRunOptions) {
     RaceOptions bad;
     EXPECT_FALSE(Parse(args, bad)) << args[0] << " " << args[1];
   }
-  CycleRecord a, b;
-  a.carsFinished = 1, b.carsFinished = 3, b.playerPlace = 2;
-  const std::string summary = SummaryLine(1, {a, b}, 4);
-  EXPECT_NE(summary.find(" laps=4 cars_finished=4 player_place=2"), std::string::npos) << summary;
+  CycleRecord a, b, c;
+  a.carsFinished = 1, b.carsFinished = 3, b.playerPlace = 2, c.carsFinished = 4;
+  const std::string summary = SummaryLine(1, {a, c, b}, 4);
+  EXPECT_NE(summary.find(" laps=4 cars_finished=8 player_place=2 race_faults=0 cycles_unfinished=2"),
+            std::string::npos)
+      << summary;
 }
 
 // A lap run as the watch sees it: the grid's pass starts lap 1, each later

@@ -22,6 +22,7 @@ run_race() {
 run_race --cycles 2 --restart --race-seconds 1
 grep -q '^cycle 1 track=1 .* leave_ms=restart ' <<<"$out" || fail "cycle 1 did not leave through Restart: $out"
 grep -Eq '^cycle 2 track=1 .* leave_ms=[0-9]+ ' <<<"$out" || fail "cycle 2 did not leave through Exit: $out"
+grep -Eq '^start title_shown_ms=[0-9]+ title_ready_ms=[0-9]+$' <<<"$out" || fail "no start times: $out"
 summary=$(grep '^race ' <<<"$out" | tail -n 1)
 for key in tracks=1 cycles=2 load_ms_first= load_ms_median= leave_ms_median= rss_mb_first= rss_mb_last=; do
   grep -q " $key" <<<"$summary" || fail "summary without $key: $summary"
@@ -58,7 +59,7 @@ lap_value() { tr ' ' '\n' <<<"$laps" | sed -n "s/^$1=//p"; }
 [ "$(lap_value race_time)" = "$(lap_value lap_sum)" ] || fail "lap times do not add up to the race time: $laps"
 awk -v s="$(lap_value stop_after_finish_s)" 'BEGIN { exit !(s >= 0 && s < 5) }' || fail "no stop within 5 s of the finish: $laps"
 # The three opponents finish too, and the field's checks find nothing.
-for key in laps=4 cars_finished=4 race_faults=0; do
+for key in laps=4 cars_finished=4 race_faults=0 cycles_unfinished=0; do
   grep -q " $key" <<<"$(grep '^race ' <<<"$out" | tail -n 1)" || fail "lap summary without $key: $out"
 done
 [ "$(grep -c '^opponent car=[123] laps=4 ' <<<"$out")" = 3 ] || fail "not every opponent has its four laps: $out"

@@ -65,6 +65,8 @@ struct Run {
   FieldRecord field;
   bool flipped = false;
   std::vector<CycleRecord> cycles;
+  Clock::time_point begun;  // just before the game starts
+  StartTimes start;
 };
 
 Run g_Run;
@@ -269,6 +271,7 @@ void DriveStep() {
     case Step::FirstLoad:
       g_IntroClock.store(k_IntroSkipped, std::memory_order_relaxed);
       if (state == LoadState::Idle) {
+        g_Run.start.titleReadyMs = MsSince(g_Run.begun);
         ApplyKeyEvent(k_KeyEnter, true, false);  // the title's prompt
         g_Run.step = Step::LeaveTitle;
       }
@@ -320,6 +323,7 @@ void InstallRaceClocks(const RaceOptions& options) {
 void BeginRaceRun(const RaceOptions& options) {
   g_Run = Run{};
   g_Run.options = options;
+  g_Run.begun = Clock::now();
   NoteProgress(RacePhase::Starting);
 }
 
@@ -329,7 +333,9 @@ bool RaceRunFrame() {
     // Whole milliseconds outside the race: however many frames its load
     // took, a race's frames of 16.667 ms fall into the same 16s and 17s.
     g_InjectedClock.MenuFrame(g_Run.options.frameMs);
+    const bool title = g_Screen.load() == ScreenId::Title;
     RenderFrame();
+    if (title && g_Run.start.titleShownMs < 0.0) g_Run.start.titleShownMs = MsSince(g_Run.begun);
     return true;
   }
   if (!WaitForRaceTick()) return false;
@@ -375,6 +381,8 @@ bool RaceRunFrame() {
 }
 
 RacingTime RaceRunRacingTime() { return g_Run.racing; }
+
+StartTimes RaceRunStartTimes() { return g_Run.start; }
 
 double RaceRunMsSinceQuit() { return g_Run.quitPosted ? MsSince(g_Run.quitAt) : -1.0; }
 

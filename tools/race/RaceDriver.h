@@ -24,6 +24,15 @@ struct RacingTime {
   double wallSeconds = 0.0;
 };
 RacingTime RaceRunRacingTime();
+// Milliseconds from the game's start (StartGame) to its first title frame
+// drawn, and to the end of its first load, when the title takes Enter (the
+// harness skips the intro the game waits for before that load); negative
+// until then.
+struct StartTimes {
+  double titleShownMs = -1.0;
+  double titleReadyMs = -1.0;
+};
+StartTimes RaceRunStartTimes();
 // Milliseconds since --quit-in posted its quit; negative when it has not.
 double RaceRunMsSinceQuit();
 // The process's resident memory in MB.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "simulation/Car.h"
+
 namespace {
 
 std::string Format(const char* format, double a) {
@@ -48,13 +50,16 @@ std::string SummaryLine(int32_t trackCount, const std::vector<CycleRecord>& cycl
   if (laps <= 0) return text;
   int32_t finished = 0;
   int32_t faults = 0;
+  int32_t unfinished = 0;
   for (const CycleRecord& cycle : cycles) {
     finished += cycle.carsFinished;
     faults += cycle.faults;
+    unfinished += cycle.carsFinished < k_CarCount;
   }
   const int32_t place = cycles.empty() ? 0 : cycles.back().playerPlace;
-  char lapKeys[128];
-  std::snprintf(lapKeys, sizeof lapKeys, " laps=%d cars_finished=%d player_place=%d race_faults=%d", laps, finished,
-                place, faults);
+  char lapKeys[160];
+  std::snprintf(lapKeys, sizeof lapKeys,
+                " laps=%d cars_finished=%d player_place=%d race_faults=%d cycles_unfinished=%d", laps, finished,
+                place, faults, unfinished);
   return text + std::string(lapKeys);
 }

@@ -26,6 +26,7 @@ struct CycleRecord {
 double Median(std::vector<double> values);
 
 std::string CycleLine(int32_t number, const CycleRecord& cycle);
-// A lap run (laps > 0) adds laps, cars_finished (over all cycles) and
-// player_place (of the last cycle) and race_faults (over all cycles).
+// A lap run (laps > 0) adds laps, cars_finished (over all cycles),
+// player_place (of the last cycle), race_faults (over all cycles) and
+// cycles_unfinished (cycles in which not every car completed the laps).
 std::string SummaryLine(int32_t trackCount, const std::vector<CycleRecord>& cycles, int32_t laps = 0);

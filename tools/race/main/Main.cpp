@@ -124,6 +124,8 @@ int main(int argc, char** argv) {
   ShutDownGame();
   StopWatchdog();
 
+  const StartTimes start = RaceRunStartTimes();
+  std::printf("start title_shown_ms=%.0f title_ready_ms=%.0f\n", start.titleShownMs, start.titleReadyMs);
   if (options.quit) std::printf("quit_ms=%.0f\n", RaceRunMsSinceQuit());
   if (options.passTimes) std::printf("%s", PassTimesReport(DrawnFrameMs()).c_str());
   if (options.stepMedians) std::printf("%s", StepMediansReport().c_str());
