@@ -216,4 +216,7 @@ void LoadGarage() {
   LoadMusic(k_MenuMusicPath);
   if (g_MusicOn && g_NextScreen.load() != ScreenId::Race) g_Music.Play();
   glGetError();
+  // The race world has gone; without this its freed pages stay resident and
+  // every later race adds what the one before could not reuse.
+  PlatformReleaseFreeMemory();
 }

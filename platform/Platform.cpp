@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <thread>
 
@@ -71,6 +72,8 @@ void PlatformSleep(uint32_t milliseconds) {
 }
 
 void PlatformYield() { std::this_thread::yield(); }
+
+void PlatformReleaseFreeMemory() { malloc_trim(0); }
 
 void PlatformMessageBox(const std::string& text, const std::string& caption, PlatformIcon icon) {
   if (g_MessageBoxHook) {

@@ -22,6 +22,9 @@ void PlatformSetWallClock(PlatformWallClockFn clock);  // nullptr restores the r
 
 void PlatformSleep(uint32_t milliseconds);  // thread-safe
 void PlatformYield();                       // thread-safe: gives up the time slice of a busy wait
+// Thread-safe: hands the heap's free pages back to the system, so memory
+// freed after a large load does not stay resident.
+void PlatformReleaseFreeMemory();
 
 // ---- Message boxes ----------------------------------------------------------
 
