@@ -28,16 +28,17 @@ std::atomic<bool> g_TickInFlight{false};
 bool IsRace() { return g_Screen.load() == ScreenId::Race; }
 bool GameEnding() { return g_MainLoopDone.load(std::memory_order_acquire); }
 
-// The two lock-step waits watch the other thread's word for a short while
-// and then sleep. In a frame that does little besides the tick the other side
-// flips within microseconds, sooner than a sleeper wakes; in a drawn frame the
-// sleep leaves the core to the rasteriser's threads once the short watch is
-// over. Each flip wakes a sleeper at once; the ways out (race left, game
-// ended) are written without a wake-up, so a sleeper looks at them again
-// every k_LockStepRecheck.
+// The two lock-step waits sleep rather than spin: a thread spinning holds a
+// core the rasteriser's threads need for the frame. Only the worker, done
+// with its tick, first watches the frame's flip for a short while: a frame
+// that does little besides the tick (a race drawn elsewhere, or not at all)
+// flips sooner than a sleeper wakes. The drawing thread never watches; the
+// tick it waits for takes longer than a wake-up. Each flip wakes a sleeper at
+// once; the ways out (race left, game ended) are written without a wake-up,
+// so a sleeper looks at them again every k_LockStepRecheck.
 std::mutex g_LockStepMutex;
 std::condition_variable g_LockStepWake;
-constexpr auto k_LockStepWatch = std::chrono::microseconds(200);
+constexpr auto k_WorkerWatch = std::chrono::microseconds(50);
 constexpr auto k_LockStepRecheck = std::chrono::milliseconds(1);
 
 // Tells the core that this is a busy wait, so its sibling thread runs on.
@@ -49,8 +50,8 @@ inline void CpuRelax() {
 
 // True once ready(); false as soon as abandoned() holds first.
 template <class Ready, class Abandoned>
-bool WaitForLockStep(Ready ready, Abandoned abandoned) {
-  const auto watchEnd = std::chrono::steady_clock::now() + k_LockStepWatch;
+bool WaitForLockStep(Ready ready, Abandoned abandoned, std::chrono::microseconds watch) {
+  const auto watchEnd = std::chrono::steady_clock::now() + watch;
   do {
     if (ready()) return true;
     if (abandoned()) return false;
@@ -141,7 +142,7 @@ bool RunRaceTickIfDue(void (*tick)()) {
   if (!IsRace()) return false;
   bool taken = WaitForLockStep(
       [] { return g_SimDone.load(std::memory_order_relaxed) == g_FrameTaken.load(std::memory_order_acquire); },
-      [] { return !IsRace() || GameEnding(); });
+      [] { return !IsRace() || GameEnding(); }, k_WorkerWatch);
   if (!taken) return false;
   g_TickInFlight.store(true);
   bool due = IsRace() && g_NextScreen.load() == ScreenId::Race && !GameEnding();
@@ -159,7 +160,8 @@ bool WaitForRaceTick() {
       [] {
         return !IsRace() || g_NextScreen.load() != ScreenId::Race || GameEnding() ||
                !g_WorkerRunning.load(std::memory_order_acquire);
-      });
+      },
+      std::chrono::microseconds(0));
 }
 
 void FlipFrameTaken() { FlipAndWake(g_FrameTaken); }
