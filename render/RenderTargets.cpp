@@ -30,6 +30,7 @@ GLuint g_ShadowDepthTex = 0;
 GLuint g_ReflectionCubeMap = 0;
 GLuint g_RandomVectorTex = 0;
 GLuint g_SunQuery = 0;
+bool g_SunQuerySent = false;
 
 const std::array<GLenum, 6> g_CubeFaceTargets = {
     GL_TEXTURE_CUBE_MAP_POSITIVE_X_ARB, GL_TEXTURE_CUBE_MAP_NEGATIVE_X_ARB,
@@ -80,6 +81,7 @@ GLuint MakeEmptyTexture(GLenum target, GLint internalFormat, int width, int heig
 
 void CreateFramebufferObjects(const RenderTargetSizes& sizes, bool hasOcclusionQuery) {
   if (hasOcclusionQuery) glGenQueriesARB(1, &g_SunQuery);
+  g_SunQuerySent = false;
   glGenFramebuffersEXT(1, &g_MsaaFbo);
   glGenFramebuffersEXT(1, &g_SceneFbo);
   glGenFramebuffersEXT(1, &g_ShadowFbo);
@@ -228,4 +230,5 @@ void DeleteRenderTargets() {
     DeleteFramebuffer(*framebuffer);
   if (g_SunQuery) glDeleteQueriesARB(1, &g_SunQuery);
   g_SunQuery = 0;
+  g_SunQuerySent = false;
 }

@@ -60,6 +60,9 @@ extern GLuint g_ShadowDepthTex;
 extern GLuint g_ReflectionCubeMap;  // six faces of k_CubeFaceSize square
 extern GLuint g_RandomVectorTex;    // k_RandomVectorTexSize square
 extern GLuint g_SunQuery;           // occlusion query of the sun's visibility
+// Whether g_SunQuery has been sent since it was made, so it holds a result
+// to read (main thread; the sun glare sets it).
+extern bool g_SunQuerySent;
 
 // Face n (0..5) of the reflection cube map: +X, -X, +Y, -Y, +Z, -Z.
 extern const std::array<GLenum, 6> g_CubeFaceTargets;

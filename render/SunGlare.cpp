@@ -32,18 +32,22 @@ void RaceProjection(float farPlane) {
   UpdateChaseCamera(0, true);
 }
 
-// Whether any sample of the test sprite passes the scene's depth.
+// Whether any sample of the test sprite passed the scene's depth in the last
+// frame; sends this frame's test for the next one. Waiting for this frame's
+// own answer would hold the main thread until everything drawn so far is
+// drawn; the last frame's answer is long there.
 bool SunSeen(const neV3& eye, const Vec3d& sun) {
   if (g_SunQuery == 0) return false;
+  GLuint samples = 0;
+  if (g_SunQuerySent) glGetQueryObjectuivARB(g_SunQuery, GL_QUERY_RESULT_ARB, &samples);
+  g_SunQuerySamples = samples;
   glBlendFunc(GL_DST_ALPHA, GL_ONE);
   glColor4f(1.0f, 0.0f, 0.0f, 1.0f);
   glBeginQueryARB(GL_SAMPLES_PASSED_ARB, g_SunQuery);
   DrawBillboard(eye.x, eye.y, eye.z, static_cast<float>(sun.x), static_cast<float>(sun.y), static_cast<float>(sun.z),
                 k_TestSize, k_TestSize, k_TestSize);
   glEndQueryARB(GL_SAMPLES_PASSED_ARB);
-  GLuint samples = 0;
-  glGetQueryObjectuivARB(g_SunQuery, GL_QUERY_RESULT_ARB, &samples);
-  g_SunQuerySamples = samples;
+  g_SunQuerySent = true;
   return samples > 0;
 }
 

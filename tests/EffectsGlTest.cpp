@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "core/FrameTimer.h"
 #include "core/Gl.h"
 #include "render/CourseMarkers.h"
 #include "render/RaceFrame.h"
@@ -98,11 +99,12 @@ TEST_F(EffectsGl, AnEmitterLightsPixelsAroundItsOriginAndDeadParticlesNone) {
   glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
 }
 
-TEST_F(EffectsGl, TheSunIsSeenInOpenSkyAndHiddenBehindANearQuad) {
+TEST_F(EffectsGl, TheSunIsSeenInOpenSkyAndHiddenBehindANearQuadAFrameLater) {
   ASSERT_NE(g_SunQuery, 0u);
   g_LightPosition[0] = 0.0f, g_LightPosition[2] = -3000.0f;
-  // Looking at the sun: up and far ahead.
+  // Looking at the sun: up and far ahead. The first frame only sends its test.
   BeginScene({0, 0, 0}, {0, 1500, -1000});
+  DrawSunGlare();
   DrawSunGlare();
   EXPECT_GT(g_SunQuerySamples, 0u);
 
@@ -118,6 +120,12 @@ TEST_F(EffectsGl, TheSunIsSeenInOpenSkyAndHiddenBehindANearQuad) {
   glEnd();
   glEnable(GL_CULL_FACE);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  // The frame behind the wall still builds the glare on the last frame's answer.
+  g_FrameTicks.store(1.0f);
+  g_SunGlare = 0.0f;
+  DrawSunGlare();
+  EXPECT_GT(g_SunQuerySamples, 0u);
+  EXPECT_GT(g_SunGlare, 0.0f);
   DrawSunGlare();
   EXPECT_EQ(g_SunQuerySamples, 0u);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
