@@ -1,5 +1,7 @@
 #include "render/SkyDome.h"
 
+#include <iterator>
+
 #include "core/FrameTimer.h"
 #include "core/UiTextures.h"
 
@@ -17,12 +19,33 @@ constexpr float k_HighCloudDrift = 10.0f, k_LowCloudDrift = 12.2f;
 
 GLUquadric* g_Quadric = nullptr;
 
-void CloudLayer(double radius, float drift) {
+// The three spheres, each compiled once into a display list: the quadric
+// sends every band of a sphere as a draw of its own, 48 draws a sky, and a
+// race frame draws the sky four times. The lists live as long as the
+// render context; a context made afresh has none, and they are built again.
+enum SkySphere { k_SkySphere, k_HighCloudSphere, k_LowCloudSphere, k_SkySphereCount };
+constexpr double k_SphereRadii[] = {k_SkyRadius, k_HighCloudRadius, k_LowCloudRadius};
+static_assert(std::size(k_SphereRadii) == k_SkySphereCount);
+GLuint g_SphereLists = 0;
+
+void DrawSphere(SkySphere sphere) {
+  if (g_SphereLists == 0 || !glIsList(g_SphereLists)) {
+    g_SphereLists = glGenLists(k_SkySphereCount);
+    for (int i = 0; i < k_SkySphereCount; ++i) {
+      glNewList(g_SphereLists + i, GL_COMPILE);
+      gluSphere(SharedQuadric(), k_SphereRadii[i], k_Slices, k_Stacks);
+      glEndList();
+    }
+  }
+  glCallList(g_SphereLists + sphere);
+}
+
+void CloudLayer(SkySphere sphere, float drift) {
   glMatrixMode(GL_TEXTURE);
   glPushMatrix();
   glTranslatef(drift, 0.0f, 0.0f);
   glMatrixMode(GL_MODELVIEW);
-  gluSphere(SharedQuadric(), radius, k_Slices, k_Stacks);
+  DrawSphere(sphere);
   glMatrixMode(GL_TEXTURE);
   glPopMatrix();
   glMatrixMode(GL_MODELVIEW);
@@ -57,15 +80,15 @@ void DrawSkyDome(float brightness) {
 
   glDisable(GL_TEXTURE_2D);
   glColor4fv(colours.sky);
-  gluSphere(SharedQuadric(), k_SkyRadius, k_Slices, k_Stacks);
+  DrawSphere(k_SkySphere);
 
   glEnable(GL_TEXTURE_2D);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE);
   glBindTexture(GL_TEXTURE_2D, UiTextureName(k_CloudTexture));
   glColor4fv(colours.clouds);
-  CloudLayer(k_HighCloudRadius, k_HighCloudDrift * c);
-  CloudLayer(k_LowCloudRadius, k_LowCloudDrift * c);
+  CloudLayer(k_HighCloudSphere, k_HighCloudDrift * c);
+  CloudLayer(k_LowCloudSphere, k_LowCloudDrift * c);
 
   glDisable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ZERO);
