@@ -24,6 +24,20 @@ bool BillboardCorners(Vec3d eye, Vec3d centre, Vec3d size, BillboardCorner out[4
   return true;
 }
 
+void DrawSpriteVertices(GLenum mode, const SpriteVertex* vertices, int32_t count) {
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  glEnableClientState(GL_COLOR_ARRAY);
+  glVertexPointer(3, GL_FLOAT, sizeof(SpriteVertex), &vertices->x);
+  glTexCoordPointer(2, GL_FLOAT, sizeof(SpriteVertex), &vertices->s);
+  glColorPointer(4, GL_FLOAT, sizeof(SpriteVertex), &vertices->r);
+  glDrawArrays(mode, 0, count);
+  glDisableClientState(GL_COLOR_ARRAY);
+  glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+  glDisableClientState(GL_VERTEX_ARRAY);
+}
+
 void DrawBillboard(float eyeX, float eyeY, float eyeZ, float centreX, float centreY, float centreZ, float sizeX,
                    float sizeY, float sizeZ) {
   BillboardCorner corners[4];

@@ -6,6 +6,9 @@
 // thread with a texture bound and the caller's blending, and change no GL state.
 #pragma once
 
+#include <cstdint>
+
+#include "core/Gl.h"
 #include "core/VecMath.h"
 
 // The two axes of a sprite at `centre` seen from `eye`: d = normalise(eye -
@@ -30,6 +33,16 @@ bool BillboardCorners(Vec3d eye, Vec3d centre, Vec3d size, BillboardCorner out[4
 // depth writes and depth test on, blending off with (GL_ONE, GL_ZERO), face
 // culling on and a white colour.
 void RestoreSpriteState();
+
+// A corner of a batch of sprites: where it is, its texture point and colour.
+struct SpriteVertex {
+  float x, y, z;
+  float s, t;
+  float r, g, b, a;
+};
+// Main thread: one draw of `count` corners as `mode` primitives from client
+// arrays (no buffer object bound); the arrays are off again afterwards.
+void DrawSpriteVertices(GLenum mode, const SpriteVertex* vertices, int32_t count);
 
 // One GL_QUADS quad of BillboardCorners; nothing for a zero basis.
 void DrawBillboard(float eyeX, float eyeY, float eyeZ, float centreX, float centreY, float centreZ, float sizeX,

@@ -41,7 +41,7 @@ Vector3 Scaled(const Vector3& v, float k) { return {v.x * k, v.y * k, v.z * k}; 
 Vector3 Sum(const Vector3& a, const Vector3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 
 int32_t DrawAt(const ParticleEmitter& emitter, const Vector3& at, const neV3& eye, int32_t texture, float scale) {
-  return emitter.Draw(at.x, at.y, at.z, eye[0], eye[1], eye[2], UiTextureName(texture), scale);
+  return emitter.Queue(at.x, at.y, at.z, eye[0], eye[1], eye[2], UiTextureName(texture), scale);
 }
 
 }  // namespace
@@ -135,6 +135,7 @@ void DrawCarEffects() {
       drawn += DrawAt(fire, pipe, eye, k_FlameTexture, at.flameScale);
     }
   }
+  DrawParticleBatch();
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
   g_CarEffectParticlesDrawn = drawn;
 }

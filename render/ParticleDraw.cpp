@@ -8,27 +8,33 @@
 
 namespace {
 
-struct ParticleVertex {
-  float x, y, z;
-  float s, t;
-  float r, g, b, a;
-};
-
-// One batch's vertices, six per particle: grown to the largest pool on its
+// The open batch: six vertices a particle, grown to the largest batch on its
 // first draw and reused by every later one, so a race frame allocates nothing.
-std::vector<ParticleVertex> g_ParticleBatch;
+std::vector<SpriteVertex> g_ParticleBatch;
+size_t g_BatchUsed = 0;
+GLuint g_BatchTexture = 0;
+bool g_BatchAdds = false;  // additive blending
 
 }  // namespace
 
 int32_t ParticleEmitter::Draw(float originX, float originY, float originZ, float eyeX, float eyeY, float eyeZ,
                               GLuint texture, float scale) const {
+  const int32_t sent = Queue(originX, originY, originZ, eyeX, eyeY, eyeZ, texture, scale);
+  DrawParticleBatch();
+  return sent;
+}
+
+int32_t ParticleEmitter::Queue(float originX, float originY, float originZ, float eyeX, float eyeY, float eyeZ,
+                               GLuint texture, float scale) const {
   const size_t count = alive_.size();
   if (count == 0) return 0;
-  if (g_ParticleBatch.size() < 6 * count) g_ParticleBatch.resize(6 * count);
+  const bool adds = effect_.blendMode == 1;
+  if (g_BatchUsed > 0 && (texture != g_BatchTexture || adds != g_BatchAdds)) DrawParticleBatch();
+  if (g_ParticleBatch.size() < g_BatchUsed + 6 * count) g_ParticleBatch.resize(g_BatchUsed + 6 * count);
 
   const float red = colour[0], green = colour[1], blue = colour[2];
   const Vec3d eye{eyeX, eyeY, eyeZ};
-  size_t used = 0;
+  size_t used = g_BatchUsed;
   for (size_t i = 0; i < count; ++i) {
     // A particle without life has no alpha left: it would change no pixel.
     if (!alive_[i] || !(life_[i] > 0.0f)) continue;
@@ -53,26 +59,24 @@ int32_t ParticleEmitter::Draw(float originX, float originY, float originZ, float
     vertex(axes.r, 1.0, 0.0f, 0.0f);
     vertex(axes.u, 1.0, 0.0f, 1.0f);
   }
-  if (used == 0) return 0;
+  const int32_t sent = static_cast<int32_t>((used - g_BatchUsed) / 6);
+  if (sent > 0) {
+    g_BatchUsed = used;
+    g_BatchTexture = texture;
+    g_BatchAdds = adds;
+  }
+  return sent;
+}
 
+void DrawParticleBatch() {
+  if (g_BatchUsed == 0) return;
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, effect_.blendMode == 1 ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glBindBuffer(GL_ARRAY_BUFFER, 0);
-  glEnableClientState(GL_VERTEX_ARRAY);
-  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-  glEnableClientState(GL_COLOR_ARRAY);
-  const ParticleVertex* first = g_ParticleBatch.data();
-  glVertexPointer(3, GL_FLOAT, sizeof(ParticleVertex), &first->x);
-  glTexCoordPointer(2, GL_FLOAT, sizeof(ParticleVertex), &first->s);
-  glColorPointer(4, GL_FLOAT, sizeof(ParticleVertex), &first->r);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(used));
-  glDisableClientState(GL_COLOR_ARRAY);
-  glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-  glDisableClientState(GL_VERTEX_ARRAY);
+  glBlendFunc(GL_SRC_ALPHA, g_BatchAdds ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+  glBindTexture(GL_TEXTURE_2D, g_BatchTexture);
+  DrawSpriteVertices(GL_TRIANGLES, g_ParticleBatch.data(), static_cast<int32_t>(g_BatchUsed));
   RestoreSpriteState();
-  return static_cast<int32_t>(used / 6);
+  g_BatchUsed = 0;
 }

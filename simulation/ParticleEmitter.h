@@ -49,6 +49,11 @@ class ParticleEmitter {
   // and returns how many it sent. GL state as the renderer's passes expect.
   int32_t Draw(float originX, float originY, float originZ, float eyeX, float eyeY, float eyeZ, GLuint texture,
                float scale) const;
+  // As Draw, but the quads join the open batch when it holds the same texture
+  // and blending, so pools drawn one after another alike cost one draw; an
+  // open batch of another look is sent first. DrawParticleBatch sends the rest.
+  int32_t Queue(float originX, float originY, float originZ, float eyeX, float eyeY, float eyeZ, GLuint texture,
+                float scale) const;
 
   const EffectValues& Effect() const { return effect_; }
   int32_t Count() const { return effect_.count; }
@@ -85,3 +90,6 @@ class ParticleEmitter {
 extern ParticleEmitter g_ExhaustFireEmitters[4];
 extern ParticleEmitter g_ExhaustSmokeEmitters[4];
 extern ParticleEmitter g_WheelDustEmitters[8];
+
+// Main thread: sends the open batch of ParticleEmitter::Queue, if any.
+void DrawParticleBatch();

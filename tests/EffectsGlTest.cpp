@@ -131,3 +131,40 @@ TEST_F(EffectsGl, TheSunIsSeenInOpenSkyAndHiddenBehindANearQuadAFrameLater) {
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
 }
+
+TEST_F(EffectsGl, QueuedPoolsOfOneLookWaitForTheBatchAndAnotherLookSendsItFirst) {
+  ParticleEmitter left, right;
+  for (ParticleEmitter* emitter : {&left, &right}) {
+    emitter->Set(Puff());
+    emitter->Update(0.0f, 0, 0, 0);
+  }
+  BeginScene({0, 2, 20}, {0, 2, 0});
+  const auto screenRed = [&](const std::vector<uint8_t>& pixels, double x) {
+    GLdouble model[16], projection[16], sx, sy, sz;
+    GLint viewport[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, model);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    gluProject(x, 2.0, 0.0, model, projection, viewport, &sx, &sy, &sz);
+    return Red(pixels, static_cast<int>(sx), static_cast<int>(sy));
+  };
+  const std::vector<uint8_t> empty = Pixels();
+
+  EXPECT_EQ(left.Queue(-5, 2, 0, 0, 2, 20, white_, 1.0f), 16);
+  EXPECT_EQ(left.Queue(-4, 2, 0, 0, 2, 20, white_, 1.0f), 16);
+  EXPECT_EQ(Pixels(), empty);
+  // Another texture: the open batch goes first, the new pool waits.
+  EXPECT_EQ(right.Queue(5, 2, 0, 0, 2, 20, 0, 1.0f), 16);
+  const std::vector<uint8_t> first = Pixels();
+  EXPECT_GT(screenRed(first, -5.0), 200);
+  EXPECT_GT(screenRed(first, -4.0), 200);
+  EXPECT_EQ(screenRed(first, 5.0), 0);
+
+  DrawParticleBatch();
+  EXPECT_GT(screenRed(Pixels(), 5.0), 200);
+  const std::vector<uint8_t> sent = Pixels();
+  DrawParticleBatch();
+  EXPECT_EQ(Pixels(), sent);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+}
