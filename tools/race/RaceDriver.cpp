@@ -10,6 +10,7 @@
 #include "core/CarConfig.h"
 #include "core/CareerFile.h"
 #include "core/DataTables.h"
+#include "core/FrameTimer.h"
 #include "core/Input.h"
 #include "core/StandIns.h"
 #include "core/Worker.h"
@@ -43,6 +44,10 @@ constexpr float k_IntroSkipped = 11.0f;  // past the intro's wait before the fir
 // longest lap run it waits for.
 constexpr double k_CountdownSeconds = 3.0;
 constexpr double k_LongestLapRunSeconds = 15.0 * 60.0;
+// The clouds stand still in a race but drift on every menu frame, and the
+// load's frames vary in number: with an injected clock each race starts them
+// here, so its pictures repeat as its results do.
+constexpr float k_RaceCloudScroll = 25.34f;
 
 enum class Step { FirstLoad, LeaveTitle, Request, Loading, Racing, Pausing, Paused, Leaving, Finished };
 
@@ -130,6 +135,7 @@ void RaceLoaded() {
   g_Run.field = FieldRecord{};
   g_Run.field.laps = g_Run.options.laps;
   g_Run.flipped = false;
+  if (g_Run.options.frameMs > 0.0) g_CloudScroll = k_RaceCloudScroll;
   g_Run.lastRaceFrame = g_Run.raceStarted = Clock::now();
   ResetRaceSights();
   BeginRamScene();
