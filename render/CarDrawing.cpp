@@ -178,14 +178,20 @@ void DrawBrakeDiscGlows(int32_t glowing) {
   glEnable(GL_CULL_FACE);
 }
 
-void DrawOpaqueCars() {
+// The Light program as the opaque models want it, with the car units.
+void BeginOpaqueLitPass() {
   glColor4f(1, 1, 1, 1);
   glUseProgramObjectARB(g_LightProgram.program);
   glUniform1fARB(g_LightProgram.glassNow, 0.0f);
   glUniform1fARB(g_LightProgram.glassAlpha, 0.0f);
   glUniform1fARB(g_LightProgram.lightNow, 0.0f);
   BindCarUnits(k_PlaceholderTexture);
-  DrawTracksideObjects();
+}
+
+}  // namespace
+
+void DrawOpaqueCarModels() {
+  BeginOpaqueLitPass();
   float planes[6][4];
   CurrentFrustumPlanes(planes);
   const float raceTimer = g_RaceTimer.load(std::memory_order_relaxed);
@@ -203,6 +209,8 @@ void DrawOpaqueCars() {
   DrawBrakeDiscGlows(glowing);
   ResetTextureUnits();
 }
+
+namespace {
 
 void DrawGlassPass() {
   glUseProgramObjectARB(g_LightProgram.program);
@@ -247,6 +255,12 @@ void DrawPartPositions(const MeshModel* model, const Matrix4& placement) {
 
 }  // namespace
 
+void DrawOpaqueTracksideObjects() {
+  BeginOpaqueLitPass();
+  DrawTracksideObjects();
+  ResetTextureUnits();
+}
+
 CarPose RaceCarPose(int32_t slot) {
   const Car& car = g_Cars[slot];
   CarPose pose;
@@ -262,7 +276,10 @@ CarPose RaceCarPose(int32_t slot) {
 
 void DrawRaceCars(int32_t pass) {
   switch (pass) {
-    case k_CarPassOpaque: DrawOpaqueCars(); break;
+    case k_CarPassOpaque:
+      DrawOpaqueCarModels();
+      DrawOpaqueTracksideObjects();
+      break;
     case k_CarPassGlass: DrawGlassPass(); break;
     case k_CarPassEffects: DrawCarEffectsPass(); break;
     default: break;

@@ -16,7 +16,7 @@
 class MeshModel;
 
 enum CarPass : int32_t {
-  k_CarPassOpaque = 0,   // trackside objects, wheels and body parts
+  k_CarPassOpaque = 0,   // wheels and body parts, trackside objects
   k_CarPassGlass = 1,    // car glass and lamp glass, into the alpha image
   k_CarPassEffects = 2,  // exhaust and dust, course markers, light flares
 };
@@ -25,6 +25,12 @@ enum CarPass : int32_t {
 // Passes 0 and 1 skip a car whose bounding sphere lies outside the drawing
 // frustum.
 void DrawRaceCars(int32_t pass);
+// The opaque pass's two halves, each binding and restoring its own units, for
+// a scene that draws the cars before the world they hide: the cars' wheels,
+// body parts and brake glows; the trackside objects. Pass 0 draws the one,
+// then the other.
+void DrawOpaqueCarModels();
+void DrawOpaqueTracksideObjects();
 // The shadow map's pass: the shadow light's view on the modelview matrix, no
 // program bound. Sends positions alone.
 void DrawCarsDepthOnly();

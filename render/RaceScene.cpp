@@ -206,12 +206,16 @@ void RenderRaceScene() {
   glColor4f(1, 1, 1, 1);
   BindScenePassTarget(antiAlias, g_OpaqueSceneTex);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // The cars first: the world hidden behind them then fails the depth test
+  // before it is shaded.
+  DrawOpaqueCarModels();
+  MarkFrameStep("opaque_cars");
   BindShadowLookup(1, 2);
   DrawWorldLayers(0, k_OpaqueWorldLayers);
   ResetTextureUnits();
   MarkFrameStep("opaque_world");
-  DrawRaceCars(k_CarPassOpaque);
-  MarkFrameStep("opaque_cars");
+  DrawOpaqueTracksideObjects();
+  MarkFrameStep("opaque_objects");
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
   if (BlobShadowsDrawn(g_ShadowMapSize)) DrawBlobShadows();
   DrawSkidMarks();

@@ -3,9 +3,10 @@
 // their rest pose near the player, awake ones at the poses the last tick
 // handed over (render/TracksideSelection.h chooses which).
 //
-// Main thread only, inside DrawRaceCars(0): the Light program bound, the race
-// view on the modelview matrix, the reflection cube map on unit 1, the shadow
-// map with its texture matrix on unit 3 and the random vectors on unit 4.
+// Main thread only, inside DrawOpaqueTracksideObjects (render/CarDrawing.h):
+// the Light program bound, the race view on the modelview matrix, the
+// reflection cube map on unit 1, the shadow map with its texture matrix on
+// unit 3 and the random vectors on unit 4.
 // Reads only render copies and the objects' relaxed fields.
 #pragma once
 
