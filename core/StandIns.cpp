@@ -5,6 +5,3 @@
 #include "core/Worker.h"
 #include "platform/Platform.h"
 
-// ==== The garage frame behind the menus ===========================================
-
-void DrawGarageFrame() {}

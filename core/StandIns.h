@@ -14,7 +14,3 @@
 
 class MeshModel;
 
-// ==== The garage frame behind the menus ===========================================
-
-// The front end's call until it draws render/GarageFrame.h's scene.
-void DrawGarageFrame();

@@ -3,13 +3,14 @@
 #include "core/FrameTimer.h"
 #include "core/Gl.h"
 #include "core/SoundTable.h"
-#include "core/StandIns.h"
 #include "frontend/Backdrop.h"
 #include "frontend/CarCatalogue.h"
 #include "frontend/ScreenBlocks.h"
+#include "frontend/ScreenFlow.h"
 #include "frontend/TitleScreen.h"
 #include "frontend/UiDraw.h"
 #include "render/Font.h"
+#include "render/GarageFrame.h"
 #include "render/PaintCompositor.h"
 
 uint8_t g_WaitingForKey = 0;
@@ -27,13 +28,19 @@ void PlayArrivalSound() {
 
 // The scene behind the menus; the pause and finish screens keep the frozen
 // race image, the loading screen and a running rebuild the last garage image.
-void DrawGarageSceneIfShown() {
+void DrawGarageSceneIfShown(float ticks) {
   ScreenId screen = g_Screen.load();
   if (screen == ScreenId::Pause || screen == ScreenId::Race || screen == ScreenId::Loading ||
       screen == ScreenId::Finish)
     return;
   if (!LoaderIdle()) return;
-  DrawGarageFrame();
+  GarageCameraFrame frame;
+  frame.ticks = ticks;
+  frame.screen = screen;
+  frame.nextScreen = g_NextScreen.load();
+  frame.screenFade = g_ScreenFade;
+  frame.rebuildFade = g_CarRebuildFade;
+  DrawGarageFrame(frame);
 }
 
 void RunScreenBlock() {
@@ -70,7 +77,7 @@ void FrontEndFrame() {
   glColor4f(1, 1, 1, 1);
   PollPaintBake(BakeCarPaint);
   PlayArrivalSound();
-  DrawGarageSceneIfShown();
+  DrawGarageSceneIfShown(ticks);
 
   BeginInterfaceProjection();
   ComposeMenuBackdrop();

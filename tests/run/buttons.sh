@@ -25,7 +25,8 @@ is "$(difference main quit "$plates") > 0.08" || fail "Esc on the main menu show
 
 press_and_settle Escape
 shot back
-is "$(difference main back "$plates") < 0.04" || fail "No did not return to the main menu"
+is "$(difference quit back "$plates") > 0.08" && is "$(difference main back "$game_title_band") < 0.05" ||
+  fail "No did not return to the main menu"
 
 files="$XDG_DOCUMENTS_DIR/Velocade"
 [ -f "$files/career.inf" ] || fail "no career file after the start-up"

@@ -42,7 +42,8 @@ sleep 2.5
 alive
 shot locked_after
 keep locked_after
-is "$(difference locked_before locked_after "$grid") < 0.06" ||
+# The title stays; the grid's tiles show the moving garage through them.
+is "$(difference locked_before locked_after "$game_title_band") < 0.05" ||
   fail "Start on a locked race left the race series screen"
 press_and_settle Escape
 shot back

@@ -81,7 +81,9 @@ difference() {
     sed 's/.*(\(.*\))/\1/'
 }
 is() { awk "BEGIN { exit !($*) }"; }
-# Holds key $1 for a few frames.
+# Holds key $1 for a few frames (the game takes a tap even when it falls
+# between two slow frames), shorter than the 0.35 s after which a held
+# arrow repeats.
 press() {
   xdotool windowraise "$window" windowfocus "$window" 2>/dev/null || true
   xdotool keydown "$1"
@@ -89,11 +91,24 @@ press() {
   xdotool keyup "$1"
 }
 
-# A key, then time for the screen to fade out and the next to fade in.
+# A key, then the wait for the screen to settle, since a press during a fade
+# is not taken: fading out and in take about 1.3 s of frames, far longer on a
+# busy machine, where the 3D garage behind the menus makes frames so slow
+# that some count no time at all. After 2.5 s the title band at the top left
+# is watched until two shots 0.7 s apart match (at most 10 s more).
+game_title_band=300x45+0+0
 press_and_settle() {
   alive
   press "$1"
   sleep 2.5
+  local waited=$SECONDS
+  shot settle_before
+  while [ $((SECONDS - waited)) -lt 10 ]; do
+    sleep 0.7
+    shot settle_after
+    is "$(difference settle_before settle_after "$game_title_band") < 0.01" && return
+    mv "$work/settle_after.png" "$work/settle_before.png"
+  done
 }
 
 # From the start to the main menu: the title is up once its backdrop is
