@@ -96,6 +96,7 @@ void PostProcessInput() {
   for (size_t i = 0; i < std::size(tune); ++i) tune[i] = g_SunCameraTune[i].load(std::memory_order_relaxed);
   TuneSunCamera(tune, g_FrameTicks.load(std::memory_order_relaxed));
   for (size_t i = 0; i < std::size(tune); ++i) g_SunCameraTune[i].store(tune[i], std::memory_order_relaxed);
+  EndInputFrame();
   if (KeyLatchMayRelease()) g_KeyLatch = 0;
 }
 

@@ -17,7 +17,8 @@ bool MainLoopPass(bool (*frame)());
 void RenderFrame();
 
 // The input rules after a frame: Esc pauses the race, the controls screen
-// captures a key binding, held keys tune the sun camera, the latch is let go.
+// captures a key binding, held keys tune the sun camera, the keys tapped
+// within the frame are let go, and then the latch.
 void PostProcessInput();
 
 // Moves the sun camera's values by the held Q/A, W/S, E/D, R/F and T/G keys

@@ -15,6 +15,12 @@ namespace {
 
 constexpr int k_KeyF10 = 0x79;
 
+// Keys that went down since the last frame ended, and those of them already
+// let go: their release waits for the frame's end, so a tap shorter than a
+// slow frame is still seen by one frame.
+uint8_t g_KeyPressUnseen[256];
+uint8_t g_KeyReleaseDue[256];
+
 bool IsBindableKey(int vk) {
   if (vk >= 'A' && vk <= 'Z') return true;
   switch (vk) {
@@ -45,7 +51,23 @@ bool IsKeyDown(int virtualKey) {
 void ApplyKeyEvent(int virtualKey, bool down, bool altHeld) {
   if (virtualKey <= 0 || virtualKey > 255) return;
   if (down && (altHeld || virtualKey == k_KeyF10)) return;
+  if (!down && g_KeyPressUnseen[virtualKey]) {
+    g_KeyReleaseDue[virtualKey] = 1;
+    return;
+  }
+  if (down) {
+    g_KeyPressUnseen[virtualKey] = 1;
+    g_KeyReleaseDue[virtualKey] = 0;
+  }
   g_KeyDown[virtualKey].store(down ? 1 : 0, std::memory_order_relaxed);
+}
+
+void EndInputFrame() {
+  for (int vk = 0; vk < 256; ++vk) {
+    if (g_KeyReleaseDue[vk]) g_KeyDown[vk].store(0, std::memory_order_relaxed);
+    g_KeyPressUnseen[vk] = 0;
+    g_KeyReleaseDue[vk] = 0;
+  }
 }
 
 void ApplyMouseButton(bool left, bool down) {

@@ -25,8 +25,14 @@ extern uint8_t g_WindowActive;      // active and not minimised: frames are draw
 bool IsKeyDown(int virtualKey);
 
 // A key event from the window. Key-downs with Alt held and F10 are system keys
-// and never reach g_KeyDown; key-ups are always taken, so no key sticks.
+// and never reach g_KeyDown; key-ups are always taken, so no key sticks. A key
+// let go before any frame saw it down stays down until EndInputFrame: on a
+// slow frame a whole tap can fall between two frames.
 void ApplyKeyEvent(int virtualKey, bool down, bool altHeld);
+
+// After every frame's input rules: lets go the keys whose release waited for
+// a frame to see their press.
+void EndInputFrame();
 
 // A button press or release: every one restarts the garage-camera drag at the
 // current interface-space mouse position, so a drag starts without a jump.

@@ -10,6 +10,7 @@
 #include "core/ScreenId.h"
 #include "core/Settings.h"
 #include "frontend/FrontEnd.h"
+#include "frontend/ScreenFlow.h"
 #include "simulation/SimulationTick.h"
 
 namespace {
@@ -58,12 +59,51 @@ TEST_F(InputRules, KeyEvents) {
   EXPECT_FALSE(IsKeyDown('X'));
   ApplyKeyEvent(0x79, true, false);  // F10 is a system key too
   EXPECT_FALSE(IsKeyDown(0x79));
+  EndInputFrame();
   ApplyKeyEvent('W', false, true);  // a key-up with Alt held still counts
   EXPECT_FALSE(IsKeyDown('W'));
   ApplyKeyEvent(0, true, false);  // a key the game has no code for
   EXPECT_FALSE(IsKeyDown(0));
   EXPECT_FALSE(IsKeyDown(-1));
   EXPECT_FALSE(IsKeyDown(256));
+}
+
+// A slow frame may find a whole tap, down and up, waiting in the queue: the
+// key is down for that frame, its one action is taken, and the frame's end
+// lets go of the key and of the latch.
+TEST_F(InputRules, ATapWithinOneFrameIsSeenOnce) {
+  struct Case {
+    const char* name;
+    bool heldBefore;                     // down and seen by an earlier frame, its action taken
+    std::initializer_list<bool> events;  // Enter down (true) and up, in order, before the frame
+    bool seen, downAfter;
+  } cases[] = {
+      {"tap", false, {true, false}, true, false},
+      {"held", false, {true}, true, true},
+      {"tapped, then held", false, {true, false, true}, true, true},
+      {"two taps", false, {true, false, true, false}, true, false},
+      {"let go of a key seen down", true, {false}, false, false},
+  };
+  for (const Case& c : cases) {
+    Reset();
+    g_Screen = g_NextScreen = ScreenId::MainMenu;
+    if (c.heldBefore) {
+      ApplyKeyEvent(0x0D, true, false);
+      PostProcessInput();
+    }
+    for (bool down : c.events) ApplyKeyEvent(0x0D, down, false);
+    const bool seen = IsKeyDown(0x0D);
+    EXPECT_EQ(seen, c.seen) << c.name;
+    int actions = 0;
+    for (int frame = 0; frame < 3; ++frame) {
+      if (IsKeyDown(0x0D) && TakeKeyLatch()) ++actions;
+      PostProcessInput();
+    }
+    EXPECT_EQ(actions, c.seen ? 1 : 0) << c.name;
+    EXPECT_EQ(IsKeyDown(0x0D), c.downAfter) << c.name;
+    EXPECT_EQ(g_KeyLatch, c.downAfter ? 1 : 0) << c.name;
+    ApplyKeyEvent(0x0D, false, false);
+  }
 }
 
 TEST_F(InputRules, ButtonsStartADragWhereTheMouseIs) {
