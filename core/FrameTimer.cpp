@@ -11,10 +11,6 @@ float g_PulseSine = 0.0f;
 float g_CloudScroll = 25.34f;
 FrameTimer g_MenuFrameTimer;
 
-namespace {
-constexpr uint32_t k_LongestCountedFrameMs = 100;
-}
-
 uint32_t FrameTimer::ElapsedMilliseconds() {
   uint32_t now = PlatformMilliseconds();
   if (!started_) {

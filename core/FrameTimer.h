@@ -20,8 +20,11 @@ class FrameTimer {
   uint32_t previous_ = 0;
 };
 
+// The longest frame that still counts its time.
+constexpr uint32_t k_LongestCountedFrameMs = 100;
+
 // Measures one frame into g_FrameTicks and g_FrameSeconds: a frame longer
-// than 100 ms counts as 0 so a stall never makes anything jump.
+// than k_LongestCountedFrameMs counts as 0 so a stall never makes anything jump.
 void MeasureFrameTime(FrameTimer& timer);
 
 extern std::atomic<float> g_FrameTicks;    // last frame in ticks of 10 ms (1.0 at 100 fps)

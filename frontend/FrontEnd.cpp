@@ -5,10 +5,12 @@
 #include "core/SoundTable.h"
 #include "frontend/Backdrop.h"
 #include "frontend/CarCatalogue.h"
+#include "frontend/GarageRedraw.h"
 #include "frontend/ScreenBlocks.h"
 #include "frontend/ScreenFlow.h"
 #include "frontend/TitleScreen.h"
 #include "frontend/UiDraw.h"
+#include "platform/Platform.h"
 #include "render/Font.h"
 #include "render/GarageFrame.h"
 #include "render/PaintCompositor.h"
@@ -28,6 +30,7 @@ void PlayArrivalSound() {
 
 // The scene behind the menus; the pause and finish screens keep the frozen
 // race image, the loading screen and a running rebuild the last garage image.
+// A frame that keeps the last image on a slow machine still moves the camera.
 void DrawGarageSceneIfShown(float ticks) {
   ScreenId screen = g_Screen.load();
   if (screen == ScreenId::Pause || screen == ScreenId::Race || screen == ScreenId::Loading ||
@@ -40,7 +43,10 @@ void DrawGarageSceneIfShown(float ticks) {
   frame.nextScreen = g_NextScreen.load();
   frame.screenFade = g_ScreenFade;
   frame.rebuildFade = g_CarRebuildFade;
-  DrawGarageFrame(frame);
+  if (g_GarageRedrawPace.DrawThisFrame(PlatformMilliseconds()))
+    DrawGarageFrame(frame);
+  else
+    UpdateGarageCamera(frame);
 }
 
 void RunScreenBlock() {
