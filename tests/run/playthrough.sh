@@ -43,7 +43,7 @@ put_bytes "$settings" 28 '\x02\x00\x00\x00'  # heavy vehicles: twice this many
   fail "the played career and the settings could not be written"
 
 # Regions as WxH+X+Y, Y from the top of the 800 x 600 screen.
-title_region=420x80+0+0       # every menu screen's title (its band's stripes scroll: 0.05 apart)
+title_region=$game_title_band  # every menu screen's title, above where the garage shows through
 bars=150x80+480+85            # the garage's stat and bonus bars
 dialog=560x90+120+250         # the new-show question
 logo=230x30+285+280           # the letters of the loading screen's logo
