@@ -41,9 +41,12 @@ void LoadCarZero() {
 
 // Per step of the garage frame: the time up to the step's end, each step
 // finished before its clock stops.
+// Room for every step the frame marks: the six cube faces (one a frame) and
+// the frame's own five.
+constexpr int k_MaxSteps = 16;
 struct StepTimes {
-  const char* names[8] = {};
-  double ms[8] = {};
+  const char* names[k_MaxSteps] = {};
+  double ms[k_MaxSteps] = {};
   int count = 0;
 };
 StepTimes g_Steps;
@@ -54,8 +57,8 @@ void TimeStep(const char* step) {
   const Clock::time_point now = Clock::now();
   int i = 0;
   while (i < g_Steps.count && g_Steps.names[i] != step) ++i;
-  if (i == g_Steps.count && g_Steps.count < 8) g_Steps.names[g_Steps.count++] = step;
-  if (i < 8) g_Steps.ms[i] += std::chrono::duration<double, std::milli>(now - g_StepStart).count();
+  if (i == g_Steps.count && g_Steps.count < k_MaxSteps) g_Steps.names[g_Steps.count++] = step;
+  if (i < k_MaxSteps) g_Steps.ms[i] += std::chrono::duration<double, std::milli>(now - g_StepStart).count();
   g_StepStart = now;
 }
 
@@ -119,8 +122,9 @@ int main() {
   MedianGarageFrameMs(3);  // the first frames pay for the driver's set-up
   constexpr int k_Frames = 40;
   const double frameMs = MedianGarageFrameMs(k_Frames);
-  std::printf("garage frames=%d frame_ms_median=%.1f car_model=%d over_100ms=%s\n", k_Frames, frameMs,
-              g_LoadedCarConfig[0].carModel, frameMs > 100.0 ? "yes" : "no");
+  std::printf("garage frames=%d frame_ms_median=%.1f car_model=%d over_100ms=%s over_1_17s=%s\n", k_Frames,
+              frameMs, g_LoadedCarConfig[0].carModel, frameMs > 100.0 ? "yes" : "no",
+              frameMs * 17.0 > 1000.0 ? "yes" : "no");
   g_FrameStepProbe = TimeStep;
   MedianGarageFrameMs(k_Frames);
   g_FrameStepProbe = nullptr;
