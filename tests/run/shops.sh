@@ -12,16 +12,11 @@ source "$(dirname "$0")/support/game.bash"
 game_open shops "${1:-}" od
 
 # Screen regions as WxH+X+Y, Y from the top of the 800 x 600 screen.
-title_region=420x80+0+0
 prices=330x120+460+40    # cash and cost labels of the shops
 palette=330x80+15+425    # the paint shop's swatches
 step() {  # key, screen name, what the key was: a new title
-  press_and_settle "$1"
-  sleep 1  # a preview's rebuild holds the input for a second
-  shot "$2"
+  press_for_new_title "$1" "$previous" "$2" || fail "$3 did not change the title ($previous to $2)"
   keep "$2"
-  is "$(difference "$previous" "$2" "$title_region") > 0.05" ||
-    fail "$3 did not change the title region ($previous to $2)"
   previous=$2
 }
 
@@ -61,7 +56,7 @@ step Return design_last "Buy on the paint"
 
 # Out through the garage, the main menu and the quit screen; the exit saves
 # the career.
-for _ in 1 2 3; do press_and_settle Escape; done
+for screen in garage_out main_out quit; do step Escape "$screen" "Esc"; done
 press Return
 game_wait_for_exit
 [ -n "$status" ] || fail "the game did not end through the quit screen"

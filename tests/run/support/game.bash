@@ -106,9 +106,24 @@ press_and_settle() {
   while [ $((SECONDS - waited)) -lt 10 ]; do
     sleep 0.7
     shot settle_after
-    is "$(difference settle_before settle_after "$game_title_band") < 0.01" && return
+    # The band's stripes scroll: 0.009 apart on a screen that stands.
+    is "$(difference settle_before settle_after "$game_title_band") < 0.015" && return
     mv "$work/settle_after.png" "$work/settle_before.png"
   done
+}
+
+# Taps key $1 on the screen of shot $2 and settles, then again while the
+# title band still shows $2's title (three taps in all): a tap is not taken
+# while a screen fades or a car is rebuilt, which takes seconds on a busy
+# machine. Leaves the new screen as shot $3; false when its title never came.
+press_for_new_title() {
+  local tap
+  for tap in 1 2 3; do
+    press_and_settle "$1"
+    shot "$3"
+    is "$(difference "$2" "$3" "$game_title_band") > 0.1" && return
+  done
+  return 1
 }
 
 # From the start to the main menu: the title is up once its backdrop is
