@@ -201,10 +201,12 @@ void DrawOpaqueCarModels() {
     PlacedCar placed;
     if (!CarInView(planes, pose) || !PlaceCar(pose, CarPlacementMode::Colour, placed)) continue;
     const Car& car = g_Cars[slot];
+    // The body first: the rims' parts inside it then fail the depth test
+    // before they are shaded.
+    DrawCarBody(placed, slot, {1.0f, car.brakeLamp, car.reverseLamp}, DriverShown(slot, raceTimer));
     DrawCarWheels(placed, slot, nullptr);
     if (car.brakeGlow > 0.0f)
       for (const PlacedWheel& wheel : placed.wheels) g_GlowingRims[glowing++] = {wheel.rim, car.brakeGlow};
-    DrawCarBody(placed, slot, {1.0f, car.brakeLamp, car.reverseLamp}, DriverShown(slot, raceTimer));
   }
   DrawBrakeDiscGlows(glowing);
   ResetTextureUnits();
