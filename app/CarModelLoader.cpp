@@ -44,18 +44,40 @@ void ReplacePartModel(CarPartRow row, int slot, const CarConfig& wanted) {
                    CarPartFolder(row, wanted.carModel).c_str(), true);
 }
 
-}  // namespace
-
-void LoadCarModels(int slot) {
-  if (slot < 0 || slot >= k_CarSlotCount) return;
-  g_CarLoadWork = WantedDesign(slot);
-  const CarConfig& wanted = g_CarLoadWork;
-  CarConfig& loaded = g_LoadedCarConfig[slot];
-  const uint32_t rows = CarRowsToReload(loaded, wanted);
+void ReplacePartModels(int slot, const CarConfig& wanted) {
+  const uint32_t rows = CarRowsToReload(g_LoadedCarConfig[slot], wanted);
   for (CarPartRow row : k_LoadOrder)
     if (rows & CarRowBit(row)) ReplacePartModel(row, slot, wanted);
-  LoadCarPaintSources(slot, wanted.carModel % k_BodyFamilyCount, wanted.hood, wanted.bodyKit,
-                      wanted.topVinyl, wanted.sideVinyl);
+}
+
+// The bake reads the paint from g_CarLoadWork, so it holds the slot's design
+// until the bake has ended.
+void BeginPaint(int slot, const CarConfig& wanted) {
+  g_CarLoadWork = wanted;
+  BeginCarPaintBake(slot, wanted.carModel % k_BodyFamilyCount, wanted.hood, wanted.bodyKit, wanted.topVinyl,
+                    wanted.sideVinyl);
+}
+
+void EndPaint(int slot) {
+  EndCarPaintBake(slot);
   // Ratings and tuning are recorded too; they change no model and no paint.
-  loaded = wanted;
+  g_LoadedCarConfig[slot] = g_CarLoadWork;
+}
+
+}  // namespace
+
+void LoadCarModels(int slot) { LoadCarModelsInTurn(&slot, 1); }
+
+void LoadCarModelsInTurn(const int* slots, int count) {
+  int baking = -1;
+  for (int i = 0; i < count; ++i) {
+    const int slot = slots[i];
+    if (slot < 0 || slot >= k_CarSlotCount) continue;
+    const CarConfig wanted = WantedDesign(slot);
+    ReplacePartModels(slot, wanted);
+    if (baking >= 0) EndPaint(baking);
+    BeginPaint(slot, wanted);
+    baking = slot;
+  }
+  if (baking >= 0) EndPaint(baking);
 }

@@ -8,3 +8,8 @@
 // that differ, then has the slot's paint baked by the main thread. The bake
 // wait also ends when the game ends.
 void LoadCarModels(int slot);
+// LoadCarModels for each of `count` slots in turn, the same work in the same
+// order for each slot, except that a slot's models load while the main thread
+// still bakes the slot before: they touch neither the paint sources nor the
+// design the bake reads.
+void LoadCarModelsInTurn(const int* slots, int count);

@@ -101,15 +101,18 @@ void FillRacers() {
   player.design = CarDesignFromConfig(g_CarConfig);
   player.carId = g_CarConfig.carModel;
   UpdateEffectiveRatings();
-  if (CarLooksDifferent(g_CarConfig, g_LoadedCarConfig[0])) LoadCarModels(0);
+  int slots[k_CarSlotCount];
+  int count = 0;
+  if (CarLooksDifferent(g_CarConfig, g_LoadedCarConfig[0])) slots[count++] = 0;
   int32_t opponents[k_OpponentCount];
   DrawOpponentModels(g_CarConfig.carModel, GameRand, opponents);
   for (int i = 0; i < k_OpponentCount; ++i) {
     const int slot = i + 1;
     g_Cars[slot].design = CarDesignFromConfig(g_CarCatalogue[opponents[i]]);
     g_Cars[slot].carId = opponents[i];
-    LoadCarModels(slot);
+    slots[count++] = slot;
   }
+  LoadCarModelsInTurn(slots, count);
 }
 
 void LoadWorldModels(int track) {

@@ -107,20 +107,27 @@ void ReleasePaintSourceTextures() {
   ForEachSource(0, 0, 0, 0, 0, [](const SourceSlot& source) { source.record->Release(); });
 }
 
-void LoadCarPaintSources(int32_t slot, int32_t bodyGroup, int32_t hood, int32_t bodyKit,
-                         int32_t topVinyl, int32_t sideVinyl) {
+void BeginCarPaintBake(int32_t slot, int32_t bodyGroup, int32_t hood, int32_t bodyKit, int32_t topVinyl,
+                       int32_t sideVinyl) {
   LoadPaintSourceTextures(bodyGroup, hood, bodyKit, topVinyl, sideVinyl);
   // The uploads must be complete before the main context samples them.
   glFinish();
-  WaitForPaintBake(slot);
+  PostPaintBake(slot);
+}
+
+void EndCarPaintBake(int32_t slot) {
+  WaitForPostedPaintBake(slot);
   glFinish();
   ReleasePaintSourceTextures();
   glFinish();
 }
 
-void WaitForPaintBake(int32_t slot) {
+void PostPaintBake(int32_t slot) {
+  g_PaintBakeRequest.store(k_PaintBakeFirstSlot + slot, std::memory_order_release);
+}
+
+void WaitForPostedPaintBake(int32_t slot) {
   const int32_t request = k_PaintBakeFirstSlot + slot;
-  g_PaintBakeRequest.store(request, std::memory_order_release);
   // The bake takes the main thread a loading-screen frame and hundreds of
   // milliseconds of the rasteriser's threads: a waiter spinning through
   // yields would take a core from them, so it looks again every millisecond.

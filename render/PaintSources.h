@@ -56,17 +56,22 @@ extern Texture g_DecalSideTexture;
 inline constexpr int32_t k_PaintBakeFirstSlot = 100;
 extern std::atomic<int32_t> g_PaintBakeRequest;
 
-// Worker thread, loader context current: reads the sources of the design,
-// hands the slot's composition to the main thread, waits for it and releases
-// the sources again. Returns without a composition once the main loop ends.
-void LoadCarPaintSources(int32_t slot, int32_t bodyGroup, int32_t hood, int32_t bodyKit,
-                         int32_t topVinyl, int32_t sideVinyl);
+// Worker thread, loader context current, the two halves of one slot's
+// paint: BeginCarPaintBake reads the sources of the design and hands the
+// slot's composition to the main thread; EndCarPaintBake waits for it and
+// releases the sources again. Between the two the loader may do other work
+// that neither touches the sources nor g_CarLoadWork, which the bake reads.
+// The wait ends without a composition once the main loop ends.
+void BeginCarPaintBake(int32_t slot, int32_t bodyGroup, int32_t hood, int32_t bodyKit, int32_t topVinyl,
+                       int32_t sideVinyl);
+void EndCarPaintBake(int32_t slot);
 // The two halves around the hand-over, for a thread whose context is current:
 // reads every source of the design (a record without a file, or whose file
 // cannot be read, holds none), and releases them all.
 void LoadPaintSourceTextures(int32_t bodyGroup, int32_t hood, int32_t bodyKit, int32_t topVinyl, int32_t sideVinyl);
 void ReleasePaintSourceTextures();
 // The hand-over alone, without GL, on any thread but the main one: posts
-// 100 + slot and sleeps until the main thread has changed the word or the
+// 100 + slot, and sleeps until the main thread has changed the word or the
 // main loop has ended (g_MainLoopDone).
-void WaitForPaintBake(int32_t slot);
+void PostPaintBake(int32_t slot);
+void WaitForPostedPaintBake(int32_t slot);

@@ -57,7 +57,10 @@ void RecordBake(int32_t slot, const float[7][3]) { g_BakedSlot = slot; }
 TEST(PaintBakeWait, ReturnsOnceTheFrontEndHasBaked) {
   g_PaintBakeRequest.store(0);
   g_BakedSlot = -1;
-  std::future<void> loader = std::async(std::launch::async, [] { WaitForPaintBake(2); });
+  std::future<void> loader = std::async(std::launch::async, [] {
+    PostPaintBake(2);
+    WaitForPostedPaintBake(2);
+  });
   while (g_PaintBakeRequest.load() != 102) std::this_thread::yield();
   EXPECT_EQ(loader.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
   PollPaintBake(RecordBake);
@@ -82,7 +85,8 @@ TEST(PaintBakeWait, FourCarsPostInTurnAndEachWaitsForItsBake) {
   g_BakeOrder.clear();
   std::future<void> loader = std::async(std::launch::async, [] {
     for (int32_t slot = 0; slot < k_CarSlotCount; ++slot) {
-      WaitForPaintBake(slot);
+      PostPaintBake(slot);
+      WaitForPostedPaintBake(slot);
       g_WaitsReturned.fetch_add(1);
     }
   });
@@ -98,7 +102,10 @@ TEST(PaintBakeWait, FourCarsPostInTurnAndEachWaitsForItsBake) {
 
 TEST(PaintBakeWait, EndsWhenTheGameEndsAndNobodyBakes) {
   g_PaintBakeRequest.store(0);
-  std::future<void> loader = std::async(std::launch::async, [] { WaitForPaintBake(1); });
+  std::future<void> loader = std::async(std::launch::async, [] {
+    PostPaintBake(1);
+    WaitForPostedPaintBake(1);
+  });
   while (g_PaintBakeRequest.load() != 101) std::this_thread::yield();
   g_MainLoopDone.store(true);
   EXPECT_EQ(loader.wait_for(std::chrono::seconds(5)), std::future_status::ready);
