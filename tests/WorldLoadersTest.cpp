@@ -115,6 +115,14 @@ TEST(PaintBakeWait, EndsWhenTheGameEndsAndNobodyBakes) {
 
 // ---- The loaders on the generated data -------------------------------------------
 
+// The bakes the answerer below took: the slot and the catalogue model of the
+// design the bake read, a while after the request, when the loader has gone
+// on with the next car.
+struct TakenBake {
+  int32_t slot, carModel;
+};
+std::vector<TakenBake> g_TakenBakes;
+
 // Stands in for the front end's frames while a loader waits for its bakes;
 // the compositor needs a context this thread does not have.
 class BakeAnswerer {
@@ -122,7 +130,10 @@ class BakeAnswerer {
   BakeAnswerer()
       : thread_([this] {
           while (!stop_.load()) {
-            PollPaintBake([](int32_t, const float(*)[3]) {});
+            PollPaintBake([](int32_t slot, const float(*)[3]) {
+              std::this_thread::sleep_for(std::chrono::milliseconds(30));
+              g_TakenBakes.push_back({slot, g_CarLoadWork.carModel});
+            });
             std::this_thread::yield();
           }
         }) {}
@@ -206,6 +217,21 @@ TEST_F(WorldLoadersGl, RaceWorldReplacesTheGarageAndLeavingBringsItBack) {
   ExpectRaceWorld();
   LoadGarage();
   ExpectGarage();
+}
+
+// The opponents' models load while the car before them is baked; each bake
+// still reads its own car's design, and the cars are baked in slot order.
+TEST_F(WorldLoadersGl, EachBakeReadsTheDesignOfItsOwnCar) {
+  g_TakenBakes.clear();
+  LoadRaceWorld(2);
+  std::vector<TakenBake> opponents;
+  for (const TakenBake& bake : g_TakenBakes)
+    if (bake.slot > 0) opponents.push_back(bake);
+  ASSERT_EQ(opponents.size(), 3u);
+  for (int32_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(opponents[i].slot, i + 1);
+    EXPECT_EQ(opponents[i].carModel, g_Cars[i + 1].carId) << "slot " << i + 1;
+  }
 }
 
 TEST_F(WorldLoadersGl, LeavingClearsEveryPointerIntoTheSimulator) {
