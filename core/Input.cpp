@@ -15,11 +15,35 @@ namespace {
 
 constexpr int k_KeyF10 = 0x79;
 
-// Keys that went down since the last frame ended, and those of them already
-// let go: their release waits for the frame's end, so a tap shorter than a
-// slow frame is still seen by one frame.
-uint8_t g_KeyPressUnseen[256];
-uint8_t g_KeyReleaseDue[256];
+// Each key code has a slot, and the two buttons the two after them.
+constexpr int k_LeftButtonSlot = 256;
+constexpr int k_RightButtonSlot = 257;
+constexpr int k_InputSlots = k_RightButtonSlot + 1;
+
+// Keys and buttons that went down since the last frame ended, and those of
+// them already let go: their release waits for the frame's end, so a tap or
+// click shorter than a slow frame is still seen by one frame.
+uint8_t g_PressUnseen[k_InputSlots];
+uint8_t g_ReleaseDue[k_InputSlots];
+
+void StoreLevel(int slot, bool down) {
+  if (slot < k_LeftButtonSlot)
+    g_KeyDown[slot].store(down ? 1 : 0, std::memory_order_relaxed);
+  else
+    (slot == k_LeftButtonSlot ? g_MouseLeftDown : g_MouseRightDown) = down ? 1 : 0;
+}
+
+void ApplyLevel(int slot, bool down) {
+  if (!down && g_PressUnseen[slot]) {
+    g_ReleaseDue[slot] = 1;
+    return;
+  }
+  if (down) {
+    g_PressUnseen[slot] = 1;
+    g_ReleaseDue[slot] = 0;
+  }
+  StoreLevel(slot, down);
+}
 
 bool IsBindableKey(int vk) {
   if (vk >= 'A' && vk <= 'Z') return true;
@@ -51,27 +75,19 @@ bool IsKeyDown(int virtualKey) {
 void ApplyKeyEvent(int virtualKey, bool down, bool altHeld) {
   if (virtualKey <= 0 || virtualKey > 255) return;
   if (down && (altHeld || virtualKey == k_KeyF10)) return;
-  if (!down && g_KeyPressUnseen[virtualKey]) {
-    g_KeyReleaseDue[virtualKey] = 1;
-    return;
-  }
-  if (down) {
-    g_KeyPressUnseen[virtualKey] = 1;
-    g_KeyReleaseDue[virtualKey] = 0;
-  }
-  g_KeyDown[virtualKey].store(down ? 1 : 0, std::memory_order_relaxed);
+  ApplyLevel(virtualKey, down);
 }
 
 void EndInputFrame() {
-  for (int vk = 0; vk < 256; ++vk) {
-    if (g_KeyReleaseDue[vk]) g_KeyDown[vk].store(0, std::memory_order_relaxed);
-    g_KeyPressUnseen[vk] = 0;
-    g_KeyReleaseDue[vk] = 0;
+  for (int slot = 0; slot < k_InputSlots; ++slot) {
+    if (g_ReleaseDue[slot]) StoreLevel(slot, false);
+    g_PressUnseen[slot] = 0;
+    g_ReleaseDue[slot] = 0;
   }
 }
 
 void ApplyMouseButton(bool left, bool down) {
-  (left ? g_MouseLeftDown : g_MouseRightDown) = down ? 1 : 0;
+  ApplyLevel(left ? k_LeftButtonSlot : k_RightButtonSlot, down);
   if (down) g_GarageCameraDrag = 1;
   g_DragMouseX = g_DragPrevMouseX = g_MouseX;
   g_DragMouseY = g_DragPrevMouseY = g_MouseY;

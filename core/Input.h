@@ -30,12 +30,14 @@ bool IsKeyDown(int virtualKey);
 // slow frame a whole tap can fall between two frames.
 void ApplyKeyEvent(int virtualKey, bool down, bool altHeld);
 
-// After every frame's input rules: lets go the keys whose release waited for
-// a frame to see their press.
+// After every frame's input rules: lets go the keys and buttons whose release
+// waited for a frame to see their press.
 void EndInputFrame();
 
 // A button press or release: every one restarts the garage-camera drag at the
-// current interface-space mouse position, so a drag starts without a jump.
+// current interface-space mouse position, so a drag starts without a jump. As
+// with keys, a button let go before any frame saw it down stays down until
+// EndInputFrame, so a click between two slow frames is still taken.
 void ApplyMouseButton(bool left, bool down);
 
 // The first held key, scanning codes upward, that the controls screen may bind

@@ -37,6 +37,7 @@ class InputRules : public ::testing::Test {
   void SetUp() override { Reset(); }
   void TearDown() override { Reset(); }
   static void Reset() {
+    EndInputFrame();
     for (auto& key : g_KeyDown) key = 0;
     g_KeyLatch = 0;
     g_MouseLeftDown = g_MouseRightDown = 0;
@@ -68,54 +69,77 @@ TEST_F(InputRules, KeyEvents) {
   EXPECT_FALSE(IsKeyDown(256));
 }
 
-// A slow frame may find a whole tap, down and up, waiting in the queue: the
-// key is down for that frame, its one action is taken, and the frame's end
-// lets go of the key and of the latch.
+// A slow frame may find a whole tap or click, down and up, waiting in the
+// queue: the key or button is down for that frame, its one action is taken,
+// and the frame's end lets go of it and of the latch.
 TEST_F(InputRules, ATapWithinOneFrameIsSeenOnce) {
   struct Case {
     const char* name;
+    bool button;                         // the left button in place of Enter
     bool heldBefore;                     // down and seen by an earlier frame, its action taken
-    std::initializer_list<bool> events;  // Enter down (true) and up, in order, before the frame
+    std::initializer_list<bool> events;  // down (true) and up, in order, before the frame
     bool seen, downAfter;
   } cases[] = {
-      {"tap", false, {true, false}, true, false},
-      {"held", false, {true}, true, true},
-      {"tapped, then held", false, {true, false, true}, true, true},
-      {"two taps", false, {true, false, true, false}, true, false},
-      {"let go of a key seen down", true, {false}, false, false},
+      {"tap", false, false, {true, false}, true, false},
+      {"held", false, false, {true}, true, true},
+      {"tapped, then held", false, false, {true, false, true}, true, true},
+      {"two taps", false, false, {true, false, true, false}, true, false},
+      {"let go of a key seen down", false, true, {false}, false, false},
+      {"click", true, false, {true, false}, true, false},
+      {"clicked, then held", true, false, {true, false, true}, true, true},
+      {"let go of a button seen down", true, true, {false}, false, false},
   };
   for (const Case& c : cases) {
     Reset();
     g_Screen = g_NextScreen = ScreenId::MainMenu;
+    auto apply = [&c](bool down) {
+      if (c.button)
+        ApplyMouseButton(true, down);
+      else
+        ApplyKeyEvent(0x0D, down, false);
+    };
+    auto isDown = [&c] { return c.button ? g_MouseLeftDown != 0 : IsKeyDown(0x0D); };
     if (c.heldBefore) {
-      ApplyKeyEvent(0x0D, true, false);
+      apply(true);
       PostProcessInput();
     }
-    for (bool down : c.events) ApplyKeyEvent(0x0D, down, false);
-    const bool seen = IsKeyDown(0x0D);
+    for (bool down : c.events) apply(down);
+    const bool seen = isDown();
     EXPECT_EQ(seen, c.seen) << c.name;
     int actions = 0;
     for (int frame = 0; frame < 3; ++frame) {
-      if (IsKeyDown(0x0D) && TakeKeyLatch()) ++actions;
+      if (isDown() && TakeKeyLatch()) ++actions;
       PostProcessInput();
     }
     EXPECT_EQ(actions, c.seen ? 1 : 0) << c.name;
-    EXPECT_EQ(IsKeyDown(0x0D), c.downAfter) << c.name;
+    EXPECT_EQ(isDown(), c.downAfter) << c.name;
     EXPECT_EQ(g_KeyLatch, c.downAfter ? 1 : 0) << c.name;
-    ApplyKeyEvent(0x0D, false, false);
+    apply(false);
   }
 }
 
+// Either button starts a drag at its press and its release, also when both
+// come within one frame; the button then stays down until the frame's end.
 TEST_F(InputRules, ButtonsStartADragWhereTheMouseIs) {
-  g_MouseX = 123;
-  g_MouseY = 456;
-  g_GarageCameraDrag = 0;
-  HandleWindowEvent({PlatformEventType::ButtonDown, 0, false, 0, 0, PlatformButton::Left});
-  HandleWindowEvent({PlatformEventType::ButtonUp, 0, false, 0, 0, PlatformButton::Left});
-  EXPECT_EQ(g_GarageCameraDrag, 1);
-  EXPECT_EQ(g_MouseLeftDown, 0);
-  for (int position : {g_DragMouseX, g_DragPrevMouseX}) EXPECT_EQ(position, 123);
-  for (int position : {g_DragMouseY, g_DragPrevMouseY}) EXPECT_EQ(position, 456);
+  struct Case {
+    PlatformButton button;
+    const uint8_t& down;
+  } cases[] = {{PlatformButton::Left, g_MouseLeftDown}, {PlatformButton::Right, g_MouseRightDown}};
+  for (const Case& c : cases) {
+    Reset();
+    g_MouseX = 123;
+    g_MouseY = 456;
+    g_GarageCameraDrag = 0;
+    HandleWindowEvent({PlatformEventType::ButtonDown, 0, false, 0, 0, c.button});
+    HandleWindowEvent({PlatformEventType::ButtonUp, 0, false, 0, 0, c.button});
+    EXPECT_EQ(g_GarageCameraDrag, 1);
+    EXPECT_EQ(c.down, 1);
+    EndInputFrame();
+    EXPECT_EQ(c.down, 0);
+    EXPECT_EQ(g_MouseLeftDown, 0);
+    for (int position : {g_DragMouseX, g_DragPrevMouseX}) EXPECT_EQ(position, 123);
+    for (int position : {g_DragMouseY, g_DragPrevMouseY}) EXPECT_EQ(position, 456);
+  }
 }
 
 TEST_F(InputRules, EscPausesOnlyARunningRace) {
