@@ -42,8 +42,9 @@ sleep 2.5
 alive
 shot locked_after
 keep locked_after
-# The title stays; the grid's tiles show the moving garage through them.
-is "$(difference locked_before locked_after "$game_title_band") < 0.05" ||
+# The title stays (another screen's title is 0.3 or more away in its white
+# letters); the grid's tiles show the moving garage through them.
+is "$(title_text_difference series locked_after) < 0.2" ||
   fail "Start on a locked race left the race series screen"
 press_and_settle Escape
 shot back

@@ -81,6 +81,17 @@ difference() {
     sed 's/.*(\(.*\))/\1/'
 }
 is() { awk "BEGIN { exit !($*) }"; }
+# The same over the title band's white letters alone: the garage seen
+# through the band and the band's scrolling stripes stay below the cut, so
+# two shots of one screen match however far the garage has turned.
+title_text_difference() {
+  local a b
+  for a in "$1" "$2"; do
+    convert "$work/$a.png[$game_title_band]" -colorspace gray -threshold 85% "$work/$a-text.png"
+  done
+  compare -metric RMSE "$work/$1-text.png" "$work/$2-text.png" null: 2>&1 |
+    sed 's/.*(\(.*\))/\1/'
+}
 # Holds key $1 for a few frames (the game takes a tap even when it falls
 # between two slow frames), shorter than the 0.35 s after which a held
 # arrow repeats.
