@@ -188,7 +188,10 @@ is "$(difference design_frame paint "$palette") > 0.1" || fail "the paint shop s
 xdotool mousemove --window "$window" 28 437 mousedown 1
 sleep 0.2
 xdotool mouseup 1
-key_to Return paint design_paint "$title_region" 0.1 "Buy on the paint did not bring the design list back"
+# The garage moves behind the paint shop's title, so the design list is known
+# by its rotary label, which the paint shop does not have.
+rotary_list() { is "$(share "$1" "$label" "$cyan_text") > 0.05"; }
+wait_until design_paint rotary_list "Buy on the paint did not bring the design list back" 60 Return
 key_to Escape design_paint garage_shopped "$title_region" 0.1 "Esc did not leave the design list"
 turn_list Up 2 garage_shopped
 
