@@ -109,6 +109,20 @@ TEST(FieldWatch, AnOpponentHeldPastTheLongestStallIsAFault) {
   }
 }
 
+TEST(FieldWatch, RamSignIsTheRamSceneRunAtASignpost) {
+  struct Case {
+    const char* option;
+    bool ramScene, ramSign;
+  };
+  for (const Case& c : {Case{"--ram-scene", true, false}, Case{"--ram-sign", true, true}}) {
+    RaceOptions options;
+    std::string error;
+    ASSERT_TRUE(ParseRaceOptions({c.option}, options, error)) << error;
+    EXPECT_EQ(options.ramScene, c.ramScene) << c.option;
+    EXPECT_EQ(options.ramSign, c.ramSign) << c.option;
+  }
+}
+
 TEST(FieldWatch, ParkIsAFlagOfTheLapRun) {
   RaceOptions options;
   std::string error;

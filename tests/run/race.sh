@@ -69,6 +69,9 @@ done
 # one Aggressive Driver and one Destroyer, no more.
 run_race --ram-scene --race-seconds 10
 grep -q '^scene aggressive_driver_points=350 destroyer_points=100$' <<<"$out" || fail "the ram scene: $out"
+# The same scene with its run at the nearest signpost, which it knocks over.
+run_race --ram-sign --race-seconds 10
+grep -q '^scene aggressive_driver_points=350 destroyer_points=100$' <<<"$out" || fail "the ram scene at a sign: $out"
 
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT

@@ -138,7 +138,7 @@ void RaceLoaded() {
   if (g_Run.options.frameMs > 0.0) g_CloudScroll = k_RaceCloudScroll;
   g_Run.lastRaceFrame = g_Run.raceStarted = Clock::now();
   ResetRaceSights();
-  BeginRamScene();
+  BeginRamScene(g_Run.options.ramSign);
   ResetTracksideWatch();
   BeginRaceShow(g_Run.options);
   g_Run.step = Step::Racing;

@@ -96,7 +96,7 @@ const char* const k_RaceUsage =
     "                     [--brake-at S] [--nitro-at S]\n"
     "                     [--camera-check] [--pass-times] [--shadow 0..3] [--reflection 0..2]\n"
     "                     [--particles 0|1] [--motion-blur 0|1] [--step-medians] [--particle-watch]\n"
-    "                     [--laps L] [--rating R] [--flip-at S] [--trace S] [--ram-scene]\n"
+    "                     [--laps L] [--rating R] [--flip-at S] [--trace S] [--ram-scene] [--ram-sign]\n"
     "                     [--call-times] [--no-objects] [--no-skids] [--skid-rings empty|full]\n"
     "Run it from the folder that holds base/, under an X display.\n";
 
@@ -107,6 +107,10 @@ bool ParseRaceOptions(const std::vector<std::string>& args, RaceOptions& options
     const std::string& name = args[i];
     if (name == "--pass-times" || name == "--call-times") {
       (name == "--pass-times" ? options.passTimes : options.callTimes) = options.draw = true;
+      continue;
+    }
+    if (name == "--ram-sign") {
+      options.ramSign = options.ramScene = true;
       continue;
     }
     if (name == "--step-medians" || name == "--particle-watch") {

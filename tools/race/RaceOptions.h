@@ -34,6 +34,7 @@ struct RaceOptions {
   double traceSeconds = 0.0;        // --trace S: gear and speed of the first S s after the start
   bool park = false;                // --park: the player's car stays on the grid through a lap run
   bool ramScene = false;            // --ram-scene: the scripted ram and object hit of tools/race/RamScene.h
+  bool ramSign = false;             // --ram-sign: the same scene, its object hit at the nearest signpost
   bool quit = false;                // --quit-in given
   RacePhase quitIn = RacePhase::Done;
   bool draw = false;                // run the real race frame and swap it in

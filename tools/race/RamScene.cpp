@@ -19,9 +19,11 @@ constexpr float k_ObjectRunUp = 10.0f;     // from the player's car to the objec
 constexpr float k_AboveWaypoint = 0.3f;    // a car's origin over a waypoint, which lies 0.8 over the road
 constexpr double k_ObjectRunAt = 3.0;      // seconds after the ram
 constexpr double k_RammedWaitsFrom = 2.5;  // the rammed opponent joins the others then
+constexpr int32_t k_SignpostTypes = 3;     // types 0..2: a plate on a pole
 
 enum class Stage { Ram, Rammed, Object };
 Stage g_Stage = Stage::Ram;
+bool g_AtSign = false;
 double g_RamAt = 0.0;  // the scene's clock starts at the ram
 
 neM3 Facing(const neV3& heading) {
@@ -44,25 +46,34 @@ void HoldAway(Car& car, int32_t nth) {
   Place(car, waypoint.position + neV3(0.0f, k_AboveWaypoint, 0.0f), neV3(1.0f, 0.0f, 0.0f), 0.0f);
 }
 
-int32_t ObjectNearestTheLine() {
+int32_t ObjectNearest(const neV3& point, bool signpostsOnly) {
   int32_t nearest = -1;
   float best = 0.0f;
   for (int32_t i = 0; i < g_TracksideObjectCount; ++i) {
-    const float d = VecDistance(g_TracksideObjects[i].restPosition, g_Waypoints[0].position);
+    if (signpostsOnly && !(g_TracksideObjects[i].type >= 0 && g_TracksideObjects[i].type < k_SignpostTypes)) continue;
+    const float d = VecDistance(g_TracksideObjects[i].restPosition, point);
     if (nearest < 0 || d < best) nearest = i, best = d;
   }
   return nearest;
 }
 
+const Waypoint& WaypointNearest(const neV3& point) {
+  int32_t nearest = 0;
+  for (int32_t i = 1; i <= g_LastWaypoint; ++i)
+    if (VecDistance(g_Waypoints[i].position, point) < VecDistance(g_Waypoints[nearest].position, point)) nearest = i;
+  return g_Waypoints[nearest];
+}
+
 void RunAtObject(Car& player) {
-  const int32_t object = ObjectNearestTheLine();
+  const int32_t object = ObjectNearest(g_Waypoints[0].position, g_AtSign);
   if (object < 0) return;
   const neV3 target = g_TracksideObjects[object].restPosition;
-  neV3 out = g_Waypoints[0].position - target;
+  const Waypoint& from = g_AtSign ? WaypointNearest(target) : g_Waypoints[0];
+  neV3 out = from.position - target;
   out.y = 0.0f;
   out.Normalize();
   neV3 start = target + out * k_ObjectRunUp;
-  start.y = g_Waypoints[0].position.y + k_AboveWaypoint;
+  start.y = from.position.y + k_AboveWaypoint;
   neV3 heading = target - start;
   heading.y = 0.0f;
   heading.Normalize();
@@ -71,8 +82,9 @@ void RunAtObject(Car& player) {
 
 }  // namespace
 
-void BeginRamScene() {
+void BeginRamScene(bool atSign) {
   g_Stage = Stage::Ram;
+  g_AtSign = atSign;
   g_RamAt = 0.0;
 }
 
