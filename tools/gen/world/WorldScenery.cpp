@@ -14,6 +14,10 @@ namespace {
 
 constexpr float k_LotInset = 4.0f;  // fences stand this far inside a lot's edge
 constexpr float k_StreetMargin = 4.0f;  // what stands in a lot keeps this far behind a pavement's edge
+constexpr float k_HallYard = 16.0f;     // halls stand this far inside the lot, leaving yards round them
+// A hall's blank wall on the lot's -x or -z street stands just behind the
+// fence, so in the sun from +x+z its shadow reaches over that street.
+constexpr float k_HallStreetFront = k_LotInset + 0.5f;
 
 // True when the footprint keeps off the streets: link roads and chicanes cut
 // through some lots.
@@ -92,8 +96,11 @@ void Weeds(const WorldLayers& w, GenVec foot, float size, float turn) {
 }
 
 void WarehouseLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
-  Footprint in = Inner(lot, 16);
+  Footprint in = Inner(lot, k_HallYard);
   int doorSide = DoorSideOf(lot);
+  // The doors keep their yard; the fronts without doors come up to the street.
+  if (doorSide != 0) in.minX = lot.minX + k_HallStreetFront;
+  if (doorSide != 2) in.minZ = lot.minZ + k_HallStreetFront;
   float width = in.maxX - in.minX, depth = in.maxZ - in.minZ;
   bool splitX = width > depth;
   int halls = (std::max(width, depth) > 250) ? 3 : 2;
@@ -112,7 +119,7 @@ void WarehouseLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
       hall.maxX -= random.Range(0, 25);
     }
     int material = random.Below(3) == 0 ? MapMat::Brick : MapMat::Cladding;
-    const float height = random.Range(9, 15);
+    const float height = random.Range(10, 18);
     const int doors = 2 + random.Below(3);
     if (!Clear(hall)) continue;  // a yard where a street runs through the lot
     Warehouse(w.map, hall, height, material, doorSide, doors);
