@@ -107,6 +107,26 @@ TEST(Autopilot, InALapRunKeepsBehindTheLastOpponentStillRacing) {
   for (const Case& c : cases) EXPECT_EQ(PedalBehind(c.gap, c.speed, c.traffic), c.pedal) << c.name;
 }
 
+TEST(Autopilot, TouchingAnOpponentInFrontItBacksOff) {
+  AutopilotTraffic touching;
+  touching.ahead = k_AutopilotBackOff - 1.0;
+  AutopilotTraffic boxedIn = touching;
+  boxedIn.aside = k_AutopilotMakeRoom - 1.0;
+  struct Case {
+    const char* name;
+    AutopilotTraffic traffic;
+    AutopilotReverse reverse;
+    AutopilotPedal pedal;
+  };
+  const Case cases[] = {
+      {"first the brake", touching, {false, false}, AutopilotPedal::Brake},
+      {"then a release to arm the reverse", touching, {true, false}, AutopilotPedal::Coast},
+      {"then reverse", touching, {true, true}, AutopilotPedal::Brake},
+      {"a car behind too: stays put", boxedIn, {true, true}, AutopilotPedal::Coast},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PedalBehind(6, 0.5, c.traffic, c.reverse), c.pedal) << c.name;
+}
+
 bool SameDistance(double a, double b) { return std::isinf(a) ? std::isinf(b) : std::fabs(a - b) < 1e-3; }
 
 TEST(Autopilot, TrafficSplitsTheOpponentsIntoInFrontAndElsewhere) {

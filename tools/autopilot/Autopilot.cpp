@@ -71,7 +71,9 @@ AutopilotTraffic TrafficAround(const Matrix4& player, const Matrix4* opponents, 
   return traffic;
 }
 
-AutopilotPedal PedalBehind(double gap, double speed, const AutopilotTraffic& traffic) {
+AutopilotPedal PedalBehind(double gap, double speed, const AutopilotTraffic& traffic, const AutopilotReverse& reverse) {
+  if (traffic.ahead < k_AutopilotBackOff && !(traffic.aside < k_AutopilotMakeRoom))
+    return reverse.brakeHeld && !reverse.armed ? AutopilotPedal::Coast : AutopilotPedal::Brake;
   if (traffic.ahead < k_AutopilotKeepClear) return speed > k_BrakeAbove ? AutopilotPedal::Brake : AutopilotPedal::Coast;
   if (traffic.aside < k_AutopilotMakeRoom) return AutopilotPedal::Throttle;
   if (gap > k_AutopilotKeepBehind) return AutopilotPedal::Throttle;
@@ -82,7 +84,9 @@ AutopilotPedal PedalBehind(double gap, double speed, const AutopilotTraffic& tra
 void DriveAutopilotBehind(double gap) {
   AutopilotKeys keys = DecideAutopilotKeys(g_RenderCarMatrix[0], g_Waypoints, g_LastWaypoint);
   const AutopilotTraffic traffic = TrafficAround(g_RenderCarMatrix[0], g_RenderCarMatrix + 1, k_CarCount - 1);
-  const AutopilotPedal pedal = PedalBehind(gap, g_Cars[0].speed, traffic);
+  const Car& player = g_Cars[0];
+  const AutopilotPedal pedal =
+      PedalBehind(gap, player.speed, traffic, {player.brakeHeld != 0, player.reverseArmed != 0});
   SetKey(Control::Accelerate, pedal == AutopilotPedal::Throttle);
   SetKey(Control::BrakeReverse, pedal == AutopilotPedal::Brake);
   SetKey(Control::SteerLeft, keys.steerLeft);

@@ -41,6 +41,8 @@ inline constexpr double k_AutopilotKeepBehind = 2.5;
 // would hold it there for good.
 inline constexpr double k_AutopilotKeepClear = 25.0;
 inline constexpr double k_AutopilotMakeRoom = 9.0;
+// Closer than this to one in front the cars touch: the autopilot backs off.
+inline constexpr double k_AutopilotBackOff = 7.5;
 // The opponents around the player, in flat units between body centres: the
 // nearest within 60 degrees of the player's nose, and the nearest elsewhere.
 struct AutopilotTraffic {
@@ -49,12 +51,20 @@ struct AutopilotTraffic {
 };
 // Pure: the traffic around the player's matrix among `count` opponents'.
 AutopilotTraffic TrafficAround(const Matrix4& player, const Matrix4* opponents, int32_t count);
+// The player's reverse as the game keeps it: the brake key was held, and a
+// release at a standstill has armed it to reverse at the next press.
+struct AutopilotReverse {
+  bool brakeHeld = false;
+  bool armed = false;
+};
 // Pure: the pedal for a gap in waypoints of progress to the opponent kept
 // behind (infinity when none is left) at the player's speed, with the
 // traffic around. It never brakes near a standstill, where the brake key
 // would reverse, never drives on into an opponent in front, and makes room
-// for one beside or behind it.
-AutopilotPedal PedalBehind(double gap, double speed, const AutopilotTraffic& traffic);
+// for one beside or behind it; touching one in front, it backs off (letting
+// the brake go once to arm the reverse).
+AutopilotPedal PedalBehind(double gap, double speed, const AutopilotTraffic& traffic,
+                           const AutopilotReverse& reverse = {});
 // Main thread, before each race frame: steers as DriveAutopilot, with the
 // pedals from PedalBehind(gap, the player's speed, the traffic of the
 // render copies of the cars' matrices).
