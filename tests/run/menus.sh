@@ -42,9 +42,10 @@ sleep 2.5
 alive
 shot locked_after
 keep locked_after
-# The title stays (another screen's title is 0.3 or more away in its white
-# letters); the grid's tiles show the moving garage through them.
-is "$(title_text_difference series locked_after) < 0.2" ||
+# The title stays: the title sways, so one title's white letters lie up to
+# 0.26 apart from shot to shot, another screen's title 0.45 or more; the
+# grid's tiles show the moving garage through them.
+is "$(title_text_difference series locked_after) < 0.35" ||
   fail "Start on a locked race left the race series screen"
 press_and_settle Escape
 shot back
