@@ -2,8 +2,8 @@
 # The push buttons in the real game: from the title Enter leads to the main
 # menu; Esc there opens the quit confirmation with its Yes and No plates; Esc
 # (No) returns to the main menu; Esc and then Enter (Yes) end the game, which
-# exits 0 with the career saved. The confirmation is left as
-# buttons-quit.png in the build folder. Screenshots are judged by regions.
+# exits 0 with the career saved. The screens are left as buttons-NAME.png
+# in the build folder. Screenshots are judged by regions.
 set -euo pipefail
 source "$(dirname "$0")/support/game.bash"
 game_open buttons "${1:-}"
@@ -18,21 +18,15 @@ game_wait_for_window "the game ended before its window opened" "no window titled
 window=$game_window
 game_reach_main_menu
 
-press_and_settle Escape
-shot quit
-cp "$work/quit.png" "$build/buttons-quit.png"
-is "$(difference main quit "$plates") > 0.08" || fail "Esc on the main menu showed no Yes and No plates"
+key_to Escape main quit "$plates" 0.08 "Esc on the main menu showed no Yes and No plates"
 
-press_and_settle Escape
-shot back
-is "$(difference quit back "$plates") > 0.08" && is "$(difference main back "$game_title_band") < 0.05" ||
-  fail "No did not return to the main menu"
+key_to Escape quit back "$plates" 0.08 "No did not take the Yes and No plates away"
+is "$(difference main back "$game_title_band") < 0.05" || fail "No did not return to the main menu"
 
 files="$XDG_DOCUMENTS_DIR/Velocade"
 [ -f "$files/career.inf" ] || fail "no career file after the start-up"
 rm -f "$files/career.inf"
-press_and_settle Escape
-shot quit_again
+key_to Escape back quit_again "$plates" 0.08 "Esc did not open the confirmation again"
 is "$(difference main quit_again "$plates") > 0.08" || fail "Esc did not open the confirmation again"
 press Return
 game_wait_for_exit

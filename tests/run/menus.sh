@@ -13,11 +13,6 @@ game_open menus "${1:-}"
 # Screen regions as WxH+X+Y, Y from the top of the 800 x 600 screen.
 title_region=420x80+0+0
 grid=430x420+45+110       # the race-series tiles
-# Screen $2 follows $1 with another title.
-new_title() {
-  is "$(difference "$1" "$2" "$title_region") > 0.05" ||
-    fail "$3 did not change the title region ($1 to $2)"
-}
 
 game_start "$build"
 game_wait_for_window "the game ended before its window opened" "no window titled Velocade shown"
@@ -25,20 +20,15 @@ window=$game_window
 game_reach_main_menu
 keep title
 keep main
-new_title title main "Enter on the title"
+is "$(difference title main "$title_region") > 0.05" || fail "Enter on the title did not change the title region"
 
 # The race series: its grid replaces the rotary list.
-press_and_settle Down
-press_and_settle Down
-press_and_settle Return
-shot series
-keep series
-is "$(difference main series "$grid") > 0.08" || fail "RACE SERIES did not open the grid"
+turn_list Down 2 main
+key_to Return main-turned series "$grid" 0.08 "RACE SERIES did not open the grid"
 press Right
 sleep 1.5  # the chosen race's car comes up after half a second
-shot locked_before
 press Return
-sleep 2.5
+sleep 2.5  # time for a switch to show, were Start taken
 alive
 shot locked_after
 keep locked_after
@@ -47,22 +37,15 @@ keep locked_after
 # grid's tiles show the moving garage through them.
 is "$(title_text_difference series locked_after) < 0.35" ||
   fail "Start on a locked race left the race series screen"
-press_and_settle Escape
-shot back
-is "$(difference series back "$grid") > 0.08" || fail "Esc did not leave the race series screen"
+key_to Escape series back "$grid" 0.08 "Esc did not leave the race series screen"
 # Back puts the cursor on RACE SERIES; two turns up bring CAR SHOW.
-press_and_settle Up
-press_and_settle Up
-shot main_again
+turn_list Up 2 back
 
-step() {  # key, screen name, what the key was
-  press_and_settle "$1"
-  shot "$2"
-  keep "$2"
-  new_title "$previous" "$2" "$3"
+step() {  # key, screen name, what the key was: another title
+  key_to "$1" "$previous" "$2" "$title_region" 0.05 "$3 did not change the title region ($previous to $2)"
   previous=$2
 }
-previous=main_again
+previous=back-turned
 step Return career "CAR SHOW"
 step Return garage "CONTINUE"
 step Return championship "CHAMPIONSHIP"

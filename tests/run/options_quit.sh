@@ -30,30 +30,20 @@ game_wait_for_window "the game ended before its window opened" "no window titled
 window=$game_window
 game_reach_main_menu
 
-for _ in 1 2 3; do press_and_settle Down; done
-shot main_on_options
-press_and_settle Return
-shot options
-keep options
-is "$(difference main_on_options options "$title_region") > 0.05" || fail "OPTIONS did not open its list"
-press_and_settle Return
-shot graphics
-keep graphics
-is "$(difference options graphics "$rows") > 0.08" || fail "GRAPHICS showed no rows"
+turn_list Down 3 main
+key_to Return main-turned options "$title_region" 0.05 "OPTIONS did not open its list"
+key_to Return options graphics "$rows" 0.08 "GRAPHICS showed no rows"
 for _ in 1 2 3 4 5; do press Down; sleep 0.4; done
 sleep 1
 shot graphics_row5
 is "$(difference graphics graphics_row5 "$rows") > 0.01" || fail "Down did not move the row bar"
-press_and_settle Right
+press Right
+sleep 1  # the row takes it in the next frame
 shot particles_on
 keep particles_on
-press_and_settle Escape
-press_and_settle Escape
-shot main_back
-press_and_settle Escape
-shot quit
-keep quit
-is "$(difference main_back quit "$plates") > 0.08" || fail "Esc on the main menu showed no Yes and No plates"
+key_to Escape particles_on options_back "$title_region" 0.05 "Esc did not leave the graphics rows"
+key_to Escape options_back main_back "$title_region" 0.05 "Esc did not leave the options list"
+key_to Escape main_back quit "$plates" 0.08 "Esc on the main menu showed no Yes and No plates"
 press Return
 game_wait_for_exit
 [ -n "$status" ] || fail "Yes did not end the game within 10 s"

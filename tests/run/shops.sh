@@ -14,9 +14,9 @@ game_open shops "${1:-}" od
 # Screen regions as WxH+X+Y, Y from the top of the 800 x 600 screen.
 prices=330x120+460+40    # cash and cost labels of the shops
 palette=330x80+15+425    # the paint shop's swatches
+band=$game_title_band
 step() {  # key, screen name, what the key was: a new title
-  press_for_new_title "$1" "$previous" "$2" || fail "$3 did not change the title ($previous to $2)"
-  keep "$2"
+  key_to "$1" "$previous" "$2" "$band" 0.1 "$3 did not change the title ($previous to $2)"
   previous=$2
 }
 
@@ -27,32 +27,33 @@ game_reach_main_menu
 previous=main
 step Return career "CAR SHOW"
 step Return garage "CONTINUE"
-press_and_settle Down
-press_and_settle Down
-press_and_settle Down
+turn_list Down 3 garage
+previous=garage-turned
 step Return market "CAR MARKET"
 is "$(difference garage market "$prices") > 0.03" || fail "the market shows no cash and cost"
 step Return garage_again "Accept"
-press_and_settle Up
+turn_list Up 1 garage_again
+previous=garage_again-turned
 step Return design "DESIGN"
-press_and_settle Down
-press_and_settle Down
-press_and_settle Down
+turn_list Down 3 design
+previous=design-turned
 step Return frame "RIGID FRAME"
 is "$(difference design frame "$prices") > 0.03" || fail "the rigid frame shop shows no cash and cost"
-press_and_settle Down
-sleep 1
+turn_list Down 1 frame
+previous=frame-turned
 step Return design_again "Buy on the frame"
-press_and_settle Down
-press_and_settle Down
-press_and_settle Down
+turn_list Down 3 design_again
+previous=design_again-turned
 step Return paint "PAINT"
 is "$(difference frame paint "$palette") > 0.1" || fail "the paint shop shows no palette"
 xdotool mousemove --window "$window" 28 437 mousedown 1
 sleep 0.2
 xdotool mouseup 1
-sleep 2.5  # the car is rebuilt in its new colour
-step Return design_last "Buy on the paint"
+# The garage moves behind the paint shop's title, so the design list is known
+# by its rotary label, which the paint shop does not have; Buy is taken once
+# the car has been rebuilt in its new colour.
+wait_until design_last rotary_list "Buy on the paint did not bring the design list back" 60 Return
+step "" design_last "Buy on the paint"
 
 # Out through the garage, the main menu and the quit screen; the exit saves
 # the career.

@@ -68,29 +68,38 @@ game_wait_for_window() {
 
 # Screenshots of the display into "$work/NAME.png", the game's window raised
 # first (other tests' windows may open on the same display). The script sets
-# $work and $window.
+# $work and $window. The PNG is written with light compression: the default
+# takes half a second a shot, the wait loops take hundreds.
 shot() {
   xdotool windowraise "$window" 2>/dev/null || true
-  import -window root "$work/$1.png" 2>/dev/null || fail "no screenshot"
+  import -window root -quality 21 "$work/$1.png" 2>/dev/null || fail "no screenshot"
 }
-# Root-mean-square difference of two screenshots, 0..1, over region $3
-# (WxH+X+Y, Y from the top) or the whole screen.
+# Root-mean-square difference 0..1 of two image files (each may name a region
+# as FILE[WxH+X+Y]).
+image_difference() {
+  compare -metric RMSE "$1" "$2" null: 2>&1 | sed 's/.*(\(.*\))/\1/'
+}
+# The same of two screenshots over region $3 (WxH+X+Y, Y from the top) or the
+# whole screen.
 difference() {
   local region=${3:-800x600+0+0}
-  compare -metric RMSE "$work/$1.png[$region]" "$work/$2.png[$region]" null: 2>&1 |
-    sed 's/.*(\(.*\))/\1/'
+  image_difference "$work/$1.png[$region]" "$work/$2.png[$region]"
 }
 is() { awk "BEGIN { exit !($*) }"; }
+# The share 0..1 of the pixels of region $2 of shot $1 for which the
+# ImageMagick expression $3 (over r, g, b) holds.
+share() {
+  convert "$work/$1.png" -crop "$2" +repage -fx "$3" -format '%[fx:mean]' info:
+}
 # The same over the title band's white letters alone: the garage seen
 # through the band and the band's scrolling stripes stay below the cut, so
 # two shots of one screen match however far the garage has turned.
 title_text_difference() {
-  local a b
+  local a
   for a in "$1" "$2"; do
     convert "$work/$a.png[$game_title_band]" -colorspace gray -threshold 85% "$work/$a-text.png"
   done
-  compare -metric RMSE "$work/$1-text.png" "$work/$2-text.png" null: 2>&1 |
-    sed 's/.*(\(.*\))/\1/'
+  image_difference "$work/$1-text.png" "$work/$2-text.png"
 }
 # Holds key $1 for a few frames (the game takes a tap even when it falls
 # between two slow frames), shorter than the 0.35 s after which a held
@@ -102,39 +111,109 @@ press() {
   xdotool keyup "$1"
 }
 
-# A key, then the wait for the screen to settle, since a press during a fade
-# is not taken: fading out and in take about 1.3 s of frames, far longer on a
-# busy machine, where the 3D garage behind the menus makes frames so slow
-# that some count no time at all. After 2.5 s the title band at the top left
-# is watched until two shots 0.7 s apart match (at most 10 s more).
-game_title_band=300x45+0+0
-press_and_settle() {
-  alive
-  press "$1"
-  sleep 2.5
-  local waited=$SECONDS
-  shot settle_before
-  while [ $((SECONDS - waited)) -lt 10 ]; do
-    sleep 0.7
-    shot settle_after
-    # The band's stripes scroll: 0.009 apart on a screen that stands.
-    is "$(difference settle_before settle_after "$game_title_band") < 0.015" && return
-    mv "$work/settle_after.png" "$work/settle_before.png"
+# Screens are known by regions, and no screen ever stands quite still: the
+# titles sway, the bands' stripes scroll and the garage turns behind them. So
+# a change is measured against the shot before the key: region $3 of shot $2
+# has come to rest after leaving shot $1 once two more shots 0.5 s apart each
+# moved less than half as much from the last as from $1 (a fade is slow on a
+# loaded machine) while still differing from $1 by more than $4.
+game_title_band=300x45+0+0  # every menu screen's title, above the garage
+came_to_rest() {
+  local before=$1 name=$2 region=$3 threshold=$4 changed _
+  for _ in 1 2; do
+    cp "$work/$name.png" "$work/$name-prev.png"
+    sleep 0.5
+    shot "$name"
+    changed=$(difference "$before" "$name" "$region")
+    is "$changed > $threshold && 2 * $(difference "$name-prev" "$name" "$region") < $changed" || return 1
   done
 }
 
-# Taps key $1 on the screen of shot $2 and settles, then again while the
-# title band still shows $2's title (three taps in all): a tap is not taken
-# while a screen fades or a car is rebuilt, which takes seconds on a busy
-# machine. Leaves the new screen as shot $3; false when its title never came.
-press_for_new_title() {
-  local tap
-  for tap in 1 2 3; do
-    press_and_settle "$1"
-    shot "$3"
-    is "$(difference "$2" "$3" "$game_title_band") > 0.1" && return
+# A tap that changed nothing is given again after this many seconds: a tap
+# is lost while a screen fades or a car is rebuilt, and a taken one shows
+# within a frame or two (the old screen starts to fade at once).
+game_tap_again_s=5
+
+# Taps key $1 (none when empty) on a settled screen, then waits until region
+# $4 of a new shot $3 differs from shot $2 by more than $5 and has come to
+# rest, and keeps $3; fails with $6 after $7 s (default 60).
+key_to() {
+  local key=$1 before=$2 name=$3 region=$4 threshold=$5 what=$6 limit=${7:-60} waited=$SECONDS pressed=$SECONDS
+  [ -n "$key" ] && press "$key"
+  while :; do
+    alive
+    shot "$name"
+    if is "$(difference "$before" "$name" "$region") > $threshold"; then
+      came_to_rest "$before" "$name" "$region" "$threshold" && { keep "$name"; return; }
+    elif [ -n "$key" ] && [ $((SECONDS - pressed)) -ge "$game_tap_again_s" ]; then
+      press "$key"
+      pressed=$SECONDS
+    fi
+    [ $((SECONDS - waited)) -gt "$limit" ] && fail "$what"
+    sleep 0.25
   done
-  return 1
+}
+
+# Waits until the test $2 (a command given the shot's name) holds for a new
+# shot $1 and keeps it; fails with $3 after $4 s. With a key $5 it taps that
+# first, and again while the test fails.
+wait_until() {
+  local name=$1 test=$2 what=$3 limit=$4 key=${5:-} waited=$SECONDS pressed=$SECONDS
+  [ -n "$key" ] && press "$key"
+  while :; do
+    alive
+    shot "$name"
+    $test "$name" && { keep "$name"; return; }
+    [ $((SECONDS - waited)) -gt "$limit" ] && fail "$what"
+    if [ -n "$key" ] && [ $((SECONDS - pressed)) -ge "$game_tap_again_s" ]; then
+      press "$key"
+      pressed=$SECONDS
+    fi
+    sleep 0.25
+  done
+}
+
+# The rotary list's label as a mask of its light-blue letters, as shot
+# "$1-label": the cogs behind it turn all the time, the label only when the
+# list does (and wobbles a little while it stands).
+game_list_label=190x55+95+255
+game_label_letters='b > 0.8 && g > 0.6 && r < 0.35'
+label_mask() {
+  convert "$work/$1.png" -crop "$game_list_label" +repage -fx "$game_label_letters" "$work/$1-label.png"
+}
+label_moved() { is "$(difference "$1-label" "$2-label") > 0.3"; }
+# The rotary list is up on shot $1: its label's letters show.
+rotary_list() { is "$(share "$1" "$game_list_label" "$game_label_letters") > 0.05"; }
+# A list step: taps key $1 $2 times on the settled screen of shot $3, each
+# time waiting for the label to turn and come to rest (a tap that turned
+# nothing is given again, as in key_to); the last shot is $3-turned.
+turn_list() {
+  local key=$1 times=$2 from=$3 before=$3 name i waited pressed
+  label_mask "$from"
+  for i in $(seq "$times"); do
+    name=$from-turn$i
+    press "$key"
+    waited=$SECONDS pressed=$SECONDS
+    while :; do
+      alive
+      shot "$name"
+      label_mask "$name"
+      if label_moved "$before" "$name"; then
+        cp "$work/$name-label.png" "$work/$name-prev-label.png"
+        sleep 0.5
+        shot "$name"
+        label_mask "$name"
+        label_moved "$name-prev" "$name" || break
+      elif [ $((SECONDS - pressed)) -ge "$game_tap_again_s" ]; then
+        press "$key"
+        pressed=$SECONDS
+      fi
+      [ $((SECONDS - waited)) -gt 60 ] && fail "$key did not turn the list on $from"
+      sleep 0.25
+    done
+    before=$name
+  done
+  cp "$work/$before.png" "$work/$from-turned.png"
 }
 
 # From the start to the main menu: the title is up once its backdrop is
@@ -150,7 +229,7 @@ game_title_backdrop() {
   is "$r > 0.6 && $g > 0.4 && $b < 0.3"
 }
 game_reach_main_menu() {
-  local opened=$SECONDS menu=0
+  local opened=$SECONDS menu=0 _
   textured=0
   for _ in $(seq 240); do
     alive
@@ -159,13 +238,23 @@ game_reach_main_menu() {
     [ $((SECONDS - opened)) -gt 20 ] && break
     sleep 0.25
   done
-  sleep 2  # fully faded in
-  shot title
+  # Fully faded in once the backdrop stops brightening (within a second).
+  for _ in $(seq 8); do
+    sleep 0.25
+    cp "$work/title.png" "$work/title-prev.png"
+    shot title
+    is "$(difference title-prev title "$game_sky") < 0.01" && break
+  done
+  # Enter switches at once when it is taken, so a tap that left the title
+  # in place within a second was not.
   for _ in $(seq 40); do
     alive
     press Return
-    sleep 1
-    shot main
+    for _ in 1 2 3 4; do
+      sleep 0.25
+      shot main
+      is "$(difference title main) > 0.15" && break
+    done
     if is "$(difference title main) > 0.15"; then
       [ "$textured" = 1 ] && game_title_backdrop main && continue
       menu=1
@@ -173,8 +262,12 @@ game_reach_main_menu() {
     fi
   done
   [ "$menu" = 1 ] || fail "Enter never left the title screen"
-  sleep 2
-  shot main
+  for _ in $(seq 40); do
+    came_to_rest title main 800x600+0+0 0.15 && return
+    sleep 0.25
+    shot main
+  done
+  fail "the main menu never came to rest"
 }
 
 # Waits up to 10 s for the game to end; its exit code in $status, empty when
