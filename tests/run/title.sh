@@ -11,13 +11,11 @@ game_open title "${1:-}"
 # Screen regions as WxH+X+Y, Y from the top of the 800 x 600 screen.
 logo=300x150+250+145
 band=800x90+0+485
-sky=300x60+450+300     # backdrop beside the logo, clear of the welcome text
 prompt=170x50+330+545  # "ENTER"
 top_strip=800x70+0+0
 
 # Mean and standard deviation of the grey levels of a region, 0..1.
 grey() { convert "$work/$1.png" -crop "$2" +repage -colorspace gray -format '%[fx:mean] %[fx:standard_deviation]\n' info:; }
-mean_rgb() { convert "$work/$1.png" -crop "$2" +repage -format '%[fx:mean.r] %[fx:mean.g] %[fx:mean.b]\n' info:; }
 # Pixels of a region in the prompt's light blue.
 blue_pixels() {
   convert "$work/$1.png" -crop "$prompt" +repage -fuzz 12% -fill black +opaque 'rgb(56,227,255)' \
@@ -43,17 +41,8 @@ is "$brightest > 0.05" || fail "the intro splash never showed"
 is "$splash_spread > 0.04" || fail "the intro splash is flat: no interface texture drawn ($splash_spread)"
 
 # The title: an orange backdrop.
-title=0
-for _ in $(seq 120); do
-  alive
-  shot title
-  read -r r g b < <(mean_rgb title "$sky")
-  is "$r > 0.6 && $g > 0.4 && $b < 0.3" && { title=1; break; }
-  sleep 0.25
-done
-[ "$title" = 1 ] || fail "the title screen never came up after the splash"
-sleep 2  # fully faded in
-shot title
+game_wait_for_title
+[ "$textured" = 1 ] || fail "the title screen never came up after the splash"
 
 read -r _ spread < <(grey title "$logo")
 is "$spread > 0.08" || fail "the logo region of the title is flat ($spread)"
@@ -75,30 +64,15 @@ done
 [ "$least" -lt $((most / 2)) ] || fail "the prompt does not blink ($least to $most prompt pixels)"
 
 # Enter is taken once the loader is idle; until then the title stays.
-switched=0
-for _ in $(seq 40); do
-  alive
-  press Return
-  sleep 1
-  shot menu
-  is "$(difference title menu) > 0.15" && { switched=1; break; }
-done
-[ "$switched" = 1 ] || fail "Enter never left the title screen"
-sleep 1.5
-alive
-shot menu
-is "$(difference title menu) > 0.15" || fail "the title came back after Enter"
-read -r _ spread < <(grey menu "$top_strip")
+game_leave_title
+is "$(difference title main) > 0.15" || fail "the title came back after Enter"
+read -r _ spread < <(grey main "$top_strip")
 is "$spread > 0.05" || fail "no band at the top of the main menu ($spread)"
-read -r r g b < <(mean_rgb menu "$sky")
-is "!($r > 0.6 && $g > 0.4 && $b < 0.3)" || fail "the main menu still shows the title backdrop"
+! game_title_backdrop main || fail "the main menu still shows the title backdrop"
 
 kill -TERM "$game"
-for _ in $(seq 100); do
-  kill -0 "$game" 2>/dev/null || break
-  [ "$(awk '{print $3}' "/proc/$game/stat" 2>/dev/null)" = Z ] && break
-  sleep 0.1
-done
-wait "$game" || fail "the game did not end cleanly"
+game_wait_for_exit
+[ -n "$status" ] || fail "the game did not end within 10 s of SIGTERM"
+[ "$status" -eq 0 ] || fail "the game did not end cleanly (exit code $status)"
 game=""
 echo "title: splash, title with logo, band and blinking prompt, Enter to the main menu"

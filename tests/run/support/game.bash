@@ -218,9 +218,10 @@ turn_list() {
 
 # From the start to the main menu: the title is up once its backdrop is
 # orange (or, with no interface textures, once the splash time has passed),
-# and Enter is taken once the initial load is done. Leaves the title as shot
-# "title" and the main menu, fully in, as shot "main"; $textured says whether
-# the interface textures were drawn. The script defines alive().
+# and Enter is taken once the initial load is done. game_wait_for_title
+# leaves the title, fully in, as shot "title" and says in $textured whether
+# the interface textures were drawn; game_leave_title then leaves the main
+# menu, come to rest, as shot "main". The script defines alive().
 game_sky=300x60+450+300  # the title's backdrop beside the logo
 game_title_backdrop() {
   local r g b
@@ -228,8 +229,8 @@ game_title_backdrop() {
     -format '%[fx:mean.r] %[fx:mean.g] %[fx:mean.b]\n' info:)
   is "$r > 0.6 && $g > 0.4 && $b < 0.3"
 }
-game_reach_main_menu() {
-  local opened=$SECONDS menu=0 _
+game_wait_for_title() {
+  local opened=$SECONDS _
   textured=0
   for _ in $(seq 240); do
     alive
@@ -245,6 +246,9 @@ game_reach_main_menu() {
     shot title
     is "$(difference title-prev title "$game_sky") < 0.01" && break
   done
+}
+game_leave_title() {
+  local menu=0 _
   # Enter switches at once when it is taken, so a tap that left the title
   # in place within a second was not.
   for _ in $(seq 40); do
@@ -268,6 +272,10 @@ game_reach_main_menu() {
     shot main
   done
   fail "the main menu never came to rest"
+}
+game_reach_main_menu() {
+  game_wait_for_title
+  game_leave_title
 }
 
 # Waits up to 10 s for the game to end; its exit code in $status, empty when
