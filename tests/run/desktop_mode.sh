@@ -37,11 +37,11 @@ colour() {
   convert "$work/title.png" -crop "$1" +repage \
     -format '%[fx:mean.r] %[fx:mean.g] %[fx:mean.b] %[fx:standard_deviation]\n' info:
 }
-is() { awk "BEGIN { exit !($*) }"; }
 yellow() { read -r r g b _ < <(colour "$1"); is "$r > 0.4 && $g > 0.3 && $b < 0.25"; }
 
 game_start "$build"
 game_wait_for_window "the game ended before its window opened" "no window titled Velocade shown"
+window=$game_window
 size=$(xwininfo -id "$game_window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
 [ "$size" = 1024x768 ] || fail "the window is $size, not the screen's 1024x768"
 
@@ -50,13 +50,13 @@ size=$(xwininfo -id "$game_window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2
 title=0
 for _ in $(seq 160); do
   kill -0 "$game" 2>/dev/null || fail "the game ended by itself"
-  import -window root "$work/title.png" 2>/dev/null || fail "no screenshot"
+  shot title
   yellow 64x64+0+100 && yellow 64x64+960+100 && { title=1; break; }
   sleep 0.25
 done
 [ "$title" = 1 ] || fail "the title never filled the screen's width"
 sleep 2
-import -window root "$work/title.png" 2>/dev/null || fail "no screenshot"
+shot title
 yellow 64x64+960+100 || fail "the right edge of the title is not the backdrop"
 read -r _ _ _ spread < <(colour 160x110+864+630)
 is "$spread > 0.05" || fail "the band does not reach the bottom-right corner ($spread)"
