@@ -11,7 +11,6 @@
 #include "core/Gl.h"
 #include "core/Settings.h"
 #include "core/SoundTable.h"
-#include "core/StandIns.h"
 #include "frontend/OptionArrows.h"
 #include "platform/AudioReverb.h"
 #include "platform/Platform.h"

@@ -5,7 +5,6 @@
 #include "core/ScreenId.h"
 #include "core/Settings.h"
 #include "core/SoundTable.h"
-#include "core/StandIns.h"
 #include "core/UiTextures.h"
 #include "render/Font.h"
 #include "render/RenderTargets.h"

@@ -12,7 +12,6 @@
 #include "core/ScreenId.h"
 #include "core/Settings.h"
 #include "core/SoundTable.h"
-#include "core/StandIns.h"
 #include "frontend/CarCatalogue.h"
 #include "frontend/RaceFinishOverlay.h"
 #include "frontend/RaceHud.h"

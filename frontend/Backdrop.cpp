@@ -2,7 +2,6 @@
 
 #include "core/Gl.h"
 #include "core/Settings.h"
-#include "core/StandIns.h"
 #include "frontend/ScreenFlow.h"
 #include "frontend/UiDraw.h"
 #include "render/RenderTargets.h"

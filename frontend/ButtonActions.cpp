@@ -4,7 +4,6 @@
 
 #include "core/CareerFile.h"
 #include "core/Input.h"
-#include "core/StandIns.h"
 #include "core/Settings.h"
 #include "frontend/CareerRules.h"
 #include "frontend/FrontEnd.h"

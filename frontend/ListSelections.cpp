@@ -5,7 +5,6 @@
 
 #include "core/CareerFile.h"
 #include "core/Settings.h"
-#include "core/StandIns.h"
 #include "frontend/CarCatalogue.h"
 #include "frontend/CareerRules.h"
 #include "frontend/FrontEnd.h"

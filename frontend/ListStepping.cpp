@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/Input.h"
-#include "core/StandIns.h"
 #include "frontend/MenuSounds.h"
 #include "frontend/ScreenFlow.h"
 #include "render/GarageCamera.h"

@@ -6,7 +6,6 @@
 #include "core/FrameTimer.h"
 #include "core/Gl.h"
 #include "core/Input.h"
-#include "core/StandIns.h"
 #include "frontend/ButtonActions.h"
 #include "frontend/MenuSounds.h"
 #include "frontend/ScreenFlow.h"

@@ -7,7 +7,6 @@
 #include "core/SoundApi.h"
 #include "frontend/MenuSounds.h"
 #include "frontend/PaintShop.h"
-#include "core/StandIns.h"
 #include "frontend/ScreenFlow.h"
 #include "render/GarageCamera.h"
 

@@ -3,7 +3,6 @@
 #include <iterator>
 
 #include "core/Input.h"
-#include "core/StandIns.h"
 #include "core/Worker.h"
 #include "frontend/CarCatalogue.h"
 #include "frontend/MenuSounds.h"

@@ -5,7 +5,6 @@
 
 #include "core/FrameTimer.h"
 #include "core/Gl.h"
-#include "core/StandIns.h"
 #include "frontend/UiDraw.h"
 #include "frontend/Widgets.h"
 #include "render/Font.h"

@@ -2,7 +2,6 @@
 
 #include "core/CareerFile.h"
 #include "core/Gl.h"
-#include "core/StandIns.h"
 #include "core/Worker.h"
 #include "frontend/CarCatalogue.h"
 #include "frontend/CareerRules.h"

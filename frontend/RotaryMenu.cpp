@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/Input.h"
-#include "core/StandIns.h"
 #include "frontend/ListSelections.h"
 #include "frontend/ListStepping.h"
 #include "frontend/MenuSounds.h"

@@ -7,7 +7,6 @@
 #include "core/CareerFile.h"
 #include "core/Settings.h"
 #include "core/SoundTable.h"
-#include "core/StandIns.h"
 #include "core/Worker.h"
 #include "frontend/CareerRules.h"
 #include "render/PaintSources.h"

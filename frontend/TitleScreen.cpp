@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/Gl.h"
-#include "core/StandIns.h"
 #include "frontend/ScreenFlow.h"
 #include "frontend/UiDraw.h"
 #include "frontend/Widgets.h"

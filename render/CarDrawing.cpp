@@ -9,7 +9,6 @@
 #include "core/Gl.h"
 #include "core/MeshModel.h"
 #include "core/Settings.h"
-#include "core/StandIns.h"
 #include "core/UiTextures.h"
 #include "core/Worker.h"
 #include "render/CarEffects.h"

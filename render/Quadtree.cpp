@@ -1,7 +1,6 @@
 #include "render/Quadtree.h"
 
 #include "core/MeshModel.h"
-#include "core/StandIns.h"
 #include "core/WorldModels.h"
 #include "render/QuadtreeFile.h"
 #include "simulation/TracksideObjects.h"

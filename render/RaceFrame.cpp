@@ -4,7 +4,6 @@
 
 #include "core/DrawStats.h"
 #include "core/Settings.h"
-#include "core/StandIns.h"
 #include "core/Worker.h"
 #include "render/RaceCulling.h"
 #include "render/RaceScene.h"

@@ -6,7 +6,6 @@
 #include "core/DrawStats.h"
 #include "core/MeshModel.h"
 #include "core/Settings.h"
-#include "core/StandIns.h"
 #include "render/CarDrawing.h"
 #include "render/Quadtree.h"
 #include "render/RaceCulling.h"

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "core/ScreenId.h"
-#include "core/StandIns.h"
 #include "physics/neRigidBody.h"
 #include "render/Culling.h"
 #include "render/GarageCamera.h"

@@ -4,7 +4,6 @@
 
 #include "core/CarWheelGeometry.h"
 #include "core/Random.h"
-#include "core/StandIns.h"
 #include "physics/neRigidBody.h"
 #include "simulation/HeavyVehicle.h"
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/StandIns.h"
 #include "physics/neRigidBody.h"
 #include "simulation/Awards.h"
 #include "simulation/ChaseCamera.h"

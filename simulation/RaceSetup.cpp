@@ -3,7 +3,6 @@
 #include "core/DataTables.h"
 #include "core/Settings.h"
 #include "core/SoundApi.h"
-#include "core/StandIns.h"
 #include "physics/neSimulator.h"
 #include "simulation/Car.h"
 #include "simulation/ChaseCamera.h"

@@ -2,7 +2,6 @@
 
 #include "core/FrameTimer.h"
 #include "core/SoundTable.h"
-#include "core/StandIns.h"
 #include "simulation/Awards.h"
 #include "simulation/Car.h"
 #include "simulation/ChaseCamera.h"

@@ -10,7 +10,6 @@
 #include "core/CarModels.h"
 #include "core/CareerFile.h"
 #include "core/DataTables.h"
-#include "core/StandIns.h"
 #include "core/Worker.h"
 #include "frontend/CarCatalogue.h"
 #include "frontend/FrontEnd.h"

@@ -9,7 +9,6 @@
 
 #include "core/CareerFile.h"
 #include "core/Input.h"
-#include "core/StandIns.h"
 #include "frontend/CarCatalogue.h"
 #include "frontend/CareerRules.h"
 #include "frontend/RaceFinishOverlay.h"

@@ -8,7 +8,6 @@
 #include "core/Gl.h"
 #include "core/Input.h"
 #include "core/Settings.h"
-#include "core/StandIns.h"
 #include "core/Worker.h"
 #include "frontend/CarCatalogue.h"
 #include "frontend/FrontEnd.h"

@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "core/FrameTimer.h"
-#include "core/StandIns.h"
 #include "core/Settings.h"
 #include "platform/Platform.h"
 #include "render/Quadtree.h"

@@ -7,7 +7,6 @@
 
 #include "core/CareerFile.h"
 #include "core/Input.h"
-#include "core/StandIns.h"
 #include "core/Random.h"
 #include "core/Settings.h"
 #include "core/Worker.h"

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/Gl.h"
-#include "core/StandIns.h"
 #include "core/Settings.h"
 #include "core/ScreenId.h"
 #include "platform/Platform.h"

@@ -6,7 +6,6 @@
 #include "core/DataTables.h"
 #include "core/Ms3dModel.h"
 #include "core/Settings.h"
-#include "core/StandIns.h"
 #include "core/WorldModels.h"
 #include "physics/neSimulator.h"
 #include "simulation/Car.h"

@@ -11,7 +11,6 @@
 #include "core/Input.h"
 #include "core/Random.h"
 #include "core/Settings.h"
-#include "core/StandIns.h"
 #include "core/Worker.h"
 #include "frontend/CarCatalogue.h"
 #include "frontend/FrontEnd.h"

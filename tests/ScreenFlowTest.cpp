@@ -10,7 +10,6 @@
 #include "core/Input.h"
 #include "core/Settings.h"
 #include "core/CarModels.h"
-#include "core/StandIns.h"
 #include "core/Worker.h"
 #include "frontend/CareerRules.h"
 #include "frontend/ScreenBlocks.h"

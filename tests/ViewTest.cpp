@@ -6,7 +6,6 @@
 
 #include "core/Gl.h"
 #include "core/ScreenId.h"
-#include "core/StandIns.h"
 #include "platform/Platform.h"
 #include "render/Culling.h"
 #include "render/GarageCamera.h"

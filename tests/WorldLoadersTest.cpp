@@ -12,7 +12,6 @@
 #include "core/CarModels.h"
 #include "core/DataTables.h"
 #include "core/MeshModel.h"
-#include "core/StandIns.h"
 #include "core/Worker.h"
 #include "frontend/CarCatalogue.h"
 #include "frontend/ScreenFlow.h"

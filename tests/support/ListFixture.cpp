@@ -1,7 +1,6 @@
 #include "tests/support/ListFixture.h"
 
 #include "core/Input.h"
-#include "core/StandIns.h"
 #include "frontend/ListStepping.h"
 #include "frontend/RaceSelect.h"
 #include "frontend/RotaryMenu.h"

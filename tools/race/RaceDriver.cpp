@@ -12,7 +12,6 @@
 #include "core/DataTables.h"
 #include "core/FrameTimer.h"
 #include "core/Input.h"
-#include "core/StandIns.h"
 #include "core/Worker.h"
 #include "frontend/ScreenFlow.h"
 #include "platform/Platform.h"

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <thread>
 
-#include "core/StandIns.h"
 #include "core/Worker.h"
 #include "core/ScreenId.h"
 #include "render/PaintSources.h"
