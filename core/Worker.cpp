@@ -28,17 +28,21 @@ std::atomic<bool> g_TickInFlight{false};
 bool IsRace() { return g_Screen.load() == ScreenId::Race; }
 bool GameEnding() { return g_MainLoopDone.load(std::memory_order_acquire); }
 
-// The two lock-step waits sleep rather than spin: a thread spinning holds a
-// core the rasteriser's threads need for the frame. Only the worker, done
-// with its tick, first watches the frame's flip for a short while: a frame
-// that does little besides the tick (a race drawn elsewhere, or not at all)
-// flips sooner than a sleeper wakes. The drawing thread never watches; the
-// tick it waits for takes longer than a wake-up. Each flip wakes a sleeper at
-// once; the ways out (race left, game ended) are written without a wake-up,
-// so a sleeper looks at them again every k_LockStepRecheck.
+// The two lock-step waits sleep rather than spin for long: a thread spinning
+// holds a core the rasteriser's threads need for the frame. Each side first
+// watches the other's flip for about as long as the other's share of a frame
+// that does little besides the tick (a race drawn elsewhere, or not at all),
+// since such a flip comes sooner than a sleeper wakes, and a flip seen while
+// watching costs neither side a wake-up: the worker watches for the frame's
+// short hand-over, the drawing thread for a tick. A drawn frame takes far
+// longer than a tick, so its wait finds the tick ready and never watches.
+// Each flip wakes a sleeper at once; the ways out (race left, game ended) are
+// written without a wake-up, so a sleeper looks at them again every
+// k_LockStepRecheck.
 std::mutex g_LockStepMutex;
 std::condition_variable g_LockStepWake;
 constexpr auto k_WorkerWatch = std::chrono::microseconds(50);
+constexpr auto k_MainWatch = std::chrono::microseconds(150);
 constexpr auto k_LockStepRecheck = std::chrono::milliseconds(1);
 
 // Tells the core that this is a busy wait, so its sibling thread runs on.
@@ -161,7 +165,7 @@ bool WaitForRaceTick() {
         return !IsRace() || g_NextScreen.load() != ScreenId::Race || GameEnding() ||
                !g_WorkerRunning.load(std::memory_order_acquire);
       },
-      std::chrono::microseconds(0));
+      k_MainWatch);
 }
 
 void FlipFrameTaken() { FlipAndWake(g_FrameTaken); }
