@@ -61,6 +61,7 @@ void ResetRaceAwards() {
   std::fill(std::begin(g_AwardQueue), std::end(g_AwardQueue), 0);
   g_AwardQueueLast = -1;
   g_AwardBannerTimer = k_AwardBannerSeconds;
+  std::fill(std::begin(g_RaceAwardPoints), std::end(g_RaceAwardPoints), 0.0f);
 }
 
 void AdvanceAwards(float playerSpeed, float tick) {

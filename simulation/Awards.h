@@ -52,7 +52,9 @@ bool RaiseAward(AwardCode code);
 float AwardPointsOf(AwardCode code);
 
 // The race load's award state: every timer at the cooldown, the queue empty,
-// the banner timer full. The points stay until the career settles them.
+// the banner timer full, no points. A finished race's points are settled by
+// the career before the next load; a race left from the pause screen, or
+// restarted, earns none, so its points must not reach the next race's results.
 void ResetRaceAwards();
 
 // Once per tick after the physics: the timers run on and the banner moves on.

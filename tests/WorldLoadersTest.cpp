@@ -193,6 +193,7 @@ void ExpectRaceWorld() {
   EXPECT_EQ(g_RaceLaps, 4);
   EXPECT_FLOAT_EQ(g_RaceTimer.load(), 7.0f);
   EXPECT_EQ(g_AwardQueueLast, -1);
+  for (float points : g_RaceAwardPoints) EXPECT_EQ(points, 0.0f);
 }
 
 void ExpectGarage() {
@@ -247,6 +248,9 @@ TEST_F(WorldLoadersGl, LeavingClearsEveryPointerIntoTheSimulator) {
 TEST_F(WorldLoadersGl, RestartsLeaveTheSameStateEachTime) {
   LoadRaceWorld(3);
   for (int restart = 0; restart < 2; ++restart) {
+    // Awards earned before the race is left without its results screens.
+    g_RaceAwardPoints[AwardIndex(AwardCode::Leader)] = 500.0f;
+    g_RaceAwardPoints[AwardIndex(AwardCode::CrashIncident)] = 250.0f;
     LoadGarage();
     LoadRaceWorld(3);
     ExpectRaceWorld();
