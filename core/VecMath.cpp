@@ -144,13 +144,14 @@ double HeadingDelta(neV3 a, neV3 b) {
 float HeadingDeltaNormalized(neV3 a, neV3 b) {
   a.Normalize();
   b.Normalize();
-  if (VecLength(a) == 0.0f || VecLength(b) == 0.0f) return 0.0f;
+  const float lengthA = VecLength(a), lengthB = VecLength(b);
+  if (lengthA == 0.0f || lengthB == 0.0f) return 0.0f;
   // A unit vector's x can round just past 1; clamping keeps acos defined.
-  auto heading = [](neV3 v) {
-    float h = std::acos(std::fmax(-1.0f, std::fmin(1.0f, v.x / VecLength(v))));
+  auto heading = [](neV3 v, float length) {
+    float h = std::acos(std::fmax(-1.0f, std::fmin(1.0f, v.x / length)));
     return v.z > 0.0f ? -h : h;
   };
-  return ShorterTurn(heading(b) - heading(a));
+  return ShorterTurn(heading(b, lengthB) - heading(a, lengthA));
 }
 
 float AbsF(float x) { return x < 0.0f ? -x : x; }

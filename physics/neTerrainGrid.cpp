@@ -9,16 +9,7 @@ namespace {
 constexpr int k_CellsPerTriangle = 4;
 constexpr int k_MaxCellsPerSide = 1024;
 
-// Positions beyond the grid fall in its edge cells; NaN falls in the first.
-int CellOf(float v, float origin, float size, int count) {
-  float c = std::floor((v - origin) / size);
-  return !(c >= 0.0f) ? 0 : (c >= static_cast<float>(count) ? count - 1 : static_cast<int>(c));
-}
-
 }  // namespace
-
-int neTerrainGrid::Column(float x) const { return CellOf(x, minX_, cellSize_, columns_); }
-int neTerrainGrid::Row(float z) const { return CellOf(z, minZ_, cellSize_, rows_); }
 
 void neTerrainGrid::Clear() {
   columns_ = rows_ = 0;

@@ -48,8 +48,15 @@ class neTerrainGrid {
   struct Bounds {
     btVector3 lo, hi;
   };
-  int Column(float x) const;
-  int Row(float z) const;
+  // Positions beyond the grid fall in its edge cells; NaN falls in the first.
+  // Truncation equals the floor here, as the quotient is not negative; the
+  // sensors and the narrow phase look up four cells each per query.
+  static int CellOf(float v, float origin, float size, int count) {
+    const float c = (v - origin) / size;
+    return !(c >= 0.0f) ? 0 : (c >= static_cast<float>(count) ? count - 1 : static_cast<int>(c));
+  }
+  int Column(float x) const { return CellOf(x, minX_, cellSize_, columns_); }
+  int Row(float z) const { return CellOf(z, minZ_, cellSize_, rows_); }
 
   float minX_ = 0.0f, minZ_ = 0.0f, cellSize_ = 1.0f;
   int columns_ = 0, rows_ = 0;

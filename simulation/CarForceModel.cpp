@@ -15,13 +15,6 @@ constexpr ResistanceModel k_CarResistance{0.004f, 3.5f, 0.12f, 200.0f, k_CarMass
 
 }  // namespace
 
-neV3 Normalized(neV3 v) {
-  v.Normalize();
-  return v;
-}
-
-neV3 WithoutComponent(const neV3& v, const neV3& axis) { return v - axis * v.Dot(axis); }
-
 float EaseSteerShown(float shown, float steer, float ticks) {
   if (shown < steer) shown += k_SteerEasePerTick * ticks;
   if (shown > steer) shown -= k_SteerEasePerTick * ticks;

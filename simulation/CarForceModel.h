@@ -14,10 +14,14 @@ constexpr float k_LongestCarSubStep = 2.5f / 17.0f / 4.0f;
 // wheel's radius scale: 0.225 pi, in the unit the car drawing turns wheels by.
 constexpr float k_WheelTurnPerDistance = 0.706858337f;
 
-// A normalised copy; a zero vector stays zero.
-neV3 Normalized(neV3 v);
+// A normalised copy; a zero vector stays zero. Inline, as every wheel of every
+// sub-step needs several.
+inline neV3 Normalized(neV3 v) {
+  v.Normalize();
+  return v;
+}
 // v without its component along the unit axis.
-neV3 WithoutComponent(const neV3& v, const neV3& axis);
+inline neV3 WithoutComponent(const neV3& v, const neV3& axis) { return v - axis * v.Dot(axis); }
 
 // The drawn front-wheel angle follows `steer` by at most 0.02 per tick, first
 // up, then down, and stays within -0.7..0.7.
