@@ -2,6 +2,7 @@
 // the collision callback.
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
@@ -51,6 +52,34 @@ class SensorRay : public btCollisionWorld::ClosestRayResultCallback {
   const btCollisionObject& own_;
 };
 
+// Collects the broadphase proxies whose tree volumes meet a box, in the order
+// the broadphase's own ray walk would meet them (its trees depth first).
+struct ProxiesInBox : btDbvt::ICollide {
+  explicit ProxiesInBox(std::vector<const btBroadphaseProxy*>& out) : out_(out) {}
+  void Process(const btDbvtNode* leaf) override { out_.push_back(static_cast<const btBroadphaseProxy*>(leaf->data)); }
+  std::vector<const btBroadphaseProxy*>& out_;
+};
+
+// The world's ray test of one line against the bodies met by the box around
+// all of a body's lines: a line only hits a body whose bounds it crosses, and
+// the candidates keep the broadphase's order, so the nearest hit, and which of
+// two equal hits wins, are the world's own.
+void RayTestCandidates(const std::vector<const btBroadphaseProxy*>& candidates, const btVector3& from,
+                       const btVector3& to, btCollisionWorld::RayResultCallback& ray) {
+  const btTransform fromPose(btMatrix3x3::getIdentity(), from), toPose(btMatrix3x3::getIdentity(), to);
+  btVector3 lo = from, hi = from;
+  lo.setMin(to);
+  hi.setMax(to);
+  for (const btBroadphaseProxy* proxy : candidates) {
+    if (ray.m_closestHitFraction == 0.0f) return;
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (!ray.needsCollision(object->getBroadphaseHandle())) continue;
+    if (!TestAabbAgainstAabb2(lo, hi, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
+    btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
+                                    object->getWorldTransform(), ray);
+  }
+}
+
 }  // namespace
 
 void neWorld::SubStep(float seconds, int subStepNumber) {
@@ -96,16 +125,30 @@ void neWorld::RefreshSensors() {
       continue;
     }
     const btTransform& pose = body->bullet_->body.getWorldTransform();
-    for (const auto& sensor : body->sensors_) {
-      btVector3 from = pose * ToBt(sensor->start_);
-      btVector3 to = pose * ToBt(sensor->start_ + sensor->line_);
+    if (body->sensors_.empty()) continue;
+    sensorLines.clear();
+    for (const auto& sensor : body->sensors_)
+      sensorLines.emplace_back(pose * ToBt(sensor->start_), pose * ToBt(sensor->start_ + sensor->line_));
+    btVector3 allLo = sensorLines[0].first, allHi = allLo;
+    for (const auto& [from, to] : sensorLines) {
+      allLo.setMin(from), allLo.setMin(to);
+      allHi.setMax(from), allHi.setMax(to);
+    }
+    sensorCandidates.clear();
+    ProxiesInBox collect(sensorCandidates);
+    const btDbvtVolume box = btDbvtVolume::FromMM(allLo, allHi);
+    for (const btDbvt& set : broadphase.m_sets) set.collideTV(set.m_root, box, collect);
+
+    for (size_t s = 0; s < body->sensors_.size(); ++s) {
+      neSensor* sensor = body->sensors_[s].get();
+      const btVector3 from = sensorLines[s].first, to = sensorLines[s].second;
       TerrainRay ground(from, to);
       btVector3 lo = from, hi = from;
       lo.setMin(to);
       hi.setMax(to);
       terrainGrid.ForEachTriangle(lo, hi, [&](int32_t t, btVector3* corners) { ground.processTriangle(corners, 0, t); });
       SensorRay ray(from, to, body->bullet_->body, ground.m_hitFraction);
-      dynamics.rayTest(from, to, ray);
+      RayTestCandidates(sensorCandidates, from, to, ray);
       btScalar fraction = ray.hasHit() ? ray.m_closestHitFraction : ground.m_hitFraction;
       if (fraction >= 1.0f) {
         sensor->ClearDetection();

@@ -101,4 +101,7 @@ struct neWorld {
     int order;  // keeps Bullet's order among points of the same pair
   };
   std::vector<Contact> contacts;       // reused every sub-step
+  // A steered body's sensor lines and the proxies near them, reused every sub-step.
+  std::vector<std::pair<btVector3, btVector3>> sensorLines;
+  std::vector<const btBroadphaseProxy*> sensorCandidates;
 };

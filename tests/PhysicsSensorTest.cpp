@@ -1,6 +1,7 @@
 // Line sensors: what they see, where, and what they ignore.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "tests/support/PhysicsScene.h"
@@ -72,6 +73,51 @@ TEST(PhysicsSensor, SeesOtherBodiesBoxesOnlyWhileActive) {
     blocker->Active(c.blockerActive);
     scene.sim->Advance(0.01f, 1);
     EXPECT_NEAR(sensor->GetDetectDepth(), c.depth, 2e-3f);
+  }
+}
+
+// Four lines at a body's corners, as a car carries them, over bodies made
+// before and after it: each line finds the nearest box across it, whichever
+// body holds it and wherever that body's own position is; a box between the
+// lines touches none of them.
+TEST(PhysicsSensor, EachLineFindsTheNearestBoxOfAnyBodyAcrossIt) {
+  PhysicsScene scene;
+  scene.AddGround();
+  struct Blocker {
+    neV3 position, boxOffset;
+    float height;
+  };
+  auto addBlocker = [&](const Blocker& b) {
+    neRigidBody* blocker = scene.sim->CreateRigidBody();
+    neGeometry* shape = blocker->AddGeometry();
+    shape->SetBoxSize(0.6f, b.height, 0.6f);
+    neT3 place;
+    place.pos = b.boxOffset;
+    shape->SetTransform(place);
+    blocker->UpdateBoundingInfo();
+    blocker->SetPos(b.position);
+    blocker->GravityEnable(false);
+  };
+  addBlocker({{2, 0.2f, 3}, {}, 0.2f});  // under line 0, its top at 0.3
+  neRigidBody* body = scene.AddBox({3, 1, 4}, {1, 0.2f, 1}, 1, 100);
+  body->GravityEnable(false);
+  const neV3 corners[] = {{-1, -0.25f, -1}, {1, -0.25f, -1}, {-1, -0.25f, 1}, {1, -0.25f, 1}};
+  std::vector<neSensor*> sensors;
+  for (const neV3& corner : corners) {
+    sensors.push_back(body->AddSensor());
+    sensors.back()->SetLineSensor(corner, {0, -1, 0});
+  }
+  addBlocker({{2, 0.4f, 3}, {}, 0.2f});      // above the first one under line 0: top at 0.5
+  addBlocker({{10, 0.1f, 3}, {-6, 0, 0}, 0.2f});  // its box under line 1, its origin far off: top at 0.2
+  addBlocker({{4, 0.6f, 5}, {}, 0.2f});      // under line 3: top at 0.7
+  addBlocker({{3, 0.5f, 4}, {}, 0.4f});      // between the lines
+  scene.sim->Advance(0.01f, 1);
+  // A line from y 0.75 down 1 unit: depth 0.25 plus the height of what it meets.
+  const float depths[] = {0.75f, 0.45f, 0.25f, 0.95f};
+  for (size_t i = 0; i < sensors.size(); ++i) {
+    SCOPED_TRACE("line " + std::to_string(i));
+    EXPECT_NEAR(sensors[i]->GetDetectDepth(), depths[i], 2e-3f);
+    EXPECT_NEAR(sensors[i]->GetDetectNormal().y, 1.0f, 1e-4f);
   }
 }
 
