@@ -17,12 +17,16 @@
 #include "render/QuadtreeFile.h"
 #include "core/ObjectPartBoxes.h"
 #include "simulation/TracksideObjects.h"
+#include "tests/support/MeshProbe.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
 
 const char* const k_WorldModelFiles[k_WorldModelCount] = {"main_road", "main_map", "main_transparency", "add_map",
                                                           "add_transparency"};
+
+// The collision model's groups: the ground, then the faces of what stands on it.
+constexpr int32_t k_GroundGroup = 0, k_SolidGroup = 1, k_CollisionGroups = 2;
 
 std::string ModelPath(const std::string& name) { return "base/world/models/" + name + ".sbm"; }
 
@@ -41,55 +45,6 @@ std::vector<int32_t> GroupsTextured(const MeshData& mesh, std::initializer_list<
   }
   return groups;
 }
-
-// Horizontal look-up of a mesh's level-ish triangles (all, or those of some
-// groups), bucketed by quadtree cell.
-class SurfaceProbe {
- public:
-  explicit SurfaceProbe(const MeshData& mesh, const std::vector<int32_t>* groups = nullptr)
-      : mesh_(mesh), buckets_(k_MaxWorldCells) {
-    std::vector<int32_t> triangles;
-    for (int32_t g = 0; g < mesh.numGroups; ++g)
-      if (!groups || std::find(groups->begin(), groups->end(), g) != groups->end())
-        triangles.insert(triangles.end(), mesh.groups[g].triangleIndices.get(),
-                         mesh.groups[g].triangleIndices.get() + mesh.groups[g].numTriangles);
-    for (int32_t i : triangles) {
-      float lo[2] = {1e9f, 1e9f}, hi[2] = {-1e9f, -1e9f};
-      for (int k = 0; k < 3; ++k) {
-        const float* p = Corner(i, k);
-        lo[0] = std::min(lo[0], p[0]), hi[0] = std::max(hi[0], p[0]);
-        lo[1] = std::min(lo[1], p[2]), hi[1] = std::max(hi[1], p[2]);
-      }
-      for (int c = Column(lo[0]); c <= Column(hi[0]); ++c)
-        for (int r = Column(lo[1]); r <= Column(hi[1]); ++r) buckets_[c * k_WorldCellsPerSide + r].push_back(i);
-    }
-  }
-
-  // The height of the first triangle under (x, z); false when none is.
-  bool HeightAt(float x, float z, float& height) const {
-    for (int32_t i : buckets_[Column(x) * k_WorldCellsPerSide + Column(z)]) {
-      const float *a = Corner(i, 0), *b = Corner(i, 1), *c = Corner(i, 2);
-      double det = (b[0] - a[0]) * (c[2] - a[2]) - (c[0] - a[0]) * (b[2] - a[2]);
-      if (std::fabs(det) < 1e-9) continue;  // upright: no height to give
-      double u = ((x - a[0]) * (c[2] - a[2]) - (c[0] - a[0]) * (z - a[2])) / det;
-      double v = ((b[0] - a[0]) * (z - a[2]) - (x - a[0]) * (b[2] - a[2])) / det;
-      if (u < -1e-5 || v < -1e-5 || u + v > 1 + 1e-5) continue;
-      height = static_cast<float>(a[1] + u * (b[1] - a[1]) + v * (c[1] - a[1]));
-      return true;
-    }
-    return false;
-  }
-
- private:
-  const float* Corner(int32_t triangle, int k) const {
-    return mesh_.vertices[mesh_.triangles[triangle].vertexIndices[k]].position;
-  }
-  static int Column(float c) {
-    return std::clamp(static_cast<int>(std::floor((c + k_WorldHalfSize) / k_CellSize)), 0, k_WorldCellsPerSide - 1);
-  }
-  const MeshData& mesh_;
-  std::vector<std::vector<int32_t>> buckets_;
-};
 
 bool IsCheckpoint(WaypointType type) {
   return type == WaypointType::Checkpoint || type == WaypointType::CheckpointArrowRight ||
@@ -129,6 +84,44 @@ bool BoxesOverlap(const RestBox& a, const RestBox& b) {
       return box.half.x * std::fabs(box.xAxis.Dot(axis)) + box.half.z * std::fabs(box.zAxis.Dot(axis));
     };
     if (std::fabs(d.Dot(axis)) >= reach(a) + reach(b) - slack) return false;
+  }
+  return true;
+}
+
+// Flat distance between the segments a -> b and c -> d (x and z only).
+float SegmentGap(const float* a, const float* b, const float* c, const float* d) {
+  auto pointToSegment = [](const float* p, const float* s, const float* e) {
+    const double dx = e[0] - s[0], dz = e[2] - s[2], length2 = dx * dx + dz * dz;
+    double t = length2 > 0 ? ((p[0] - s[0]) * dx + (p[2] - s[2]) * dz) / length2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(p[0] - (s[0] + t * dx), p[2] - (s[2] + t * dz));
+  };
+  auto side = [](const float* p, const float* s, const float* e) {
+    return (e[0] - s[0]) * (p[2] - s[2]) - (e[2] - s[2]) * (p[0] - s[0]);
+  };
+  if (side(c, a, b) * side(d, a, b) < 0 && side(a, c, d) * side(b, c, d) < 0) return 0.0f;  // they cross
+  return static_cast<float>(std::min({pointToSegment(a, c, d), pointToSegment(b, c, d), pointToSegment(c, a, b),
+                                      pointToSegment(d, a, b)}));
+}
+
+// True when the flat segment s -> e passes through the box's footprint by
+// more than a millimetre; one that only touches it keeps out.
+bool SegmentMeetsBox(const float* s, const float* e, const RestBox& box) {
+  const float slack = 1e-3f;
+  double lo = 0, hi = 1;
+  for (int k = 0; k < 2; ++k) {
+    const neV3& axis = k == 0 ? box.xAxis : box.zAxis;
+    const float half = (k == 0 ? box.half.x : box.half.z) - slack;
+    const double start = (s[0] - box.centre.x) * axis.x + (s[2] - box.centre.z) * axis.z;
+    const double step = (e[0] - s[0]) * axis.x + (e[2] - s[2]) * axis.z;
+    if (std::fabs(step) < 1e-9) {
+      if (std::fabs(start) > half) return false;
+      continue;
+    }
+    double t0 = (-half - start) / step, t1 = (half - start) / step;
+    if (t0 > t1) std::swap(t0, t1);
+    lo = std::max(lo, t0), hi = std::min(hi, t1);
+    if (lo > hi) return false;
   }
   return true;
 }
@@ -173,13 +166,64 @@ TEST(GeneratedWorld, ModelsReadBackWithTheirTextures) {
 
 TEST(GeneratedWorld, TerrainFacesUpEverywhere) {
   const MeshData& terrain = World().terrain;
-  for (int32_t i = 0; i < terrain.numTriangles; ++i) {
+  ASSERT_EQ(terrain.numGroups, k_CollisionGroups);
+  const MeshGroup& ground = terrain.groups[k_GroundGroup];
+  EXPECT_GT(ground.numTriangles, 0);
+  for (int32_t n = 0; n < ground.numTriangles; ++n) {
+    const int32_t i = ground.triangleIndices[n];
     const float* p[3];
     for (int k = 0; k < 3; ++k) p[k] = terrain.vertices[terrain.triangles[i].vertexIndices[k]].position;
     // Counter-clockwise seen from above: the face normal points up.
     double ny = (p[1][2] - p[0][2]) * (p[2][0] - p[0][0]) - (p[1][0] - p[0][0]) * (p[2][2] - p[0][2]);
     ASSERT_GT(ny, 0.0) << "triangle " << i;
   }
+}
+
+// Every upright face of what the world draws standing on the ground (hall,
+// shed and office walls, containers, tanks, walls, fences, doors, crane legs,
+// pallets and blocks; not trees, weeds or thin metal poles) is matched by a
+// face of the collision model on it or just in front of it (a tank's stands
+// at its plinth's edge): a short segment across the face meets the solid group.
+TEST(GeneratedWorld, EveryStandingFaceOfTheWorldStopsACar) {
+  const GeneratedWorld& world = World();
+  ASSERT_TRUE(world.read);
+  const std::vector<int32_t> groundGroup{k_GroundGroup}, solidGroup{k_SolidGroup};
+  SurfaceProbe ground(world.terrain, &groundGroup), solid(world.terrain, &solidGroup);
+  const std::initializer_list<std::string> solidTextures = {
+      "cladding.tga", "brick.tga", "container.tga", "tank.tga", "concrete_wall.tga",
+      "door.tga",     "wood.tga",  "windows.tga",   "fence.tga"};
+  int checked = 0, open = 0;
+  for (int m : {1, 2, 3}) {  // main_map, main_transparency, add_map
+    const MeshData& layer = world.layers[m];
+    const MeshData& textured = world.layers[m >= 3 ? m - 2 : m];
+    for (int32_t g = 0; g < layer.numGroups; ++g) {
+      const int32_t material = layer.groups[g].materialIndex;
+      if (material < 0 || std::find(solidTextures.begin(), solidTextures.end(),
+                                    textured.materials[material].textureFile) == solidTextures.end())
+        continue;
+      for (int32_t n = 0; n < layer.groups[g].numTriangles; ++n) {
+        const MeshTriangle& tri = layer.triangles[layer.groups[g].triangleIndices[n]];
+        const float* p[3];
+        for (int k = 0; k < 3; ++k) p[k] = layer.vertices[tri.vertexIndices[k]].position;
+        const neV3 a(p[0][0], p[0][1], p[0][2]), b(p[1][0], p[1][1], p[1][2]), c(p[2][0], p[2][1], p[2][2]);
+        neV3 normal = (b - a).Cross(c - a);
+        if (normal.Length() < 1e-6f) continue;
+        normal *= 1.0f / normal.Length();
+        if (std::fabs(normal.y) > 0.05f) continue;  // roofs, tops, the slopes of a roof
+        const neV3 centre = (a + b + c) * (1.0f / 3.0f);
+        float floor = 0;
+        ASSERT_TRUE(ground.HeightAt(centre.x, centre.z, floor));
+        if (std::min({a.y, b.y, c.y}) > floor + 0.6f) continue;  // above a car: stacks, gables, rims
+        ++checked;
+        const neV3 from = centre + normal * 0.75f, to = centre - normal * 0.3f;
+        if (!solid.SegmentCrosses(&from.x, &to.x) && ++open <= 10)
+          ADD_FAILURE() << textured.materials[material].textureFile << " face at (" << centre.x << ", " << centre.y
+                        << ", " << centre.z << ") has no collision";
+      }
+    }
+  }
+  EXPECT_GT(checked, 1000);
+  EXPECT_EQ(open, 0);
 }
 
 TEST(GeneratedWorld, QuadtreeFileMatchesTheMeshesAndHoldsTheWorld) {
@@ -436,6 +480,51 @@ TEST(GeneratedWorld, NoTwoTracksideObjectsOfALayoutOverlap) {
           for (const RestBox& b : boxes[j]) overlap = overlap || BoxesOverlap(a, b);
         EXPECT_FALSE(overlap) << "track " << track << ": objects " << i << " (type " << g_TracksideObjects[i].type
                               << ") and " << j << " (type " << g_TracksideObjects[j].type << ")";
+      }
+  }
+  g_TracksideObjectCount = 0;
+}
+
+// The solid faces keep clear of every course: no face a car could meet
+// stands within reach of the driving line (the line from waypoint to
+// waypoint, plus the width of a car and room to weave), and none cuts
+// through a trackside object at rest.
+TEST(GeneratedWorld, SolidFacesKeepClearOfTheCoursesAndTheirObjects) {
+  const GeneratedWorld& world = World();
+  ASSERT_TRUE(world.read);
+  const std::vector<int32_t> solidGroup{k_SolidGroup};
+  SurfaceProbe solid(world.terrain, &solidGroup);
+  constexpr float k_Clearance = 6.0f;
+  for (int track = 1; track <= k_TrackCount; ++track) {
+    SCOPED_TRACE("track " + std::to_string(track));
+    ASSERT_TRUE(LoadRaceWaypoints(track));
+    const int32_t count = g_LastWaypoint + 1;
+    float nearest = 1e9f;
+    for (int32_t i = 0; i < count; ++i) {
+      const neV3 &a = g_Waypoints[i].position, &b = g_Waypoints[(i + 1) % count].position;
+      solid.ForEachNear(std::min(a.x, b.x) - k_Clearance, std::min(a.z, b.z) - k_Clearance,
+                        std::max(a.x, b.x) + k_Clearance, std::max(a.z, b.z) + k_Clearance,
+                        [&](const float* const* p) {
+                          if (std::min({p[0][1], p[1][1], p[2][1]}) > a.y + 2.0f) return;  // overhead
+                          for (int k = 0; k < 3; ++k)
+                            nearest = std::min(nearest, SegmentGap(&a.x, &b.x, p[k], p[(k + 1) % 3]));
+                        });
+    }
+    EXPECT_GE(nearest, k_Clearance);
+
+    MeshData layout;
+    ASSERT_TRUE(ReadModel(ModelPath("objects" + std::to_string(track)), layout));
+    PlaceTracksideObjects(layout);
+    for (int32_t i = 0; i < g_TracksideObjectCount; ++i)
+      for (const RestBox& box : RestBoxesOf(g_TracksideObjects[i])) {
+        const float reach = box.half.x + box.half.z;
+        bool cut = false;
+        solid.ForEachNear(box.centre.x - reach, box.centre.z - reach, box.centre.x + reach, box.centre.z + reach,
+                          [&](const float* const* p) {
+                            for (int k = 0; k < 3; ++k) cut = cut || SegmentMeetsBox(p[k], p[(k + 1) % 3], box);
+                          });
+        EXPECT_FALSE(cut) << "object " << i << " (type " << g_TracksideObjects[i].type << ") at "
+                          << box.centre.x << ", " << box.centre.z;
       }
   }
   g_TracksideObjectCount = 0;

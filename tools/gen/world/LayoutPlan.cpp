@@ -149,7 +149,8 @@ std::vector<PlacedObject> LayoutFor(const Course& course, int courseIndex) {
     }
     if (Dot(node.in, node.out) < 0.5f) {
       const int outside[] = {14, 15, 16, 12, 13, 21, 22, 23, 6};
-      layout.Place(outside[(k + courseIndex) % std::size(outside)], p + node.in * 13.5f - node.out * 13.5f, node.in,
+      // Beyond the pavement's corner, clear of the lot fence 16 off both roads.
+      layout.Place(outside[(k + courseIndex) % std::size(outside)], p + node.in * 13.0f - node.out * 13.0f, node.in,
                    3.0f);
     }
     // Along the road to the next junction: its straights lined by a theme, its bends guarded.

@@ -8,6 +8,7 @@
 #include "tools/gen/world/CoursePlan.h"
 #include "tools/gen/world/LayoutPlan.h"
 #include "tools/gen/world/WorldGround.h"
+#include "tools/gen/world/WorldProps.h"
 #include "tools/gen/world/WorldScenery.h"
 #include "tools/gen/world/WorldTextures.h"
 
@@ -21,11 +22,12 @@ bool WriteWorld(const std::string& baseFolder) {
   if (!WriteWorldTextures(world + "/textures")) return false;
 
   WorldMeshBuilder road(RoadMaterials()), map(MapMaterials()), seeThrough(SeeThroughMaterials());
-  WorldMeshBuilder nearMap(MapMaterials()), nearSee(SeeThroughMaterials()), terrain(1);
+  WorldMeshBuilder nearMap(MapMaterials()), nearSee(SeeThroughMaterials());
+  WorldMeshBuilder terrain(CollisionGroup::Count);
   BuildCollisionTerrain(terrain);
   BuildGround(map);
   BuildRoads(road, map);
-  BuildScenery({map, seeThrough, nearMap, nearSee});
+  BuildScenery({map, seeThrough, nearMap, nearSee, terrain});
 
   const std::string models = world + "/models/";
   const Ms3dModelOut* layers[5] = {&road.Model(), &map.Model(), &seeThrough.Model(), &nearMap.Model(),

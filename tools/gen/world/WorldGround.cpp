@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/gen/world/RoadNetwork.h"
+#include "tools/gen/world/WorldProps.h"
 #include "tools/gen/world/WorldPlan.h"
 #include "tools/gen/world/WorldTextures.h"
 
@@ -72,7 +73,7 @@ void GroundPatch(WorldMeshBuilder& mesh, int material, float minX, float minZ, f
 }
 
 void BuildCollisionTerrain(WorldMeshBuilder& mesh) {
-  GroundPatch(mesh, 0, -k_WorldHalfExtent, -k_WorldHalfExtent, k_WorldHalfExtent, k_WorldHalfExtent, 0.0f, 0.0f);
+  GroundPatch(mesh, CollisionGroup::Ground, -k_WorldHalfExtent, -k_WorldHalfExtent, k_WorldHalfExtent, k_WorldHalfExtent, 0.0f, 0.0f);
 }
 
 namespace {

@@ -24,8 +24,9 @@ void StandingStrip(WorldMeshBuilder& mesh, int material, GenVec a, GenVec b, flo
 void GroundPatch(WorldMeshBuilder& mesh, int material, float minX, float minZ, float maxX, float maxZ, float lift,
                  float scale);
 
-// The terrain over the whole world (the drivable collision model) and the
-// drawn ground of main_map (material by what each spot of ground belongs to).
+// The terrain over the whole world (the collision model's ground group, the
+// drivable surface) and the drawn ground of main_map (material by what each
+// spot of ground belongs to).
 void BuildCollisionTerrain(WorldMeshBuilder& mesh);
 void BuildGround(WorldMeshBuilder& map);
 // Roads, junctions and kerbs (painted near the junctions and round the curves)

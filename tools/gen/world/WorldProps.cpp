@@ -26,6 +26,26 @@ void Corners(const Footprint& f, GenVec (&p)[4]) {
   p[3] = {f.maxX, 0, f.minZ};
 }
 
+// The upright faces of a prism over the corners, each p[i] -> p[i + 1]
+// showing outward, from y0 to y1, into the collision model.
+template <size_t N>
+void SolidSides(WorldMeshBuilder* solid, const GenVec (&p)[N], float y0, float y1) {
+  if (!solid) return;
+  for (size_t i = 0; i < N; ++i) solid->Wall(CollisionGroup::Solid, p[i], p[(i + 1) % N], y0, y1, 0.0f, 0.0f);
+}
+
+// A round prop's solid outline: the corners of the drawn cylinder with that
+// many sides, ordered so each face shows outward.
+template <size_t N>
+void SolidRound(WorldMeshBuilder* solid, GenVec c, float radius, float y0, float y1) {
+  GenVec p[N];
+  for (size_t i = 0; i < N; ++i) {
+    const float a = 6.2831853f * static_cast<float>((N - i) % N) / N;
+    p[i] = c + GenVec{std::cos(a), 0, std::sin(a)} * radius;
+  }
+  SolidSides(solid, p, y0, y1);
+}
+
 void FlatRoof(WorldMeshBuilder& map, const Footprint& f, float y, float scale) {
   auto at = [&](float x, float z) { return Corner{{x, y, z}, x * scale, z * scale}; };
   map.Quad(MapMat::Roof, at(f.minX, f.minZ), at(f.minX, f.maxZ), at(f.maxX, f.maxZ), at(f.maxX, f.minZ));
@@ -33,11 +53,12 @@ void FlatRoof(WorldMeshBuilder& map, const Footprint& f, float y, float scale) {
 
 }  // namespace
 
-void Warehouse(WorldMeshBuilder& map, const Footprint& f, float height, int wallMaterial, int doorSide,
-               int doorCount) {
+void Warehouse(WorldMeshBuilder& map, WorldMeshBuilder* solid, const Footprint& f, float height, int wallMaterial,
+               int doorSide, int doorCount) {
   float y0 = GroundLow(f) - 0.5f, y1 = GroundHigh(f) + height;
   GenVec p[4];
   Corners(f, p);
+  SolidSides(solid, p, y0, y1);
   // Walls 0: -x side, 1: +z, 2: +x, 3: -z.
   constexpr int k_WallOfSide[4] = {0, 2, 3, 1};
   for (int i = 0; i < 4; ++i) map.Wall(wallMaterial, p[i], p[(i + 1) % 4], y0, y1, 1.0f / 12.0f, 1.0f / height);
@@ -62,10 +83,12 @@ void Warehouse(WorldMeshBuilder& map, const Footprint& f, float height, int wall
   }
 }
 
-void Shed(WorldMeshBuilder& map, const Footprint& f, float wallHeight, float roofRise, int wallMaterial) {
+void Shed(WorldMeshBuilder& map, WorldMeshBuilder* solid, const Footprint& f, float wallHeight, float roofRise,
+          int wallMaterial) {
   float y0 = GroundLow(f) - 0.5f, y1 = GroundHigh(f) + wallHeight, ridge = y1 + roofRise;
   GenVec p[4];
   Corners(f, p);
+  SolidSides(solid, p, y0, y1);
   for (int i = 0; i < 4; ++i) map.Wall(wallMaterial, p[i], p[(i + 1) % 4], y0, y1, 1.0f / 10.0f, 1.0f / wallHeight);
   bool ridgeAlongX = (f.maxX - f.minX) >= (f.maxZ - f.minZ);
   float s = 1.0f / 10.0f;
@@ -86,10 +109,11 @@ void Shed(WorldMeshBuilder& map, const Footprint& f, float wallHeight, float roo
   }
 }
 
-void ShippingContainer(WorldMeshBuilder& map, GenVec c, float yaw, int colour, bool roof) {
+void ShippingContainer(WorldMeshBuilder& map, WorldMeshBuilder* solid, GenVec c, float yaw, int colour, bool roof) {
   const float length = 12.2f, width = 2.45f, height = 2.6f;
   GenVec ax = Along(yaw) * (length * 0.5f), az = RightOf(yaw) * (width * 0.5f);
   GenVec p[4] = {c - ax - az, c + ax - az, c + ax + az, c - ax + az};
+  SolidSides(solid, {p[3], p[2], p[1], p[0]}, c.y, c.y + height);
   float band = static_cast<float>(colour % k_ContainerColours) / k_ContainerColours;
   float vScale = (1.0f / k_ContainerColours) / height;
   for (int i = 0; i < 4; ++i)
@@ -100,16 +124,24 @@ void ShippingContainer(WorldMeshBuilder& map, GenVec c, float yaw, int colour, b
   map.Quad(MapMat::Container, at(p[0], 0, vb), at(p[3], 0, vb + 0.01f), at(p[2], 2, vb + 0.01f), at(p[1], 2, vb));
 }
 
-void StorageTank(WorldMeshBuilder& map, GenVec c, float radius, float height) {
+void StorageTank(WorldMeshBuilder& map, WorldMeshBuilder* solid, GenVec c, float radius, float height) {
   map.Cylinder(MapMat::ConcreteWall, {c.x, c.y - 0.5f, c.z}, radius + 0.6f, 1.0f, 16, 0.5f);
   map.Cylinder(MapMat::Tank, {c.x, c.y + 0.5f, c.z}, radius, height, 20, 1.0f / height);
+  SolidRound<16>(solid, c, radius + 0.6f, c.y - 0.5f, c.y + 0.5f + height);
 }
 
-void GroundWall(WorldMeshBuilder& map, int material, GenVec a, GenVec b, float height, float thickness) {
+void Chimney(WorldMeshBuilder& map, WorldMeshBuilder* solid, GenVec c, float radius, float height) {
+  map.Cylinder(MapMat::ConcreteWall, c, radius, height, 12, 1.0f / 6.0f);
+  SolidRound<12>(solid, c, radius, c.y, c.y + height);
+}
+
+void GroundWall(WorldMeshBuilder& map, WorldMeshBuilder* solid, int material, GenVec a, GenVec b, float height,
+                float thickness) {
   GenVec d = Normalized(b - a), right{-d.z, 0, d.x};
   GenVec off = right * (thickness * 0.5f);
   float low = std::min(TerrainHeight(a.x, a.z), TerrainHeight(b.x, b.z)) - 0.5f;
   float high = std::max(TerrainHeight(a.x, a.z), TerrainHeight(b.x, b.z)) + height;
+  SolidSides(solid, {a + off, b + off, b - off, a - off}, low, high);  // with its ends
   float u = 1.0f / 8.0f, v = 1.0f / (high - low);
   map.Wall(material, a + off, b + off, low, high, u, v);
   map.Wall(material, b - off, a - off, low, high, u, v);
@@ -118,12 +150,14 @@ void GroundWall(WorldMeshBuilder& map, int material, GenVec a, GenVec b, float h
            {{b.x - off.x, high, b.z - off.z}, Length(b - a) * u, 0});
 }
 
-void GroundBox(WorldMeshBuilder& map, int material, GenVec foot, float sx, float sy, float sz, float yaw,
-               float texScale) {
+void GroundBox(WorldMeshBuilder& map, WorldMeshBuilder* solid, int material, GenVec foot, float sx, float sy,
+               float sz, float yaw, float texScale) {
   float half = 0.5f * std::max(sx, sz);
   float low = GroundLow({foot.x - half, foot.z - half, foot.x + half, foot.z + half});
-  map.Box(material, {foot.x, low - 0.2f, foot.z}, sx, sy + (TerrainHeight(foot.x, foot.z) - low) + 0.2f, sz, yaw,
-          texScale);
+  const GenVec bottom{foot.x, low - 0.2f, foot.z};
+  const float height = sy + (TerrainHeight(foot.x, foot.z) - low) + 0.2f;
+  map.Box(material, bottom, sx, height, sz, yaw, texScale);
+  if (solid) solid->Box(CollisionGroup::Solid, bottom, sx, height, sz, yaw, 0.0f);
 }
 
 void LampPost(WorldMeshBuilder& map, GenVec foot, GenVec reach) {

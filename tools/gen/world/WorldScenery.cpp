@@ -13,6 +13,7 @@
 namespace {
 
 constexpr float k_LotInset = 4.0f;  // fences stand this far inside a lot's edge
+constexpr float k_FenceHeight = 2.4f;
 constexpr float k_StreetMargin = 4.0f;  // what stands in a lot keeps this far behind a pavement's edge
 constexpr float k_HallYard = 16.0f;     // halls stand this far inside the lot, leaving yards round them
 // A hall's blank wall on the lot's -x or -z street stands just behind the
@@ -73,7 +74,8 @@ void Fence(const WorldLayers& w, const Footprint& f, WorldRandom& random) {
   int gateSide = random.Below(4);
   auto fence = [&](GenVec a, GenVec b) {
     AlongClear(a, b, [&](GenVec from, GenVec to) {
-      StandingStrip(w.seeThrough, SeeMat::Fence, from, to, 0.0f, 0.0f, 2.4f, 1.0f / 3.0f, 1.0f);
+      StandingStrip(w.seeThrough, SeeMat::Fence, from, to, 0.0f, 0.0f, k_FenceHeight, 1.0f / 3.0f, 1.0f);
+      StandingStrip(w.solid, CollisionGroup::Solid, from, to, 0.0f, -0.3f, k_FenceHeight + 0.3f, 0.0f, 0.0f);
     });
   };
   for (int i = 0; i < 4; ++i) {
@@ -84,7 +86,7 @@ void Fence(const WorldLayers& w, const Footprint& f, WorldRandom& random) {
       fence(a, m - d * 6);
       fence(m + d * 6, b);
       for (float s : {-6.0f, 6.0f})
-        if (Clear(m + d * s, 0.3f)) GroundBox(w.map, MapMat::ConcreteWall, m + d * s, 0.6f, 2.8f, 0.6f, 0, 0.5f);
+        if (Clear(m + d * s, 0.3f)) GroundBox(w.map, &w.solid, MapMat::ConcreteWall, m + d * s, 0.6f, 2.8f, 0.6f, 0, 0.5f);
     } else {
       fence(a, b);
     }
@@ -122,11 +124,11 @@ void WarehouseLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
     const float height = random.Range(10, 18);
     const int doors = 2 + random.Below(3);
     if (!Clear(hall)) continue;  // a yard where a street runs through the lot
-    Warehouse(w.map, hall, height, material, doorSide, doors);
+    Warehouse(w.map, &w.solid, hall, height, material, doorSide, doors);
     // A two-storey office at one end of the hall.
     Footprint office = splitX ? Footprint{hall.minX + 4, hall.minZ - 9, hall.minX + 24, hall.minZ}
                               : Footprint{hall.maxX, hall.minZ + 4, hall.maxX + 9, hall.minZ + 24};
-    if (Clear(office)) Warehouse(w.map, office, 7, MapMat::Windows, doorSide, 1);
+    if (Clear(office)) Warehouse(w.map, &w.solid, office, 7, MapMat::Windows, doorSide, 1);
     // Pallets and crates by the doors.
     for (int p = 0; p < 6; ++p) {
       GenVec at{random.Range(hall.minX, hall.maxX), 0, 0};
@@ -136,7 +138,7 @@ void WarehouseLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
               random.Range(hall.minZ, hall.maxZ)};
       }
       const float height = 0.3f + 0.45f * random.Below(4), turn = random.Range(0, 0.3f);
-      if (Clear(at, 1)) GroundBox(w.nearMap, MapMat::Wood, at, 1.2f, height, 1.0f, turn, 0.8f);
+      if (Clear(at, 1)) GroundBox(w.nearMap, &w.solid, MapMat::Wood, at, 1.2f, height, 1.0f, turn, 0.8f);
     }
   }
   Fence(w, Inner(lot, k_LotInset), random);
@@ -159,9 +161,10 @@ void ContainerLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
         float ground = GroundLow({foot.x - 6.2f, foot.z - 6.2f, foot.x + 6.2f, foot.z + 6.2f});
         int height = 1 + random.Below(2) + (random.Below(4) == 0 ? 1 : 0);
         if (!Clear(foot, 6.2f)) continue;
+        // A car meets only the bottom of a stack.
         for (int level = 0; level < height; ++level)
-          ShippingContainer(w.map, {foot.x, ground + level * 2.6f, foot.z}, alongX ? 0.0f : 1.5707963f,
-                            random.Below(k_ContainerColours), level == height - 1);
+          ShippingContainer(w.map, level == 0 ? &w.solid : nullptr, {foot.x, ground + level * 2.6f, foot.z},
+                            alongX ? 0.0f : 1.5707963f, random.Below(k_ContainerColours), level == height - 1);
       }
     }
   // A gantry crane over the stacks: four legs and two beams.
@@ -170,7 +173,7 @@ void ContainerLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
   if (Clear({cx - spanX - 1, cz - spanZ - 1, cx + spanX + 1, cz + spanZ + 1})) {
     for (float sx : {-1.0f, 1.0f})
       for (float sz : {-1.0f, 1.0f})
-        GroundBox(w.map, MapMat::Door, {cx + sx * spanX, 0, cz + sz * spanZ}, 1.2f, 18.0f, 1.2f, 0, 0.1f);
+        GroundBox(w.map, &w.solid, MapMat::Door, {cx + sx * spanX, 0, cz + sz * spanZ}, 1.2f, 18.0f, 1.2f, 0, 0.1f);
     float top = TerrainHeight(cx, cz) + 18.0f;
     for (float s : {-1.0f, 1.0f}) {
       GenVec c = alongX ? GenVec{cx + s * spanX, top, cz} : GenVec{cx, top, cz + s * spanZ};
@@ -185,7 +188,7 @@ void TankLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
   for (GenVec spot : GridSpots(in, 34, 34)) {
     const float radius = random.Range(8, 12.5f), height = random.Range(9, 16);
     if (!Clear(spot, radius)) continue;
-    StorageTank(w.map,
+    StorageTank(w.map, &w.solid,
                 {spot.x, GroundLow({spot.x - radius, spot.z - radius, spot.x + radius, spot.z + radius}), spot.z},
                 radius, height);
   }
@@ -196,20 +199,20 @@ void TankLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
     float z = in.minZ + (j + 1.0f) * depth / rows;
     if (!Clear({in.minX, z - 1, in.maxX, z + 1})) continue;
     for (float x = in.minX; x < in.maxX; x += 12)
-      GroundBox(w.map, MapMat::Metal, {x, 0, z}, 0.3f, 3.2f, 0.3f, 0, 0.5f);
+      GroundBox(w.map, nullptr, MapMat::Metal, {x, 0, z}, 0.3f, 3.2f, 0.3f, 0, 0.5f);  // thin posts
     float y = GroundHigh(in) + 3.2f;
     w.map.Box(MapMat::Metal, {0.5f * (in.minX + in.maxX), y, z}, in.maxX - in.minX, 0.6f, 1.2f, 0, 0.1f);
   }
   // A tall chimney, seen from all over the site.
   float cx = in.maxX - 6, cz = in.maxZ - 6;
-  if (Clear({cx, 0, cz}, 2.2f)) w.map.Cylinder(MapMat::ConcreteWall, {cx, TerrainHeight(cx, cz) - 0.5f, cz}, 2.2f, 38, 12, 1.0f / 6.0f);
+  if (Clear({cx, 0, cz}, 2.2f)) Chimney(w.map, &w.solid, {cx, TerrainHeight(cx, cz) - 0.5f, cz}, 2.2f, 38);
   // A low bund wall round the farm.
   Footprint bund = Inner(lot, 10);
   GenVec p[4] = {
       {bund.minX, 0, bund.minZ}, {bund.minX, 0, bund.maxZ}, {bund.maxX, 0, bund.maxZ}, {bund.maxX, 0, bund.minZ}};
   for (int i = 0; i < 4; ++i)
     AlongClear(p[i], p[(i + 1) % 4],
-               [&](GenVec from, GenVec to) { GroundWall(w.map, MapMat::ConcreteWall, from, to, 1.2f, 0.5f); });
+               [&](GenVec from, GenVec to) { GroundWall(w.map, &w.solid, MapMat::ConcreteWall, from, to, 1.2f, 0.5f); });
   Fence(w, Inner(lot, k_LotInset), random);
 }
 
@@ -221,7 +224,7 @@ void ShedLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
     int material = random.Below(2) == 0 ? MapMat::Brick : MapMat::Cladding;
     const float wall = random.Range(4, 6.5f), roof = random.Range(2, 3.5f);
     if (!Clear({x - hx, z - hz, x + hx, z + hz})) continue;
-    Shed(w.map, {x - hx, z - hz, x + hx, z + hz}, wall, roof, material);
+    Shed(w.map, &w.solid, {x - hx, z - hz, x + hx, z + hz}, wall, roof, material);
     Weeds(w, {x + hx + 1.5f, 0, z - hz + random.Range(0, 2 * hz)}, 1.2f, random.Range(0, 3));
   }
   Fence(w, Inner(lot, k_LotInset), random);
@@ -245,18 +248,18 @@ void DepotLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
   // A two-storey office with windows and a yard of parked trailers.
   float ox = in.minX + 10, oz = in.minZ + 10;
   Footprint office{ox, oz, ox + 40, oz + 18};
-  if (Clear(office)) Warehouse(w.map, office, 8, MapMat::Windows, DoorSideOf(lot), 1);
+  if (Clear(office)) Warehouse(w.map, &w.solid, office, 8, MapMat::Windows, DoorSideOf(lot), 1);
   for (int k = 0; k < 5; ++k) {
     float x = in.minX + 70 + k * 16;
     if (x + 8 > in.maxX) break;
     float z = in.maxZ - 30;
     float ground = GroundLow({x - 7, z - 7, x + 7, z + 7});
     if (!Clear({x - 2, z - 12, x + 2, z + 7})) continue;
-    ShippingContainer(w.map, {x, ground + 1.2f, z}, 1.5707963f, random.Below(k_ContainerColours));
-    GroundBox(w.map, MapMat::Metal, {x, 0, z - 8.2f}, 2.4f, 3.2f, 3.0f, 1.5707963f, 0.3f);  // the cab
+    ShippingContainer(w.map, &w.solid, {x, ground + 1.2f, z}, 1.5707963f, random.Below(k_ContainerColours));
+    GroundBox(w.map, &w.solid, MapMat::Metal, {x, 0, z - 8.2f}, 2.4f, 3.2f, 3.0f, 1.5707963f, 0.3f);  // the cab
   }
   for (int k = 0; k < 10; ++k)
-    if (Clear({in.minX + 60 + k * 4.0f, 0, in.minZ + 8}, 1.0f)) GroundBox(w.nearMap, MapMat::ConcreteWall, {in.minX + 60 + k * 4.0f, 0, in.minZ + 8}, 2.0f, 0.8f, 0.7f, 0, 0.3f);
+    if (Clear({in.minX + 60 + k * 4.0f, 0, in.minZ + 8}, 1.0f)) GroundBox(w.nearMap, &w.solid, MapMat::ConcreteWall, {in.minX + 60 + k * 4.0f, 0, in.minZ + 8}, 2.0f, 0.8f, 0.7f, 0, 0.3f);
   Fence(w, Inner(lot, k_LotInset), random);
 }
 
@@ -305,7 +308,7 @@ void Outskirts(const WorldLayers& w, WorldRandom& random) {
     // Wall panels with gaps where the cross roads would leave the site.
     for (float s = 0; s < length; s += 40) {
       float e = std::min(s + 32, length);
-      GroundWall(w.map, MapMat::ConcreteWall, a + d * s, a + d * e, 3.0f, 0.4f);
+      GroundWall(w.map, &w.solid, MapMat::ConcreteWall, a + d * s, a + d * e, 3.0f, 0.4f);
     }
   }
   auto outside = [&](float x, float z, float margin) {
@@ -322,7 +325,7 @@ void Outskirts(const WorldLayers& w, WorldRandom& random) {
   }
   const Footprint halls[] = {
       {-820, -300, -720, -240}, {900, 150, 980, 260}, {200, 900, 330, 960}, {-300, -860, -200, -780}};
-  for (const Footprint& f : halls) Warehouse(w.map, f, 16, MapMat::Cladding, 1, 3);
+  for (const Footprint& f : halls) Warehouse(w.map, &w.solid, f, 16, MapMat::Cladding, 1, 3);
 }
 
 // What fills each kind of lot, in the order of LotKind.

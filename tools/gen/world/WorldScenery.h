@@ -1,6 +1,9 @@
 // Dressing of the industrial area: what stands in each lot, the street lamps,
 // the fences and walls along the roads, the trees and the country around the
 // site, and the near detail (pallets, blocks, weeds) drawn only close by.
+// Everything solid a car can reach (buildings, containers, tanks, walls,
+// fences, pallets and blocks; not trees, weeds or thin poles) also goes into
+// the collision model's upright faces, matching what is drawn.
 // Any job's thread; nothing here is shared between jobs.
 #pragma once
 
@@ -11,6 +14,7 @@ struct WorldLayers {
   WorldMeshBuilder& seeThrough;  // trees, fences
   WorldMeshBuilder& nearMap;     // near detail, map materials
   WorldMeshBuilder& nearSee;     // near detail, see-through materials
+  WorldMeshBuilder& solid;       // the collision model, for what a car cannot pass through
 };
 
 void BuildScenery(const WorldLayers& layers);
