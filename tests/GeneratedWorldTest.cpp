@@ -181,7 +181,7 @@ TEST(GeneratedWorld, TerrainFacesUpEverywhere) {
 
 // Every upright face of what the world draws standing on the ground (hall,
 // shed and office walls, containers, tanks, walls, fences, doors, crane legs,
-// pallets and blocks; not trees, weeds or thin metal poles) is matched by a
+// blocks; not trees, weeds, pallets or thin metal poles) is matched by a
 // face of the collision model on it or just in front of it (a tank's stands
 // at its plinth's edge): a short segment across the face meets the solid group.
 TEST(GeneratedWorld, EveryStandingFaceOfTheWorldStopsACar) {
@@ -191,7 +191,7 @@ TEST(GeneratedWorld, EveryStandingFaceOfTheWorldStopsACar) {
   SurfaceProbe ground(world.terrain, &groundGroup), solid(world.terrain, &solidGroup);
   const std::initializer_list<std::string> solidTextures = {
       "cladding.tga", "brick.tga", "container.tga", "tank.tga", "concrete_wall.tga",
-      "door.tga",     "wood.tga",  "windows.tga",   "fence.tga"};
+      "door.tga",     "windows.tga", "fence.tga"};
   int checked = 0, open = 0;
   for (int m : {1, 2, 3}) {  // main_map, main_transparency, add_map
     const MeshData& layer = world.layers[m];
@@ -487,14 +487,15 @@ TEST(GeneratedWorld, NoTwoTracksideObjectsOfALayoutOverlap) {
 
 // The solid faces keep clear of every course: no face a car could meet
 // stands within reach of the driving line (the line from waypoint to
-// waypoint, plus the width of a car and room to weave), and none cuts
+// waypoint; the cars run wide of it over the pavements and verges out of
+// corners, where a driver caught on a fence would stall), and none cuts
 // through a trackside object at rest.
 TEST(GeneratedWorld, SolidFacesKeepClearOfTheCoursesAndTheirObjects) {
   const GeneratedWorld& world = World();
   ASSERT_TRUE(world.read);
   const std::vector<int32_t> solidGroup{k_SolidGroup};
   SurfaceProbe solid(world.terrain, &solidGroup);
-  constexpr float k_Clearance = 6.0f;
+  constexpr float k_Clearance = 20.0f;
   for (int track = 1; track <= k_TrackCount; ++track) {
     SCOPED_TRACE("track " + std::to_string(track));
     ASSERT_TRUE(LoadRaceWaypoints(track));

@@ -12,9 +12,15 @@
 
 namespace {
 
-constexpr float k_LotInset = 4.0f;  // fences stand this far inside a lot's edge
+// Fences stand this far inside a lot's edge (the pavement's back), clear of
+// the cars that run wide over the pavement out of a corner, and leave the
+// lot's corners open by k_FenceCornerGap, where the cars cut across.
+constexpr float k_LotInset = 16.0f;
+constexpr float k_FenceCornerGap = 16.0f;
 constexpr float k_FenceHeight = 2.4f;
-constexpr float k_StreetMargin = 4.0f;  // what stands in a lot keeps this far behind a pavement's edge
+// What stands in a lot keeps this far behind a pavement's edge, out of reach
+// of the cars that run wide over the pavements.
+constexpr float k_StreetMargin = 15.0f;
 constexpr float k_HallYard = 16.0f;     // halls stand this far inside the lot, leaving yards round them
 // A hall's blank wall on the lot's -x or -z street stands just behind the
 // fence, so in the sun from +x+z its shadow reaches over that street.
@@ -80,6 +86,11 @@ void Fence(const WorldLayers& w, const Footprint& f, WorldRandom& random) {
   };
   for (int i = 0; i < 4; ++i) {
     GenVec a = p[i], b = p[(i + 1) % 4];
+    const GenVec along = Normalized(b - a);
+    const float length = Length(b - a);
+    if (length < 2 * k_FenceCornerGap + 24.0f) continue;  // too short to fence with a gate and open corners
+    a = a + along * k_FenceCornerGap;
+    b = b - along * k_FenceCornerGap;
     if (i == gateSide) {
       // A gate gap of 12 in the middle, with a concrete post either side.
       GenVec m = (a + b) * 0.5f, d = Normalized(b - a);
@@ -129,7 +140,7 @@ void WarehouseLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
     Footprint office = splitX ? Footprint{hall.minX + 4, hall.minZ - 9, hall.minX + 24, hall.minZ}
                               : Footprint{hall.maxX, hall.minZ + 4, hall.maxX + 9, hall.minZ + 24};
     if (Clear(office)) Warehouse(w.map, &w.solid, office, 7, MapMat::Windows, doorSide, 1);
-    // Pallets and crates by the doors.
+    // Pallets and crates by the doors: near detail a car drives over, never caught on one.
     for (int p = 0; p < 6; ++p) {
       GenVec at{random.Range(hall.minX, hall.maxX), 0, 0};
       at.z = doorSide == 2 ? hall.minZ - random.Range(3, 8) : hall.maxZ + random.Range(3, 8);
@@ -138,7 +149,7 @@ void WarehouseLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
               random.Range(hall.minZ, hall.maxZ)};
       }
       const float height = 0.3f + 0.45f * random.Below(4), turn = random.Range(0, 0.3f);
-      if (Clear(at, 1)) GroundBox(w.nearMap, &w.solid, MapMat::Wood, at, 1.2f, height, 1.0f, turn, 0.8f);
+      if (Clear(at, 1)) GroundBox(w.nearMap, nullptr, MapMat::Wood, at, 1.2f, height, 1.0f, turn, 0.8f);
     }
   }
   Fence(w, Inner(lot, k_LotInset), random);
@@ -207,7 +218,7 @@ void TankLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
   float cx = in.maxX - 6, cz = in.maxZ - 6;
   if (Clear({cx, 0, cz}, 2.2f)) Chimney(w.map, &w.solid, {cx, TerrainHeight(cx, cz) - 0.5f, cz}, 2.2f, 38);
   // A low bund wall round the farm.
-  Footprint bund = Inner(lot, 10);
+  Footprint bund = Inner(lot, k_LotInset + 2);
   GenVec p[4] = {
       {bund.minX, 0, bund.minZ}, {bund.minX, 0, bund.maxZ}, {bund.maxX, 0, bund.maxZ}, {bund.maxX, 0, bund.minZ}};
   for (int i = 0; i < 4; ++i)
@@ -297,9 +308,11 @@ void VergeWeeds(const WorldLayers& w, WorldRandom& random) {
 
 // The site's outer wall, outside the outer roads, and the country around it:
 // tree belts, a few big sheds on their own and open fields.
+constexpr float k_OuterWall = 30.0f;  // off the outer roads' centre lines
+
 void Outskirts(const WorldLayers& w, WorldRandom& random) {
-  const float x0 = k_RoadX.front() - 18, x1 = k_RoadX.back() + 18;
-  const float z0 = k_RoadZ.front() - 18, z1 = k_RoadZ.back() + 18;
+  const float x0 = k_RoadX.front() - k_OuterWall, x1 = k_RoadX.back() + k_OuterWall;
+  const float z0 = k_RoadZ.front() - k_OuterWall, z1 = k_RoadZ.back() + k_OuterWall;
   GenVec p[4] = {{x0, 0, z0}, {x0, 0, z1}, {x1, 0, z1}, {x1, 0, z0}};
   for (int i = 0; i < 4; ++i) {
     GenVec a = p[i], b = p[(i + 1) % 4];

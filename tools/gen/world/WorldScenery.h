@@ -2,8 +2,10 @@
 // the fences and walls along the roads, the trees and the country around the
 // site, and the near detail (pallets, blocks, weeds) drawn only close by.
 // Everything solid a car can reach (buildings, containers, tanks, walls,
-// fences, pallets and blocks; not trees, weeds or thin poles) also goes into
-// the collision model's upright faces, matching what is drawn.
+// fences, blocks; not trees, weeds, pallets or thin poles) also goes into the
+// collision model's upright faces, matching what is drawn. What is solid
+// keeps back from the streets, out of reach of the cars that run wide over
+// the pavements.
 // Any job's thread; nothing here is shared between jobs.
 #pragma once
 
