@@ -37,7 +37,9 @@ keep locked_after
 # grid's tiles show the moving garage through them.
 is "$(title_text_difference series locked_after) < 0.35" ||
   fail "Start on a locked race left the race series screen"
-key_to Escape series back "$grid" 0.08 "Esc did not leave the race series screen"
+# Known by the title: the grid itself changes with the chosen race's car.
+key_to Escape locked_after back "$game_title_band" 0.1 "Esc did not leave the race series screen"
+is "$(difference series back "$grid") > 0.08" || fail "Esc did not take the race-series grid away"
 # Back puts the cursor on RACE SERIES; two turns up bring CAR SHOW.
 turn_list Up 2 back
 
