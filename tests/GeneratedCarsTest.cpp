@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/CarModels.h"
 #include "core/DataTables.h"
 #include "core/FileBytes.h"
 #include "core/Ms3dModel.h"
@@ -278,5 +279,31 @@ TEST(GeneratedCars, PaintedFacesMapWhereTheVinylsLand) {
           EXPECT_TRUE(x >= 89.0f && y >= 5.0f && y <= 507.0f) << f << " hood " << i;
         }
       }
+  }
+}
+
+// Four cars are the heaviest drawing of a race frame: every catalogue car,
+// as an opponent races it, stays within 6,000 triangles with its four wheels
+// and their supports (the part rows the race draws, the driver aside).
+TEST(GeneratedCars, EveryCatalogueCarWithItsWheelsStaysWithinTheTriangleBudget) {
+  LoadCarsFile();
+  auto triangles = [](const std::string& path) {
+    MeshData mesh;
+    const std::vector<uint8_t> bytes = ReadFileBytes(path);
+    EXPECT_TRUE(!bytes.empty() && DecodeMs3d(bytes.data(), bytes.size(), mesh)) << path;
+    return mesh.numTriangles;
+  };
+  const int32_t support = triangles("base/cars/wheels/support.sbm");
+  for (int32_t model = 0; model < k_CarModelCount; ++model) {
+    const CarConfig& car = g_CarCatalogue[model];
+    const struct {
+      CarPartRow row;
+      int32_t option;
+    } parts[] = {{CarPartRow::Body, 0},          {CarPartRow::Glass, 0},         {CarPartRow::BodyKit, car.bodyKit},
+                 {CarPartRow::Spoiler, car.spoiler}, {CarPartRow::Frame, car.frame}, {CarPartRow::Hood, car.hood},
+                 {CarPartRow::Optics, car.optics}, {CarPartRow::OpticsGlass, car.optics}};
+    int32_t total = 4 * (triangles(CarPartFile(CarPartRow::Rim, model, car.rims)) + support);
+    for (const auto& part : parts) total += triangles(CarPartFile(part.row, model, part.option));
+    EXPECT_LE(total, 6000) << "car model " << model;
   }
 }

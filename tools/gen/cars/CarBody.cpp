@@ -1,5 +1,6 @@
 // The body shell, its glass and the hoods, all cut from the family's lattice so
 // their edges meet exactly.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -7,6 +8,8 @@
 #include "tools/gen/cars/PaintLayout.h"
 
 namespace {
+
+constexpr float k_CabinFloorLift = 0.16f;  // the cabin floor over the underside
 
 int CellBand(int column) { return column < k_SectionHalf ? column : k_SectionColumns - 1 - column; }
 
@@ -61,7 +64,7 @@ void AddWheelWells(MeshBuilder& mesh, const CarProfile& profile, const BodyUvFra
       const float z = float(side) * (tracks[a] - 0.3f);
       float centre = 0.0f;
       const float radius = profile.Arch(axles[a], centre);
-      constexpr int steps = 12;
+      constexpr int steps = 8;  // the arch is dark and mostly behind the tyre
       SurfaceGrid grid(steps + 1, 2, false);
       for (int i = 0; i <= steps; ++i) {
         const float x = axles[a] - radius + 2.0f * radius * float(i) / float(steps);
@@ -80,7 +83,7 @@ void AddWheelWells(MeshBuilder& mesh, const CarProfile& profile, const BodyUvFra
 void AddCabin(MeshBuilder& mesh, const CarProfile& profile, const BodyUvFrame& frame) {
   const CarShape& s = profile.Shape();
   const GenVec seat = DriverSeat(profile);
-  const float floorY = s.bottom + 0.16f;
+  const float floorY = s.bottom + k_CabinFloorLift;
   const float cabinFront = s.wsBase - 0.1f, cabinRear = std::max(s.rwBase, s.roofRear - 0.6f);
   const float w = s.halfWidth * 0.9f;
   const MeshUv dark0 = BodyDarkUv(frame, {cabinRear, floorY, -w}, {0, 1, 0});
@@ -152,9 +155,13 @@ Ms3dModelOut BuildCarBody(const CarProfile& profile, const BodyLattice& lattice)
       mesh, inner, lattice.normals,
       [&](int r, int c) {
         const float x = lattice.StationMid(r);
-        // The whole shell but its openings, the underside too: seen from the
-        // cabin it roofs the wheel wells.
-        return x > cabinRear && x < cabinFront && ClassifyBodyCell(profile, lattice, r, c) == BodyCell::Body;
+        // The shell but its openings and what lies below the cabin floor,
+        // which no window shows; over the wheels the underside rises above
+        // the floor and roofs the wheel wells.
+        const int n = inner.Next(c);
+        const float top = std::max({inner.At(r, c).y, inner.At(r + 1, c).y, inner.At(r, n).y, inner.At(r + 1, n).y});
+        return x > cabinRear && x < cabinFront && top > s.bottom + k_CabinFloorLift &&
+               ClassifyBodyCell(profile, lattice, r, c) == BodyCell::Body;
       },
       [&](const GridCorner& k) { return BodyDarkUv(frame, k.position, CellNormal(inner, k.cellRow, k.cellColumn)); }, true);
   AddCabin(mesh, profile, frame);

@@ -38,13 +38,14 @@ struct AtlasCell {
 constexpr AtlasCell k_HeadCell{0.0f, 0.5f, 0.5f}, k_TailCell{0.5f, 0.5f, 0.5f}, k_BrakeCell{0.0f, 0.0f, 0.5f},
     k_ReverseCell{0.5f, 0.0f, 0.25f}, k_HousingCell{0.75f, 0.0f, 0.25f};
 
-// A lamp is a few pixels tall at the race camera's distance: one ring
+// A lamp is a few pixels tall at the race camera's distance: eight segments
+// round it keep the corners of its outline (at every 45 degrees), one ring
 // between its centre and its edge keeps its face on the body's curve, and
 // its housing is one band around it.
 constexpr float k_LampRings[] = {0.0f, 0.55f, 1.0f};
 constexpr float k_HousingRings[] = {1.0f, 1.26f};
 constexpr float k_LensRings[] = {0.0f, 0.6f, 1.1f};
-constexpr int k_LampSegments = 12;
+constexpr int k_LampSegments = 8;
 
 struct LampPlace {
   float y, z;       // centre

@@ -25,7 +25,13 @@ const std::array<CarShape, k_CarShapeFamilies> k_CarShapes{{
 
 namespace {
 
-constexpr float k_FillStationSpacing = 0.5f;
+// Stations are added between two others while the section half-way between
+// them lies farther than this from the straight line joining theirs, down to
+// the shortest span.
+constexpr float k_BendTolerance = 0.05f;
+constexpr float k_ShortestSpan = 0.12f;
+constexpr float k_KeyMerge = 0.004f;
+constexpr float k_SmallRounding = 0.25f;
 
 constexpr float k_DeckCrown = 0.06f;
 constexpr float k_RoofCrown = 0.05f;
@@ -184,39 +190,60 @@ std::array<GenVec, k_SectionHalf + 1> CarProfile::Section(float x) const {
   return p;
 }
 
+void CarProfile::AddBendStations(float a, float b, std::vector<float>& stations) const {
+  const float mid = 0.5f * (a + b);
+  if (b - a >= 2.0f * k_ShortestSpan) {
+    const auto sa = Section(a), sb = Section(b), sm = Section(mid);
+    float off = 0.0f;
+    for (int i = 0; i <= k_SectionHalf; ++i) {
+      const GenVec chord = (sa[i] + sb[i]) * 0.5f;
+      off = std::max({off, std::fabs(sm[i].y - chord.y), std::fabs(sm[i].z - chord.z)});
+    }
+    if (off > k_BendTolerance) {
+      AddBendStations(a, mid, stations);
+      AddBendStations(mid, b, stations);
+      return;
+    }
+  }
+  stations.push_back(b);
+}
+
 BodyLattice CarProfile::Lattice() const {
   const CarShape& s = shape_;
-  std::vector<float> keys = {s.rear, s.front, s.wsBase, s.wsTop, s.roofRear, s.rwBase,
-                             HoodFront(), HoodRear(), s.wsTop - 0.07f, s.sideGlassRear,
-                             s.bPillar - 0.07f, s.bPillar + 0.07f};
-  for (int i = 1; i <= 3; ++i) {
-    const float t = float(i) / 4.0f;
-    keys.push_back(s.front - s.noseRound * (1.0f - std::sqrt(1.0f - t * t)));
-    keys.push_back(s.rear + s.tailRound * (1.0f - std::sqrt(1.0f - t * t)));
+  std::vector<float> keys = {s.rear,       s.front,    s.wsBase,          s.wsTop,          s.roofRear, s.rwBase,
+                             HoodFront(),  HoodRear(), s.sideGlassRear,   s.bPillar - 0.07f, s.bPillar + 0.07f};
+  if (s.openTop) keys.push_back(s.wsTop - 0.07f);  // where an open cockpit begins
+  // Stations across the rounded nose and tail: two across a full rounding,
+  // one across a small one.
+  for (float round : {s.noseRound, -s.tailRound}) {
+    const int count = std::fabs(round) < k_SmallRounding ? 1 : 2;
+    for (int i = 1; i <= count; ++i) {
+      const float t = float(i) / float(count + 1);
+      keys.push_back((round > 0 ? s.front : s.rear) - round * (1.0f - std::sqrt(1.0f - t * t)));
+    }
   }
   const float axles[2] = {wheels_.frontX, wheels_.rearX};
   const float radii[2] = {wheels_.frontRadius + k_ArchClearance, wheels_.rearRadius + k_ArchClearance};
   for (int a = 0; a < 2; ++a)
-    for (float f : {-0.999f, -0.9f, -0.5f, 0.0f, 0.5f, 0.9f, 0.999f})
+    for (float f : {-0.999f, -0.8f, 0.0f, 0.8f, 0.999f})
       keys.push_back(axles[a] + f * radii[a]);
-  std::vector<float> stations;
-  for (float k : keys)
-    if (k >= s.rear && k <= s.front) stations.push_back(k);
-  // Between the bends (nose, tail, arches, glass lines) the body runs nearly
-  // straight: a few fill stations keep its long curves.
-  for (float x = s.rear; x < s.front; x += k_FillStationSpacing) stations.push_back(x);
-  std::sort(stations.begin(), stations.end());
-  // Fill stations too close to a kept one are dropped; the key ones came first in
-  // value order, so a near pair keeps the lower one.
+  std::sort(keys.begin(), keys.end());
   std::vector<float> kept;
-  for (float x : stations) {
-    const bool key = std::find(keys.begin(), keys.end(), x) != keys.end();
-    if (!kept.empty() && x - kept.back() < (key ? 0.004f : 0.05f)) {
-      if (key) kept.back() = x;
+  for (float k : keys) {
+    if (k < s.rear || k > s.front) continue;
+    // Of a near pair of key stations the higher one stays.
+    if (!kept.empty() && k - kept.back() < k_KeyMerge) {
+      kept.back() = k;
       continue;
     }
-    kept.push_back(x);
+    kept.push_back(k);
   }
+  // Between the key stations the body runs nearly straight: stations are
+  // added only where the section between two neighbours bends away from
+  // their straight join.
+  std::vector<float> stations{kept.front()};
+  for (size_t i = 0; i + 1 < kept.size(); ++i) AddBendStations(kept[i], kept[i + 1], stations);
+  kept = stations;
   BodyLattice lattice;
   lattice.stations = kept;
   lattice.grid = SurfaceGrid(int(kept.size()), k_SectionColumns, true);

@@ -93,6 +93,8 @@ class CarProfile {
 
  private:
   float EndRounding(float x, float& endT) const;
+  // Appends the stations after a up to b, adding more where the body bends.
+  void AddBendStations(float a, float b, std::vector<float>& stations) const;
   int family_;
   CarShape shape_;
   CarWheelPlace wheels_;

@@ -36,9 +36,10 @@ WingMount Mount(const CarProfile& profile) {
   return {x, profile.DeckCentre(x) - 0.02f, 0.84f * profile.HalfWidth(x)};
 }
 
-// A symmetric section turned nose-down so the wing presses the car down.
+// A symmetric section turned nose-down so the wing presses the car down. The
+// wing runs straight across, so one step spans it.
 void AddAirfoil(MeshBuilder& mesh, float leadX, float y, float chord, float angleDegrees, float halfSpan) {
-  constexpr int around = 14, span = 8;
+  constexpr int around = 14, span = 1;
   const float tilt = std::tan(angleDegrees / 57.2958f);
   SurfaceGrid grid(span + 1, around, true);
   for (int i = 0; i <= span; ++i) {
@@ -139,7 +140,8 @@ Ms3dModelOut BuildFrame(const CarProfile& profile, int frame) {
   // Each frame design colours its tubes from its own strip of the texture.
   const float strip = float(frame - 1) / 3.0f;
   const MeshUv uv0{0.0f, strip}, uv1{1.0f, strip + 0.33f};
-  auto tube = [&](GenVec a, GenVec b) { AddTube(mesh, a, b, 0.035f, 6, uv0, uv1); };
+  // A bar 7 cm thick is a few pixels wide even in the garage: four sides.
+  auto tube = [&](GenVec a, GenVec b) { AddTube(mesh, a, b, 0.035f, 4, uv0, uv1); };
   const GenVec hoop[4] = {{hoopX, floorY, -footZ}, {hoopX, topY, -topZ}, {hoopX, topY, topZ}, {hoopX, floorY, footZ}};
   for (int i = 0; i < 3; ++i) tube(hoop[i], hoop[i + 1]);
   const float rearX = std::max(s.rwBase + 0.2f, hoopX - 1.3f);

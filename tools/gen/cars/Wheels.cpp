@@ -38,9 +38,9 @@ MeshUv RimUv(int finish, float a, float b) {
 // A wheel is a few dozen pixels across at the race camera's distance: the
 // round parts take as many segments as keep their outline round there, and
 // the profiles a point where they bend.
-constexpr int k_TyreSegments = 14;
+constexpr int k_TyreSegments = 12;
 constexpr int k_RimSegments = 12;
-constexpr int k_HubSegments = 8;
+constexpr int k_HubSegments = 6;
 
 void AddTyre(MeshBuilder& mesh) {
   const std::vector<std::pair<float, float>> profile = {
