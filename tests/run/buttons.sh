@@ -18,15 +18,18 @@ game_wait_for_window "the game ended before its window opened" "no window titled
 window=$game_window
 game_reach_main_menu
 
-key_to Escape main quit "$plates" 0.08 "Esc on the main menu showed no Yes and No plates"
+# Each screen is waited for by its title; the garage turns behind the plates.
+key_to Escape main quit "$game_title_band" 0.1 "Esc on the main menu did not open the confirmation"
+is "$(difference main quit "$plates") > 0.08" || fail "Esc on the main menu showed no Yes and No plates"
 
-key_to Escape quit back "$plates" 0.08 "No did not take the Yes and No plates away"
-is "$(difference main back "$game_title_band") < 0.05" || fail "No did not return to the main menu"
+key_to Escape quit back "$game_title_band" 0.1 "No did not leave the confirmation"
+is "$(difference quit back "$plates") > 0.08" && is "$(difference main back "$game_title_band") < 0.05" ||
+  fail "No did not return to the main menu"
 
 files="$XDG_DOCUMENTS_DIR/Velocade"
 [ -f "$files/career.inf" ] || fail "no career file after the start-up"
 rm -f "$files/career.inf"
-key_to Escape back quit_again "$plates" 0.08 "Esc did not open the confirmation again"
+key_to Escape back quit_again "$game_title_band" 0.1 "Esc did not open the confirmation again"
 is "$(difference main quit_again "$plates") > 0.08" || fail "Esc did not open the confirmation again"
 press Return
 game_wait_for_exit

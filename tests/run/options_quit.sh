@@ -43,7 +43,8 @@ shot particles_on
 keep particles_on
 key_to Escape particles_on options_back "$title_region" 0.05 "Esc did not leave the graphics rows"
 key_to Escape options_back main_back "$title_region" 0.05 "Esc did not leave the options list"
-key_to Escape main_back quit "$plates" 0.08 "Esc on the main menu showed no Yes and No plates"
+key_to Escape main_back quit "$game_title_band" 0.1 "Esc on the main menu did not open the confirmation"
+is "$(difference main_back quit "$plates") > 0.08" || fail "Esc on the main menu showed no Yes and No plates"
 press Return
 game_wait_for_exit
 [ -n "$status" ] || fail "Yes did not end the game within 10 s"
