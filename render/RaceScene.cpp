@@ -30,6 +30,9 @@ constexpr float k_ShadowBias[16] = {0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0,
 // The composite draws in an 800 x 600 frame whatever the screen size.
 constexpr double k_CompositeWidth = 800.0, k_CompositeHeight = 600.0;
 
+// The stencil bit of the pixels the opaque image covers.
+constexpr GLint k_CoveredMark = 1;
+
 void DrawWorldLayers(int32_t first, int32_t end) {
   for (int32_t i = first; i < end; ++i) {
     const WorldLayer& layer = k_WorldLayers[i];
@@ -53,6 +56,33 @@ void CompositeQuad(GLuint texture, float width, float height) {
   glTexCoord2f(0, height);
   glVertex2f(0, static_cast<float>(k_CompositeHeight));
   glEnd();
+}
+
+// The 800 x 600 frame of the composite: rectangle texturing, no depth.
+void BeginCompositeFrame() {
+  glDepthMask(GL_FALSE);
+  glDisable(GL_DEPTH_TEST);
+  glPushMatrix();
+  glLoadIdentity();
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  glOrtho(0.0, k_CompositeWidth, 0.0, k_CompositeHeight, -1.0, 1.0);
+  glMatrixMode(GL_MODELVIEW);
+  glDisable(GL_TEXTURE_2D);
+  glEnable(GL_TEXTURE_RECTANGLE_ARB);
+  glColor4f(1, 1, 1, 1);
+}
+
+void EndCompositeFrame() {
+  glDisable(GL_TEXTURE_RECTANGLE_ARB);
+  glEnable(GL_TEXTURE_2D);
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glPopMatrix();
+  glDepthMask(GL_TRUE);
+  glEnable(GL_DEPTH_TEST);
 }
 
 void DrawSky(int32_t width, int32_t height) {
@@ -87,6 +117,10 @@ void AttachSceneTexture(GLuint texture) {
   glFramebufferRenderbufferEXT(GL_FRAMEBUFFER_EXT, GL_DEPTH_ATTACHMENT_EXT, GL_RENDERBUFFER_EXT, g_SceneDepthRb);
 }
 
+void AttachSceneStencil(GLuint renderbuffer) {
+  glFramebufferRenderbufferEXT(GL_FRAMEBUFFER_EXT, GL_STENCIL_ATTACHMENT_EXT, GL_RENDERBUFFER_EXT, renderbuffer);
+}
+
 void BindScenePassTarget(bool antiAlias, GLuint texture) {
   if (!antiAlias) {
     AttachSceneTexture(texture);
@@ -109,32 +143,38 @@ void ResolveScenePass(GLuint texture, int32_t width, int32_t height) {
 }
 
 void CompositeSceneImages(float width, float height, bool withOpaque) {
-  glDepthMask(GL_FALSE);
-  glDisable(GL_DEPTH_TEST);
-  glPushMatrix();
-  glLoadIdentity();
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  glOrtho(0.0, k_CompositeWidth, 0.0, k_CompositeHeight, -1.0, 1.0);
-  glMatrixMode(GL_MODELVIEW);
-  glDisable(GL_TEXTURE_2D);
-  glEnable(GL_TEXTURE_RECTANGLE_ARB);
+  BeginCompositeFrame();
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glColor4f(1, 1, 1, 1);
   if (withOpaque) CompositeQuad(g_OpaqueSceneTex, width, height);
+  glDisable(GL_STENCIL_TEST);
+  glStencilFunc(GL_ALWAYS, 0, ~0u);
+  // Most of the see-through image is empty: a pixel of alpha 0 would leave
+  // the target as it is, so it is dropped before the blend.
+  glEnable(GL_ALPHA_TEST);
+  glAlphaFunc(GL_GREATER, 0.0f);
   CompositeQuad(g_AlphaSceneTex, width, height);
+  glAlphaFunc(GL_ALWAYS, 0.0f);
+  glDisable(GL_ALPHA_TEST);
   glBlendFunc(GL_ONE, GL_ZERO);
   glDisable(GL_BLEND);
-  glDisable(GL_TEXTURE_RECTANGLE_ARB);
-  glEnable(GL_TEXTURE_2D);
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
-  glPopMatrix();
-  glDepthMask(GL_TRUE);
-  glEnable(GL_DEPTH_TEST);
+  EndCompositeFrame();
+}
+
+void LayCoveringOpaqueImage(float width, float height) {
+  BeginCompositeFrame();
+  glEnable(GL_ALPHA_TEST);
+  // Only a full alpha hides the sky: 255 of 255 reads as exactly 1.
+  glAlphaFunc(GL_EQUAL, 1.0f);
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(GL_ALWAYS, k_CoveredMark, k_CoveredMark);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  CompositeQuad(g_OpaqueSceneTex, width, height);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+  glStencilFunc(GL_NOTEQUAL, k_CoveredMark, k_CoveredMark);
+  glAlphaFunc(GL_ALWAYS, 0.0f);
+  glDisable(GL_ALPHA_TEST);
+  EndCompositeFrame();
 }
 
 bool CellInLayer(float distSq, const WorldLayer& layer) { return distSq < layer.distSqLimit; }
@@ -233,10 +273,16 @@ void RenderRaceScene() {
   MarkFrameStep("glass_resolve");
 
   AttachSceneTexture(g_FinalSceneTex);
-  glClear(GL_COLOR_BUFFER_BIT);
+  AttachSceneStencil(g_SceneDepthRb);
+  glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  const float width = static_cast<float>(screen.width), height = static_cast<float>(screen.height);
+  // Where the opaque image covers the sky it is laid first, and the sky and
+  // the blend are shaded only where they can show.
+  LayCoveringOpaqueImage(width, height);
   DrawSky(screen.width, screen.height);
   MarkFrameStep("sky");
-  CompositeSceneImages(static_cast<float>(screen.width), static_cast<float>(screen.height), true);
+  CompositeSceneImages(width, height, true);
+  AttachSceneStencil(0);
   MarkFrameStep("composite");
   DrawRaceCars(k_CarPassEffects);
   DrawSunGlare();

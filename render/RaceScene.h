@@ -64,14 +64,25 @@ void RenderRaceScene();
 // g_SceneDepthRb, or the multisample pair), main context.
 // g_SceneFbo with `texture` as its colour and the scene depth.
 void AttachSceneTexture(GLuint texture);
+// The stencil bits of `renderbuffer` (g_SceneDepthRb, or 0 for none) on the
+// bound g_SceneFbo; only the composite of the race frame draws with them.
+void AttachSceneStencil(GLuint renderbuffer);
 // A pass's drawing target: the multisample pair, or `texture` directly.
 void BindScenePassTarget(bool antiAlias, GLuint texture);
 // Resolves the multisample pass into `texture` and the scene depth, and
 // leaves g_SceneFbo bound.
 void ResolveScenePass(GLuint texture, int32_t width, int32_t height);
 // g_OpaqueSceneTex (with `withOpaque`) and then g_AlphaSceneTex over the
-// bound target by their alpha, in the 800 x 600 frame.
+// bound target by their alpha, in the 800 x 600 frame. The opaque image goes
+// through the stencil test as it is set (LayCoveringOpaqueImage limits it);
+// the see-through image is drawn everywhere, and the stencil test is left off.
 void CompositeSceneImages(float width, float height, bool withOpaque);
+// Copies g_OpaqueSceneTex unblended into the bound target where its alpha is
+// 1, which is what the blend of CompositeSceneImages gives there, and marks
+// those pixels in the stencil (cleared to 0 before). Leaves the stencil test
+// on, passing only the unmarked pixels: what is drawn next (the sky, the
+// opaque blend) is shaded only where it can show.
+void LayCoveringOpaqueImage(float width, float height);
 
 // Binds the shadow map with its texture matrix (bias x light projection x
 // light view x inverse camera view) on `shadowUnit` and the random vectors on

@@ -85,13 +85,15 @@ void CreateFramebufferObjects(const RenderTargetSizes& sizes, bool hasOcclusionQ
   glGenFramebuffersEXT(1, &g_MsaaFbo);
   glGenFramebuffersEXT(1, &g_SceneFbo);
   glGenFramebuffersEXT(1, &g_ShadowFbo);
-  g_SceneDepthRb = MakeRenderbuffer(sizes.screenWidth, sizes.screenHeight, 0, GL_DEPTH_COMPONENT24);
+  // The scene depth has stencil bits for the composite's mark of the covered
+  // pixels; the multisample depth has the same format, so it resolves into it.
+  g_SceneDepthRb = MakeRenderbuffer(sizes.screenWidth, sizes.screenHeight, 0, GL_DEPTH24_STENCIL8_EXT);
   g_CubeDepthRb = MakeRenderbuffer(k_CubeFaceSize, k_CubeFaceSize, 0, GL_DEPTH_COMPONENT24);
   if (sizes.antiAliasSamples > 0) {
     g_MsaaColorRb =
         MakeRenderbuffer(sizes.screenWidth, sizes.screenHeight, sizes.antiAliasSamples, GL_RGBA8);
     g_MsaaDepthRb = MakeRenderbuffer(sizes.screenWidth, sizes.screenHeight, sizes.antiAliasSamples,
-                                     GL_DEPTH_COMPONENT24);
+                                     GL_DEPTH24_STENCIL8_EXT);
   }
   glBindRenderbufferEXT(GL_RENDERBUFFER_EXT, 0);
 }
@@ -103,6 +105,13 @@ void CreateRectangleTextures(const RenderTargetSizes& sizes, bool hasFloatTextur
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   g_OpaqueSceneTex = MakeEmptyTexture(GL_TEXTURE_RECTANGLE_ARB, GL_RGBA, w, h, GL_UNSIGNED_BYTE);
   g_AlphaSceneTex = MakeEmptyTexture(GL_TEXTURE_RECTANGLE_ARB, GL_RGBA, w, h, GL_UNSIGNED_BYTE);
+  // Only the composite reads these two, texel for pixel at the texels'
+  // centres, where the nearest texel is what the linear filter gives.
+  for (GLuint texture : {g_OpaqueSceneTex, g_AlphaSceneTex}) {
+    glBindTexture(GL_TEXTURE_RECTANGLE_ARB, texture);
+    glTexParameteri(GL_TEXTURE_RECTANGLE_ARB, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_RECTANGLE_ARB, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  }
   g_FinalSceneTex = MakeEmptyTexture(GL_TEXTURE_RECTANGLE_ARB, GL_RGBA, w, h, GL_UNSIGNED_BYTE);
   g_MotionBlurTex = MakeEmptyTexture(GL_TEXTURE_RECTANGLE_ARB, GL_RGBA, w, h, GL_UNSIGNED_BYTE);
   // Without float textures the glow is kept in bytes: it only loses the

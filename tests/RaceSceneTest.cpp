@@ -4,8 +4,10 @@
 // assertions compare regions around projected world points.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "core/CarModels.h"
 #include "core/CarWheelGeometry.h"
@@ -182,6 +184,71 @@ class RaceSceneGl : public testing::Test {
 
   static float Brightness(const std::array<float, 4>& c) { return c[0] + c[1] + c[2]; }
 
+  // Fills a screen-size rectangle texture with `texel(x, y)`.
+  template <typename TexelOf>
+  static void FillSceneTexture(GLuint texture, TexelOf texel) {
+    std::vector<uint8_t> texels;
+    texels.reserve(size_t(k_Width) * k_Height * 4);
+    for (int y = 0; y < k_Height; ++y)
+      for (int x = 0; x < k_Width; ++x) {
+        const std::array<uint8_t, 4> t = texel(x, y);
+        texels.insert(texels.end(), t.begin(), t.end());
+      }
+    glBindTexture(GL_TEXTURE_RECTANGLE_ARB, texture);
+    glTexSubImage2D(GL_TEXTURE_RECTANGLE_ARB, 0, 0, 0, k_Width, k_Height, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    glBindTexture(GL_TEXTURE_RECTANGLE_ARB, 0);
+  }
+
+  // A sky of a colour ramp over the whole target, through whatever stencil
+  // test is set.
+  static void DrawRampSky() {
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0.0, 1.0, 0.0, 1.0, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_TEXTURE_2D);
+    glBegin(GL_QUADS);
+    glColor4f(0.2f, 0.3f, 0.9f, 1.0f);
+    glVertex2f(0, 0);
+    glColor4f(0.9f, 0.1f, 0.4f, 0.5f);
+    glVertex2f(1, 0);
+    glColor4f(0.4f, 0.8f, 0.2f, 0.2f);
+    glVertex2f(1, 1);
+    glColor4f(0.7f, 0.6f, 0.1f, 0.9f);
+    glVertex2f(0, 1);
+    glEnd();
+    glColor4f(1, 1, 1, 1);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_DEPTH_TEST);
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+  }
+
+  // The final image of the sky and the composite, with or without the opaque
+  // image laid first where it covers the sky.
+  static SceneImage ComposeOverRampSky(bool layCovering, bool composite = true) {
+    glViewport(0, 0, k_Width, k_Height);
+    AttachSceneTexture(g_FinalSceneTex);
+    AttachSceneStencil(g_SceneDepthRb);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (layCovering) LayCoveringOpaqueImage(float(k_Width), float(k_Height));
+    DrawRampSky();
+    if (composite)
+      CompositeSceneImages(float(k_Width), float(k_Height), true);
+    else
+      glDisable(GL_STENCIL_TEST);
+    AttachSceneStencil(0);
+    SceneImage image = ReadSceneImage(g_SceneFbo, g_FinalSceneTex, k_Width, k_Height);
+    glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+    return image;
+  }
+
   // The middle of the car's flank, seen from the side the camera is on.
   static inline const Vector3 k_Flank{0.3f, 0.9f, 0.0f};
   static inline const Vector3 k_SideWindow{-0.3f, 1.45f, 0.0f};
@@ -265,6 +332,48 @@ TEST_F(RaceSceneGl, TheSceneHandsTheStateBack) {
   EXPECT_EQ(source, GL_ONE);
   EXPECT_EQ(destination, GL_ZERO);
   EXPECT_FALSE(glIsEnabled(GL_BLEND));
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_F(RaceSceneGl, LayingTheCoveringOpaqueImageFirstGivesTheSameComposite) {
+  // Opaque alphas from full through nearly full and half to empty, and a
+  // see-through image mostly empty, in stripes that cross the sky's ramp.
+  constexpr uint8_t k_OpaqueAlphas[] = {255, 255, 254, 128, 1, 0};
+  FillSceneTexture(g_OpaqueSceneTex, [&](int x, int y) {
+    const uint8_t a = k_OpaqueAlphas[(x / 7 + y / 5) % 6];
+    // Nearly full alpha over black lets the sky add its last step of colour.
+    if (a == 254) return std::array<uint8_t, 4>{0, 0, 0, a};
+    return std::array<uint8_t, 4>{uint8_t(x), uint8_t(y), uint8_t(x ^ y), a};
+  });
+  constexpr uint8_t k_SeeThroughAlphas[] = {0, 0, 0, 90, 255};
+  FillSceneTexture(g_AlphaSceneTex, [&](int x, int y) {
+    return std::array<uint8_t, 4>{uint8_t(3 * y), uint8_t(200 - x), 77, k_SeeThroughAlphas[(x / 3 + y / 11) % 5]};
+  });
+  const SceneImage blended = ComposeOverRampSky(false);
+  const SceneImage laid = ComposeOverRampSky(true);
+  ASSERT_EQ(blended.rgba.size(), laid.rgba.size());
+  size_t differing = 0;
+  for (size_t i = 0; i < blended.rgba.size(); ++i) differing += blended.rgba[i] != laid.rgba[i];
+  EXPECT_EQ(differing, 0u);
+  // Pixel (0, 0) is covered and shows the opaque black; at (35, 0) both
+  // images are empty and the ramp's blue corner shows.
+  EXPECT_EQ(laid.rgba[2], 0.0f);
+  EXPECT_GT(laid.rgba[4 * 35 + 2], 0.5f);
+  EXPECT_FALSE(glIsEnabled(GL_STENCIL_TEST));
+  // The sky itself is drawn only where the opaque image leaves it to show:
+  // (7, 0) keeps the opaque texel, the nearly full (14, 0) and the empty
+  // (35, 0) show the ramp's blue.
+  const SceneImage skyOnly = ComposeOverRampSky(true, false);
+  EXPECT_NEAR(skyOnly.rgba[4 * 7 + 2], 7 / 255.0f, 1e-4f);
+  EXPECT_GT(skyOnly.rgba[4 * 14 + 2], 0.5f);
+  EXPECT_GT(skyOnly.rgba[4 * 35 + 2], 0.5f);
+  EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST));
+  glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, g_SceneFbo);
+  GLint stencil = -1;
+  glGetFramebufferAttachmentParameterivEXT(GL_FRAMEBUFFER_EXT, GL_STENCIL_ATTACHMENT_EXT,
+                                           GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME_EXT, &stencil);
+  glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+  EXPECT_EQ(stencil, 0);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 

@@ -15,6 +15,7 @@
 #include "core/Worker.h"
 #include "frontend/ScreenFlow.h"
 #include "platform/Platform.h"
+#include "render/CourseMarkers.h"
 #include "render/PaintSources.h"
 #include "render/RaceFrame.h"
 #include "simulation/Car.h"
@@ -134,7 +135,12 @@ void RaceLoaded() {
   g_Run.field = FieldRecord{};
   g_Run.field.laps = g_Run.options.laps;
   g_Run.flipped = false;
-  if (g_Run.options.frameMs > 0.0) g_CloudScroll = k_RaceCloudScroll;
+  // Under the injected clock each race starts its clouds and the marker's
+  // pulse at one place, whatever number of frames the load took.
+  if (g_Run.options.frameMs > 0.0) {
+    g_CloudScroll = k_RaceCloudScroll;
+    g_MarkerPulsePhase = 0.0f;
+  }
   g_Run.lastRaceFrame = g_Run.raceStarted = Clock::now();
   ResetRaceSights();
   BeginRamScene(g_Run.options.ramSign);
