@@ -3,21 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Input.h"
-#include "core/ScreenId.h"
-#include "core/Settings.h"
+#include "tests/support/CarPose.h"
 #include "tools/autopilot/Autopilot.h"
 
 namespace {
-
-// A car at (x, 0, z) whose forward (+x of the body) points along (fx, 0, fz).
-Matrix4 CarAt(float x, float z, float fx, float fz) {
-  Matrix4 m;
-  m.At(0, 0) = fx, m.At(2, 0) = fz;   // forward
-  m.At(0, 2) = -fz, m.At(2, 2) = fx;  // right
-  m.At(0, 3) = x, m.At(2, 3) = z;
-  return m;
-}
 
 TEST(Autopilot, SteersTowardAWaypointAheadAndAlwaysAccelerates) {
   Waypoint course[8];
@@ -44,38 +33,6 @@ TEST(Autopilot, SteersTowardAWaypointAheadAndAlwaysAccelerates) {
   // The aim wraps past the last waypoint to the start.
   AutopilotKeys wrap = DecideAutopilotKeys(CarAt(0, -20, 0.7071f, 0.7071f), course, 7);
   EXPECT_FALSE(wrap.steerLeft || wrap.steerRight);
-}
-
-// The whole game's driver holds the keys only in the race, and lets them go
-// once the race stops, keeping the player's own keys afterwards.
-TEST(Autopilot, DrivesOnlyWhileTheRaceRuns) {
-  const int up = g_KeyBindings[static_cast<int>(Control::Accelerate)];
-  const int down = g_KeyBindings[static_cast<int>(Control::BrakeReverse)];
-  struct Step {
-    const char* name;
-    ScreenId screen, next;
-    bool held;
-  };
-  const Step steps[] = {
-      {"the loading screen", ScreenId::Loading, ScreenId::Loading, false},
-      {"the race", ScreenId::Race, ScreenId::Race, true},
-      {"paused", ScreenId::Pause, ScreenId::Pause, false},
-      {"back in the race", ScreenId::Race, ScreenId::Race, true},
-      {"the finish overlay switching away", ScreenId::Race, ScreenId::Finish, false},
-      {"the finish screen", ScreenId::Finish, ScreenId::Finish, false},
-  };
-  for (const Step& s : steps) {
-    g_Screen = s.screen;
-    g_NextScreen = s.next;
-    DriveAutopilotDuringRaces();
-    EXPECT_EQ(IsKeyDown(up), s.held) << s.name;
-  }
-  g_KeyDown[down] = 1;  // the player's own key, pressed outside the race
-  DriveAutopilotDuringRaces();
-  EXPECT_TRUE(IsKeyDown(down));
-  g_KeyDown[down] = 0;
-  g_Screen = ScreenId::MainMenu;
-  g_NextScreen = ScreenId::MainMenu;
 }
 
 TEST(Autopilot, InALapRunKeepsBehindTheLastOpponentStillRacing) {

@@ -114,7 +114,14 @@ TEST(RaceOptions, LapRunOptions) {
   EXPECT_DOUBLE_EQ(o.rating, 1.0);
   EXPECT_DOUBLE_EQ(o.flipAt, 30.0);
   EXPECT_DOUBLE_EQ(o.traceSeconds, 10.0);
-  for (const auto& args : std::vector<std::vector<std::string>>{{"--laps", "0"}, {"--rating", "1.5"}}) {
+  EXPECT_EQ(o.driver, HarnessDriver::Autopilot);
+  for (const auto& [name, driver] : std::vector<std::pair<std::string, HarnessDriver>>{
+           {"free", HarnessDriver::Free}, {"quick", HarnessDriver::Quick}, {"autopilot", HarnessDriver::Autopilot}}) {
+    ASSERT_TRUE(Parse({"--driver", name}, o)) << name;
+    EXPECT_EQ(o.driver, driver) << name;
+  }
+  for (const auto& args :
+       std::vector<std::vector<std::string>>{{"--laps", "0"}, {"--rating", "1.5"}, {"--driver", "fast"}}) {
     RaceOptions bad;
     EXPECT_FALSE(Parse(args, bad)) << args[0] << " " << args[1];
   }

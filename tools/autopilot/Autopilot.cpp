@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/Input.h"
-#include "core/ScreenId.h"
 #include "core/Settings.h"
 #include "simulation/Car.h"
 #include "simulation/Handover.h"
@@ -15,8 +14,6 @@ constexpr double k_BrakeInside = 1.5;     // waypoints: closer than this the aut
 constexpr double k_BrakeAbove = 2.0;      // speed below which it only coasts
 constexpr double k_AheadCosine = 0.5;     // in front: within 60 degrees of the nose
 
-bool g_AutopilotDriving = false;  // main thread: it drove in the last frame
-
 int32_t NearestWaypoint(const neV3& position, const Waypoint* waypoints, int32_t count) {
   int32_t nearest = 0;
   float best = 0.0f;
@@ -26,11 +23,6 @@ int32_t NearestWaypoint(const neV3& position, const Waypoint* waypoints, int32_t
     if (i == 0 || distSq < best) nearest = i, best = distSq;
   }
   return nearest;
-}
-
-void SetKey(Control control, bool down) {
-  int32_t key = g_KeyBindings[static_cast<int>(control)];
-  if (key > 0 && key < 256) g_KeyDown[key].store(down ? 1 : 0, std::memory_order_relaxed);
 }
 
 }  // namespace
@@ -51,9 +43,9 @@ AutopilotKeys DecideAutopilotKeys(const Matrix4& carMatrix, const Waypoint* wayp
 
 void DriveAutopilot() {
   AutopilotKeys keys = DecideAutopilotKeys(g_RenderCarMatrix[0], g_Waypoints, g_LastWaypoint);
-  SetKey(Control::Accelerate, keys.accelerate);
-  SetKey(Control::SteerLeft, keys.steerLeft);
-  SetKey(Control::SteerRight, keys.steerRight);
+  HoldBoundKey(Control::Accelerate, keys.accelerate);
+  HoldBoundKey(Control::SteerLeft, keys.steerLeft);
+  HoldBoundKey(Control::SteerRight, keys.steerRight);
 }
 
 AutopilotTraffic TrafficAround(const Matrix4& player, const Matrix4* opponents, int32_t count) {
@@ -87,32 +79,28 @@ void DriveAutopilotBehind(double gap) {
   const Car& player = g_Cars[0];
   const AutopilotPedal pedal =
       PedalBehind(gap, player.speed, traffic, {player.brakeHeld != 0, player.reverseArmed != 0});
-  SetKey(Control::Accelerate, pedal == AutopilotPedal::Throttle);
-  SetKey(Control::BrakeReverse, pedal == AutopilotPedal::Brake);
-  SetKey(Control::SteerLeft, keys.steerLeft);
-  SetKey(Control::SteerRight, keys.steerRight);
+  HoldBoundKey(Control::Accelerate, pedal == AutopilotPedal::Throttle);
+  HoldBoundKey(Control::BrakeReverse, pedal == AutopilotPedal::Brake);
+  HoldBoundKey(Control::SteerLeft, keys.steerLeft);
+  HoldBoundKey(Control::SteerRight, keys.steerRight);
 }
 
-void DriveAutopilotDuringRaces() {
-  const bool race = g_Screen.load() == ScreenId::Race && g_NextScreen.load() == ScreenId::Race;
-  if (race)
-    DriveAutopilot();
-  else if (g_AutopilotDriving)
-    ReleaseAutopilotKeys();
-  g_AutopilotDriving = race;
+void HoldBoundKey(Control control, bool down) {
+  int32_t key = g_KeyBindings[static_cast<int>(control)];
+  if (key > 0 && key < 256) g_KeyDown[key].store(down ? 1 : 0, std::memory_order_relaxed);
 }
 
 void BrakeWithAutopilot() {
   ReleaseAutopilotKeys();
-  SetKey(Control::BrakeReverse, true);
+  HoldBoundKey(Control::BrakeReverse, true);
 }
 
-void HoldNitroWithAutopilot() { SetKey(Control::Nitro, true); }
+void HoldNitroWithAutopilot() { HoldBoundKey(Control::Nitro, true); }
 
 void ReleaseAutopilotKeys() {
-  SetKey(Control::Nitro, false);
-  SetKey(Control::Accelerate, false);
-  SetKey(Control::SteerLeft, false);
-  SetKey(Control::SteerRight, false);
-  SetKey(Control::BrakeReverse, false);
+  HoldBoundKey(Control::Nitro, false);
+  HoldBoundKey(Control::Accelerate, false);
+  HoldBoundKey(Control::SteerLeft, false);
+  HoldBoundKey(Control::SteerRight, false);
+  HoldBoundKey(Control::BrakeReverse, false);
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/DataTables.h"
+#include "core/Settings.h"
 #include "core/VecMath.h"
 
 struct AutopilotKeys {
@@ -69,11 +70,8 @@ AutopilotPedal PedalBehind(double gap, double speed, const AutopilotTraffic& tra
 // pedals from PedalBehind(gap, the player's speed, the traffic of the
 // render copies of the cars' matrices).
 void DriveAutopilotBehind(double gap);
-// Main thread, before each frame of the whole game: drives as DriveAutopilot
-// while a race runs (the screen and the requested screen both the race, the
-// countdown included) and lets every key go once when it stops (pause,
-// finish), so they neither hold the menus' key latch nor reach a menu.
-void DriveAutopilotDuringRaces();
+// Main thread: holds or lets go the key bound to a control.
+void HoldBoundKey(Control control, bool down);
 // Main thread: lets the throttle and steering go and holds the brake.
 void BrakeWithAutopilot();
 // Main thread: holds the bound N2O key besides whatever else is held.

@@ -22,6 +22,7 @@
 #include "simulation/RaceFinish.h"
 #include "simulation/TracksideObjects.h"
 #include "tools/autopilot/Autopilot.h"
+#include "tools/autopilot/QuickDriver.h"
 #include "tools/race/EffectFigures.h"
 #include "tools/race/InjectedClock.h"
 #include "tools/race/LapWatch.h"
@@ -143,6 +144,7 @@ void RaceLoaded() {
   }
   g_Run.lastRaceFrame = g_Run.raceStarted = Clock::now();
   ResetRaceSights();
+  StartQuickDriver();
   BeginRamScene(g_Run.options.ramSign);
   ResetTracksideWatch();
   BeginRaceShow(g_Run.options);
@@ -213,7 +215,9 @@ double GapToLastRacer(int32_t laps) {
 }
 
 void DriveHarnessAutopilot() {
-  if (g_Run.options.laps > 0)
+  if (g_Run.options.driver == HarnessDriver::Quick)
+    DriveQuickly();
+  else if (g_Run.options.laps > 0 && g_Run.options.driver == HarnessDriver::Autopilot)
     DriveAutopilotBehind(GapToLastRacer(g_Run.options.laps));
   else
     DriveAutopilot();

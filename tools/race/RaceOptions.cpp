@@ -54,6 +54,19 @@ bool ParseQuitPhase(const std::string& text, RacePhase& phase) {
   return false;
 }
 
+bool ParseDriver(const std::string& text, HarnessDriver& driver) {
+  constexpr struct {
+    const char* name;
+    HarnessDriver driver;
+  } k_Drivers[] = {{"autopilot", HarnessDriver::Autopilot}, {"free", HarnessDriver::Free}, {"quick", HarnessDriver::Quick}};
+  for (const auto& candidate : k_Drivers)
+    if (text == candidate.name) {
+      driver = candidate.driver;
+      return true;
+    }
+  return false;
+}
+
 // The settings a run may set, each from 0 to its highest level.
 struct LevelOption {
   const char* name;
@@ -98,6 +111,7 @@ const char* const k_RaceUsage =
     "                     [--particles 0|1] [--motion-blur 0|1] [--step-medians] [--particle-watch]\n"
     "                     [--laps L] [--rating R] [--flip-at S] [--trace S] [--ram-scene] [--ram-sign]\n"
     "                     [--call-times] [--no-objects] [--no-skids] [--skid-rings empty|full]\n"
+    "                     [--driver autopilot|free|quick]\n"
     "Run it from the folder that holds base/, under an X display.\n";
 
 const char* RacePhaseName(RacePhase phase) { return k_PhaseNames[size_t(phase)]; }
@@ -180,6 +194,8 @@ bool ParseRaceOptions(const std::vector<std::string>& args, RaceOptions& options
     } else if (name == "--skid-rings") {
       ok = value == "empty" || value == "full";
       options.skidRings = value == "full" ? SkidRings::Full : SkidRings::Empty;
+    } else if (name == "--driver") {
+      ok = ParseDriver(value, options.driver);
     } else if (name == "--quit-in") {
       ok = ParseQuitPhase(value, options.quitIn);
       options.quit = true;

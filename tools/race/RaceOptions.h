@@ -21,6 +21,11 @@ struct RaceShot {
 // every frame, or all full from the race start.
 enum class SkidRings { Race, Empty, Full };
 
+// Who drives the player's car: the harness's autopilot (behind the last
+// opponent in a lap run, free otherwise), the free autopilot alone (full
+// throttle at the waypoint ahead), or the autodrive build's quick driver.
+enum class HarnessDriver { Autopilot, Free, Quick };
+
 struct RaceOptions {
   std::vector<int32_t> tracks{1};  // --track N|all
   int32_t cycles = 1;               // races loaded and left per track
@@ -32,6 +37,7 @@ struct RaceOptions {
   double rating = -1.0;             // --rating R: the player's acceleration rating; < 0 the car's own
   double flipAt = -1.0;             // --flip-at S: the player's car turned over S s after the start
   double traceSeconds = 0.0;        // --trace S: gear and speed of the first S s after the start
+  HarnessDriver driver = HarnessDriver::Autopilot;  // --driver autopilot|free|quick
   bool park = false;                // --park: the player's car stays on the grid through a lap run
   bool ramScene = false;            // --ram-scene: the scripted ram and object hit of tools/race/RamScene.h
   bool ramSign = false;             // --ram-sign: the same scene, its object hit at the nearest signpost
