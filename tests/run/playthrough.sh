@@ -50,111 +50,15 @@ logo=230x30+285+280           # the letters of the loading screen's logo
 market_bars=125x10+648+68     # the market's first stat bar, above where the garage has it
 prices=330x120+460+40         # the shops' cash and cost labels
 palette=330x80+15+425         # the paint shop's swatches
+back_plate=90x28+705+562      # a list's Back plate, bottom right
 ring=8x30+35+475              # the left of the race's minimap ring
 marker=12x8+114+392           # the heading marker on top of it
 plates=420x60+170+330         # the pause screen's three plates in a row
-label=190x55+95+255           # the rotary list's label
 
-# The share 0..1 of the pixels of region $2 of shot $1 for which the
-# ImageMagick expression $3 (over r, g, b) holds.
-share() {
-  convert "$work/$1.png" -crop "$2" +repage -fx "$3" -format '%[fx:mean]' info:
-}
 cyan='b > 0.7 && g > 0.6 && r < 0.4'
 orange='r > 0.8 && g > 0.5 && g < 0.85 && b < 0.25'
-cyan_text='b > 0.8 && g > 0.6 && r < 0.35'
 white='r > 0.75 && g > 0.75 && b > 0.75'
 in_race() { is "$(share "$1" "$ring" "$cyan") > 0.15 && $(share "$1" "$marker" "$orange") > 0.3"; }
-
-# Taps key $1 (none when empty) on a settled screen, then waits until region
-# $4 of a new shot $3 differs from shot $2 by more than $5 and holds over
-# three shots half a second apart (a fade is slow on a loaded machine), each
-# moving less than half as much from the last as from $2 (the bands' stripes
-# scroll all the time);
-# fails with $6 after $7 s (default 60). A tap that changed nothing in 10 s
-# is given again: a car rebuild holds the input for a while.
-key_to() {
-  local key=$1 before=$2 name=$3 region=$4 threshold=$5 what=$6 limit=${7:-60} waited=$SECONDS pressed=$SECONDS
-  [ -n "$key" ] && press "$key"
-  while :; do
-    alive
-    shot "$name"
-    if is "$(difference "$before" "$name" "$region") > $threshold"; then
-      local still=0
-      while [ "$still" -lt 2 ]; do
-        cp "$work/$name.png" "$work/$name-prev.png"
-        sleep 0.5
-        shot "$name"
-        local changed
-        changed=$(difference "$before" "$name" "$region" || true)
-        is "$changed > $threshold && 2 * $(difference "$name-prev" "$name" "$region") < $changed" || break
-        still=$((still + 1))
-      done
-      [ "$still" -eq 2 ] && { keep "$name"; return; }
-    elif [ -n "$key" ] && [ $((SECONDS - pressed)) -gt 10 ]; then
-      press "$key"
-      pressed=$SECONDS
-    fi
-    [ $((SECONDS - waited)) -gt "$limit" ] && fail "$what"
-    sleep 0.25
-  done
-}
-# Waits until the test $2 (a command given the shot's name) holds for a new
-# shot $1; fails with $3 after $4 s. With a key $5 it taps that first, and
-# again every 10 s while the test fails.
-wait_until() {
-  local name=$1 test=$2 what=$3 limit=$4 key=${5:-} waited=$SECONDS pressed=$SECONDS
-  [ -n "$key" ] && press "$key"
-  while :; do
-    alive
-    shot "$name"
-    $test "$name" && { keep "$name"; return; }
-    [ $((SECONDS - waited)) -gt "$limit" ] && fail "$what"
-    if [ -n "$key" ] && [ $((SECONDS - pressed)) -gt 10 ]; then
-      press "$key"
-      pressed=$SECONDS
-    fi
-    sleep 0.25
-  done
-}
-# The rotary list's label as a mask of its light-blue letters, as shot
-# "$1-label": the gears behind it turn all the time, the label only when the
-# list does (and wobbles a little while it stands).
-label_mask() {
-  convert "$work/$1.png" -crop "$label" +repage -fx "$cyan_text" "$work/$1-label.png"
-}
-label_moved() { is "$(difference "$1-label" "$2-label") > 0.3"; }
-# A list step: taps key $1 $2 times on the screen of shot $3, each time
-# waiting for the label to turn and come to rest (a tap that turned nothing
-# in 10 s is given again, as in key_to); the last shot is $3-turned.
-turn_list() {
-  local key=$1 times=$2 from=$3 before=$3 name i waited pressed
-  label_mask "$from"
-  for i in $(seq "$times"); do
-    name=$from-turn$i
-    press "$key"
-    waited=$SECONDS pressed=$SECONDS
-    while :; do
-      alive
-      shot "$name"
-      label_mask "$name"
-      if label_moved "$before" "$name"; then
-        cp "$work/$name-label.png" "$work/$name-prev-label.png"
-        sleep 0.5
-        shot "$name"
-        label_mask "$name"
-        label_moved "$name-prev" "$name" || break
-      elif [ $((SECONDS - pressed)) -gt 10 ]; then
-        press "$key"
-        pressed=$SECONDS
-      fi
-      [ $((SECONDS - waited)) -gt 60 ] && fail "$key did not turn the list on $from"
-      sleep 0.25
-    done
-    before=$name
-  done
-  cp "$work/$before.png" "$work/$from-turned.png"
-}
 
 game_start "$build" tests/velocade_autodrive
 game_wait_for_window "the game ended before its window opened" "no window titled Velocade shown"
@@ -185,13 +89,20 @@ key_to Return frame-turned design_frame "$title_region" 0.1 "Buy on the frame di
 turn_list Down 3 design_frame
 key_to Return design_frame-turned paint "$title_region" 0.1 "PAINT did not open the paint shop"
 is "$(difference design_frame paint "$palette") > 0.1" || fail "the paint shop shows no palette"
-xdotool mousemove --window "$window" 28 437 mousedown 1
-sleep 0.2
-xdotool mouseup 1
+# Pure red, clicked three times a second apart: a click is not taken while
+# the car is rebuilt after the shop opens, and the same swatch again
+# changes nothing.
+for _ in 1 2 3; do
+  xdotool mousemove --window "$window" 28 437 mousedown 1
+  sleep 0.2
+  xdotool mouseup 1
+  sleep 0.8
+done
 # The garage moves behind the paint shop's title, so the design list is known
-# by its rotary label, which the paint shop does not have.
-rotary_list() { is "$(share "$1" "$label" "$cyan_text") > 0.05"; }
-wait_until design_paint rotary_list "Buy on the paint did not bring the design list back" 60 Return
+# by its rotary label, which the paint shop does not have; the label shows
+# while the list still fades in, which takes no Esc, so its Back plate must
+# also stand still.
+wait_until design_paint rotary_list "Buy on the paint did not bring the design list back" 60 Return "$back_plate"
 key_to Escape design_paint garage_shopped "$title_region" 0.1 "Esc did not leave the design list"
 turn_list Up 2 garage_shopped
 

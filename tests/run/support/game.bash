@@ -156,14 +156,22 @@ key_to() {
 
 # Waits until the test $2 (a command given the shot's name) holds for a new
 # shot $1 and keeps it; fails with $3 after $4 s. With a key $5 it taps that
-# first, and again while the test fails.
+# first, and again while the test fails. With a region $6 the test must also
+# hold on a shot half a second later whose region moved less than 0.02 from
+# the one before: the screen has faded in and takes keys.
 wait_until() {
-  local name=$1 test=$2 what=$3 limit=$4 key=${5:-} waited=$SECONDS pressed=$SECONDS
+  local name=$1 test=$2 what=$3 limit=$4 key=${5:-} region=${6:-} waited=$SECONDS pressed=$SECONDS
   [ -n "$key" ] && press "$key"
   while :; do
     alive
     shot "$name"
-    $test "$name" && { keep "$name"; return; }
+    if $test "$name"; then
+      [ -z "$region" ] && { keep "$name"; return; }
+      cp "$work/$name.png" "$work/$name-prev.png"
+      sleep 0.5
+      shot "$name"
+      $test "$name" && is "$(difference "$name-prev" "$name" "$region") < 0.02" && { keep "$name"; return; }
+    fi
     [ $((SECONDS - waited)) -gt "$limit" ] && fail "$what"
     if [ -n "$key" ] && [ $((SECONDS - pressed)) -ge "$game_tap_again_s" ]; then
       press "$key"
