@@ -23,8 +23,11 @@ constexpr float k_FenceHeight = 2.4f;
 constexpr float k_StreetMargin = 15.0f;
 constexpr float k_HallYard = 16.0f;     // halls stand this far inside the lot, leaving yards round them
 // A hall's blank wall on the lot's -x or -z street stands just behind the
-// fence, so in the sun from +x+z its shadow reaches over that street.
+// fence, 28.5 off the street's centre line. Halls are high-bay sheds, so in
+// the sun from +x+z, which throws a shadow 0.83 of the height along each of
+// -x and -z, that wall's shadow falls over the pavement and the near lane.
 constexpr float k_HallStreetFront = k_LotInset + 0.5f;
+constexpr float k_HallHeightLow = 30.0f, k_HallHeightHigh = 38.0f;
 
 // True when the footprint keeps off the streets: link roads and chicanes cut
 // through some lots.
@@ -132,7 +135,7 @@ void WarehouseLot(const WorldLayers& w, const Lot& lot, WorldRandom& random) {
       hall.maxX -= random.Range(0, 25);
     }
     int material = random.Below(3) == 0 ? MapMat::Brick : MapMat::Cladding;
-    const float height = random.Range(10, 18);
+    const float height = random.Range(k_HallHeightLow, k_HallHeightHigh);
     const int doors = 2 + random.Below(3);
     if (!Clear(hall)) continue;  // a yard where a street runs through the lot
     Warehouse(w.map, &w.solid, hall, height, material, doorSide, doors);
