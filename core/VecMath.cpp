@@ -133,6 +133,11 @@ float VecLength(neV3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
 
 float VecDistance(neV3 a, neV3 b) { return VecLength(b - a); }
 
+double FlatDistance(neV3 a, neV3 b) {
+  const double dx = double(a.x) - b.x, dz = double(a.z) - b.z;
+  return std::sqrt(dx * dx + dz * dz);
+}
+
 double HeadingDelta(neV3 a, neV3 b) {
   auto length = [](neV3 v) {
     return std::sqrt(double(v.x) * v.x + double(v.y) * v.y + double(v.z) * v.z);

@@ -64,6 +64,8 @@ Vec3d Vec3dNormalize(Vec3d v);  // a zero vector stays zero
 
 float VecLength(neV3 v);
 float VecDistance(neV3 a, neV3 b);
+// The distance on the ground plane (x and z alone), in double precision.
+double FlatDistance(neV3 a, neV3 b);
 // The signed turn in radians, in [-pi, pi], from the heading of a to the
 // heading of b on the ground plane; heading 0 looks along +x and +pi/2 along
 // -z. 0 when either vector has no heading.

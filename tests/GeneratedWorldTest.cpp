@@ -13,6 +13,7 @@
 #include "core/DataTables.h"
 #include "core/MeshModel.h"
 #include "core/Ms3dModel.h"
+#include "core/VecMath.h"
 #include "render/Quadtree.h"
 #include "render/QuadtreeFile.h"
 #include "core/ObjectPartBoxes.h"
@@ -50,8 +51,6 @@ bool IsCheckpoint(WaypointType type) {
   return type == WaypointType::Checkpoint || type == WaypointType::CheckpointArrowRight ||
          type == WaypointType::CheckpointArrowLeft;
 }
-
-float FlatDistance(const neV3& a, const neV3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
 // A collision box of a placed object at rest: turned about the vertical only.
 struct RestBox {

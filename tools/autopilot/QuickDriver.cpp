@@ -33,14 +33,10 @@ constexpr double k_SteerLead = 0.22;
 constexpr double k_SteerDeadZone = 0.035;  // radians
 constexpr double k_Standstill = 1.0;       // below this speed the game arms its reverse
 
-double FlatDistance(const neV3& a, const neV3& b) {
-  const double dx = double(a.x) - b.x, dz = double(a.z) - b.z;
-  return std::sqrt(dx * dx + dz * dz);
-}
+// Index i of a loop of `count`, from either side of it.
+int32_t Wrap(int64_t i, int32_t count) { return int32_t(((i % count) + count) % count); }
 
-const neV3& At(const Waypoint* waypoints, int32_t count, int64_t i) {
-  return waypoints[((i % count) + count) % count].position;
-}
+const neV3& At(const Waypoint* waypoints, int32_t count, int64_t i) { return waypoints[Wrap(i, count)].position; }
 
 neV3 Lerp(const neV3& a, const neV3& b, double t) {
   return neV3(float(a.x + (b.x - a.x) * t), float(a.y + (b.y - a.y) * t), float(a.z + (b.z - a.z) * t));
@@ -70,11 +66,11 @@ CourseFoot FootOnCourse(const Waypoint* waypoints, int32_t count, int32_t neares
 
 int32_t NearestWaypointNear(const Waypoint* waypoints, int32_t count, const neV3& position, int32_t last) {
   auto nearestOf = [&](int64_t first, int64_t end) {
-    int32_t nearest = int32_t(((first % count) + count) % count);
+    int32_t nearest = Wrap(first, count);
     double best = INFINITY;
     for (int64_t i = first; i < end; ++i) {
       const double distance = FlatDistance(At(waypoints, count, i), position);
-      if (distance < best) nearest = int32_t(((i % count) + count) % count), best = distance;
+      if (distance < best) nearest = Wrap(i, count), best = distance;
     }
     return nearest;
   };
@@ -137,7 +133,7 @@ QuickSteer SteerWithoutSawing(double headingError, double yawRate) {
 
 bool WatchProgress(QuickProgress& progress, int32_t nearest, int32_t count, double seconds) {
   if (progress.lastWaypoint >= 0 && count > 0) {
-    int32_t step = ((nearest - progress.lastWaypoint) % count + count) % count;
+    int32_t step = Wrap(int64_t(nearest) - progress.lastWaypoint, count);
     if (step > count / 2) step -= count;
     progress.waypoints += step;
   }

@@ -71,8 +71,6 @@ bool BuildRace(int track, bool report) {
   return true;
 }
 
-float FlatDistance(const neV3& a, const neV3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
-
 // Steers a car toward a point and holds a speed: slower when the point is
 // well off its nose.
 void DriveToward(Car& car, const neV3& target, float cruise) {
