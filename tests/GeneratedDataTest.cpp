@@ -248,6 +248,19 @@ TEST_F(GeneratedData, FontWidthsMatchTheGlyphs) {
   }
 }
 
+// The confirmation banner centred at x 400 spans about 250..553 on screen,
+// its chevrons from about 497: the quit question must end before them and the
+// new show's long warning inside the plate.
+TEST_F(GeneratedData, ConfirmationQuestionsFitTheirBanner) {
+  LoadFontWidths("base/font1.ini", 1);
+  const auto end = [](float x, const char* text) {
+    for (const char* c = text; *c; ++c) x += 15.0f * g_Font1Widths[static_cast<unsigned char>(*c)];
+    return x;
+  };
+  EXPECT_LE(end(270, " Are you sure you wish to quit the game?"), 497.0f);
+  EXPECT_LE(end(250, "Do you wish to overwrite previously saved career?"), 553.0f);
+}
+
 TEST_F(GeneratedData, TexturesAreTrueColourPowerOfTwo) {
   for (int n = 0; n < 61; ++n) {
     const std::vector<uint8_t> b = ReadFileBytes(UiTextureFile(n));

@@ -24,14 +24,18 @@ struct FontSpec {
   float baseline;       // units above the cell's bottom
   float spaceOfDigit;   // the space's advance as a share of a digit's
   bool digitColon;      // colon as wide as a digit, so clock columns line up
+  float squeeze;        // horizontal scale of the face's shapes and advances
 };
 
 // Font 1 is the small text face; its clocks are printed as separate pieces
 // padded with spaces, which line up when a space is half a digit and the colon
-// a whole one. Font 2 is the large title face.
+// a whole one. The screens lay out their questions and labels for a narrow
+// face: the condensed face drawn at 0.8 of its width keeps the longest
+// (the new show's warning, the quit question) inside their plates at the
+// face's full height. Font 2 is the large title face.
 constexpr FontSpec k_Fonts[] = {
-    {8, "/font1.ini", FontFace::CondensedBold, 512, 17.0f, 23.0f, 15.0f, 13.5f, 6.0f, 0.5f, true},
-    {0, "/font2.ini", FontFace::SansBold, 1024, 60.0f, 60.0f, 27.0f, 32.0f, 22.0f, 0.7f, false},
+    {8, "/font1.ini", FontFace::CondensedBold, 512, 17.0f, 23.0f, 15.0f, 13.5f, 6.0f, 0.5f, true, 0.8f},
+    {0, "/font2.ini", FontFace::SansBold, 1024, 60.0f, 60.0f, 27.0f, 32.0f, 22.0f, 0.7f, false, 1.0f},
 };
 
 bool Printable(int c) { return (c >= 32 && c <= 126) || c >= 160; }
@@ -40,7 +44,7 @@ float NaturalAdvance(const FontSpec& spec, int c) {
   const stbtt_fontinfo& font = LoadFace(spec.face);
   int advance, bearing;
   stbtt_GetCodepointHMetrics(&font, c, &advance, &bearing);
-  return advance * stbtt_ScaleForMappingEmToPixels(&font, 1.0f) * spec.em;
+  return advance * stbtt_ScaleForMappingEmToPixels(&font, 1.0f) * spec.em * spec.squeeze;
 }
 
 // The advance the printer moves by, in units.
@@ -59,15 +63,17 @@ bool MakeFont(const std::string& base, const FontSpec& spec) {
   for (int c = 0; c < 256; ++c) {
     const float advance = AdvanceUnits(spec, c);
     if (Printable(c) && c != ' ') {
+      // The cell's design space is widened by the squeeze, so the face drawn
+      // at its own em comes out narrower once the game shows the cell.
       const Frame cell{(c % 16) * spec.atlasSize / 16, (c / 16) * spec.atlasSize / 16, spec.atlasSize / 16,
-                       spec.atlasSize / 16, 0.0f, 0.0f, spec.cellWidth, spec.cellHeight};
+                       spec.atlasSize / 16, 0.0f, 0.0f, spec.cellWidth / spec.squeeze, spec.cellHeight};
       // The glyph's own advance box sits centred in the cell, so it is also
       // centred in the box the printer advances by; a widened colon keeps to
       // the left of its box, close to the minutes before it.
       const std::string text(1, static_cast<char>(c));
       const float pen = advance > NaturalAdvance(spec, c) ? (spec.cellWidth - advance) * 0.5f
                                                           : (spec.cellWidth - NaturalAdvance(spec, c)) * 0.5f;
-      DrawText(mask, cell, spec.face, text, {pen, spec.baseline}, spec.em);
+      DrawText(mask, cell, spec.face, text, {pen / spec.squeeze, spec.baseline}, spec.em);
     }
     char entry[96];
     std::snprintf(entry, sizeof entry, "char %d\n%.5f\n", c, advance / spec.advanceUnit);
