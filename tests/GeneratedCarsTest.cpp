@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -12,7 +13,9 @@
 #include "core/FileBytes.h"
 #include "core/Ms3dModel.h"
 #include "core/Texture.h"
+#include "frontend/ButtonActions.h"
 #include "frontend/CarCatalogue.h"
+#include "frontend/ShopRules.h"
 #include "tests/support/TestFiles.h"
 #include "tools/gen/cars/CarShape.h"
 
@@ -211,6 +214,24 @@ TEST(GeneratedCars, LampGroupsSitOnTheOpticsTablePoints) {
     }
 }
 
+namespace {
+
+struct Hub {
+  float x, y, z, radius;
+};
+
+// Where the garage puts a family's hubs (from the catalogue), in the body's
+// frame after its shift.
+std::array<Hub, 4> FamilyHubs(int f) {
+  const float* g = g_CarWheelGeometry[f];
+  return {{{g[0] / 1.67f * 0.77f, -0.49f + (g[4] - 1) / 2, 1.09f + g[2], 0.49f * g[4]},
+           {g[0] / 1.67f * 0.77f, -0.49f + (g[4] - 1) / 2, -1.09f - g[2], 0.49f * g[4]},
+           {-g[1] / 1.67f * 0.77f, -0.49f + (g[5] - 1) / 2, 1.09f + g[3], 0.49f * g[5]},
+           {-g[1] / 1.67f * 0.77f, -0.49f + (g[5] - 1) / 2, -1.09f - g[3], 0.49f * g[5]}}};
+}
+
+}  // namespace
+
 // Placed as the garage places them (body shifted, hubs from the catalogue),
 // the wheels turn inside their arches: no part of the body or a kit reaches
 // into a tyre, and the car stands above the floor at the size the shadow
@@ -218,14 +239,7 @@ TEST(GeneratedCars, LampGroupsSitOnTheOpticsTablePoints) {
 TEST(GeneratedCars, BodiesClearTheirWheelsAndFitTheCarsSize) {
   InitCarCatalogueTables();
   for (int f = 0; f < 6; ++f) {
-    const float* g = g_CarWheelGeometry[f];
-    struct Hub {
-      float x, y, z, radius;
-    };
-    const Hub hubs[4] = {{g[0] / 1.67f * 0.77f, -0.49f + (g[4] - 1) / 2, 1.09f + g[2], 0.49f * g[4]},
-                         {g[0] / 1.67f * 0.77f, -0.49f + (g[4] - 1) / 2, -1.09f - g[2], 0.49f * g[4]},
-                         {-g[1] / 1.67f * 0.77f, -0.49f + (g[5] - 1) / 2, 1.09f + g[3], 0.49f * g[5]},
-                         {-g[1] / 1.67f * 0.77f, -0.49f + (g[5] - 1) / 2, -1.09f - g[3], 0.49f * g[5]}};
+    const std::array<Hub, 4> hubs = FamilyHubs(f);
     float low = 1e9f, minX = 1e9f, maxX = -1e9f, maxZ = 0.0f;
     std::vector<std::string> parts = {"car.sbm"};
     for (int k = 0; k < 6; ++k) parts.push_back("obves" + std::to_string(k) + ".sbm");
@@ -246,6 +260,77 @@ TEST(GeneratedCars, BodiesClearTheirWheelsAndFitTheCarsSize) {
     EXPECT_LT(maxX - minX, 8.6f) << f;
     EXPECT_GT(maxZ, 1.45f) << f;   // wider than the physics box
     EXPECT_LT(maxZ, 2.05f) << f;   // inside the blob shadow
+  }
+}
+
+namespace {
+
+// The distance along the ray to the nearest triangle of the group, or a
+// huge one when the ray meets none.
+float NearestHit(const MeshData& mesh, int group, const float origin[3], const float direction[3]) {
+  auto sub = [](const float* a, const float* b, float* out) {
+    for (int k = 0; k < 3; ++k) out[k] = a[k] - b[k];
+  };
+  auto cross = [](const float* a, const float* b, float* out) {
+    out[0] = a[1] * b[2] - a[2] * b[1], out[1] = a[2] * b[0] - a[0] * b[2], out[2] = a[0] * b[1] - a[1] * b[0];
+  };
+  auto dot = [](const float* a, const float* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; };
+  float best = 1e30f;
+  const MeshGroup& g = mesh.groups[group];
+  for (int i = 0; i < g.numTriangles; ++i) {
+    const MeshTriangle& t = mesh.triangles[g.triangleIndices[i]];
+    const float* p0 = mesh.vertices[t.vertexIndices[0]].position;
+    float e1[3], e2[3], h[3], sv[3], q[3];
+    sub(mesh.vertices[t.vertexIndices[1]].position, p0, e1);
+    sub(mesh.vertices[t.vertexIndices[2]].position, p0, e2);
+    cross(direction, e2, h);
+    const float a = dot(e1, h);
+    if (std::fabs(a) < 1e-12f) continue;
+    sub(origin, p0, sv);
+    const float u = dot(sv, h) / a;
+    cross(sv, e1, q);
+    const float v = dot(direction, q) / a, distance = dot(e2, q) / a;
+    if (u >= 0.0f && v >= 0.0f && u + v <= 1.0f && distance > 0.0f) best = std::min(best, distance);
+  }
+  return best;
+}
+
+}  // namespace
+
+// The cabin's inside (its lining, seats, floor and dashboard) shows only
+// through the glass: seen from either side below the windows, anywhere but
+// into the wheel arches, the painted body always comes first, so no lining
+// reaches out through the doors.
+TEST(GeneratedCars, TheCabinStaysInsideTheBodyBelowTheWindows) {
+  InitCarCatalogueTables();
+  for (int f = 0; f < 6; ++f) {
+    MeshData body, glass;
+    ASSERT_TRUE(LoadMesh(Family(f) + "car.sbm", body));
+    ASSERT_TRUE(LoadMesh(Family(f) + "glass_car.sbm", glass));
+    ASSERT_EQ(body.numGroups, 2);  // the painted shell, then the cabin
+    float low = 1e9f, minX = 1e9f, maxX = -1e9f, glassLow = 1e9f;
+    for (int v = 0; v < body.numVertices; ++v) {
+      const float* p = body.vertices[v].position;
+      low = std::min(low, p[1]), minX = std::min(minX, p[0]), maxX = std::max(maxX, p[0]);
+    }
+    for (int v = 0; v < glass.numVertices; ++v) glassLow = std::min(glassLow, glass.vertices[v].position[1]);
+    const std::array<Hub, 4> hubs = FamilyHubs(f);
+    int rays = 0;
+    for (float x = minX; x <= maxX; x += 0.05f) {
+      bool overWheel = false;
+      for (const Hub& h : hubs) overWheel = overWheel || std::fabs(x + k_CarBodyShiftX[f] - h.x) < h.radius + 0.25f;
+      if (overWheel) continue;
+      for (float y = low + 0.02f; y < glassLow - 0.1f; y += 0.04f)
+        for (float side : {1.0f, -1.0f}) {
+          const float origin[3] = {x, y, 5.0f * side}, direction[3] = {0.0f, 0.0f, -side};
+          const float cabin = NearestHit(body, 1, origin, direction);
+          if (cabin > 1e29f) continue;
+          ++rays;
+          ASSERT_LT(NearestHit(body, 0, origin, direction), cabin)
+              << "family " << f << " x " << x << " y " << y << " side " << side;
+        }
+    }
+    EXPECT_GT(rays, 500) << f;
   }
 }
 
@@ -282,10 +367,13 @@ TEST(GeneratedCars, PaintedFacesMapWhereTheVinylsLand) {
   }
 }
 
-// Four cars are the heaviest drawing of a race frame: every catalogue car,
-// as an opponent races it, stays within 6,000 triangles with its four wheels
-// and their supports (the part rows the race draws, the driver aside).
-TEST(GeneratedCars, EveryCatalogueCarWithItsWheelsStaysWithinTheTriangleBudget) {
+// Four cars are the heaviest drawing of a race frame: every car the player
+// can race stays within 6,000 triangles with its four wheels and their
+// supports and the driver (the parts the race draws). A car is a catalogue
+// car as bought, each of its parts kept or replaced by any the shops fit, so
+// the heaviest is the heaviest option of each shop on every model; the
+// opponents race catalogue cars, which are among them.
+TEST(GeneratedCars, EveryCarTheShopsCanBuildStaysWithinTheTriangleBudgetWithItsDriver) {
   LoadCarsFile();
   auto triangles = [](const std::string& path) {
     MeshData mesh;
@@ -293,17 +381,43 @@ TEST(GeneratedCars, EveryCatalogueCarWithItsWheelsStaysWithinTheTriangleBudget) 
     EXPECT_TRUE(!bytes.empty() && DecodeMs3d(bytes.data(), bytes.size(), mesh)) << path;
     return mesh.numTriangles;
   };
+  const struct {
+    ScreenId shop;
+    std::vector<CarPartRow> rows;  // each drawn once per entry
+  } shops[] = {{ScreenId::BodyKit, {CarPartRow::BodyKit}},
+               {ScreenId::Spoiler, {CarPartRow::Spoiler}},
+               {ScreenId::RigidFrame, {CarPartRow::Frame}},
+               {ScreenId::Hood, {CarPartRow::Hood}},
+               {ScreenId::Optics, {CarPartRow::Optics, CarPartRow::OpticsGlass}},
+               {ScreenId::Rims, {CarPartRow::Rim, CarPartRow::Rim, CarPartRow::Rim, CarPartRow::Rim}}};
+  const CarPartRow fixed[] = {CarPartRow::Body, CarPartRow::Glass, CarPartRow::Driver};
+  uint32_t rowsCounted = 0;
+  for (CarPartRow row : fixed) rowsCounted |= CarRowBit(row);
+  for (const auto& shop : shops)
+    for (CarPartRow row : shop.rows) rowsCounted |= CarRowBit(row);
+  ASSERT_EQ(rowsCounted | CarRowBit(CarPartRow::Unused), (1u << k_CarPartRowCount) - 1);
+
   const int32_t support = triangles("base/cars/wheels/support.sbm");
   for (int32_t model = 0; model < k_CarModelCount; ++model) {
     const CarConfig& car = g_CarCatalogue[model];
-    const struct {
-      CarPartRow row;
-      int32_t option;
-    } parts[] = {{CarPartRow::Body, 0},          {CarPartRow::Glass, 0},         {CarPartRow::BodyKit, car.bodyKit},
-                 {CarPartRow::Spoiler, car.spoiler}, {CarPartRow::Frame, car.frame}, {CarPartRow::Hood, car.hood},
-                 {CarPartRow::Optics, car.optics}, {CarPartRow::OpticsGlass, car.optics}};
-    int32_t total = 4 * (triangles(CarPartFile(CarPartRow::Rim, model, car.rims)) + support);
-    for (const auto& part : parts) total += triangles(CarPartFile(part.row, model, part.option));
-    EXPECT_LE(total, 6000) << "car model " << model;
+    int32_t total = 4 * support;
+    for (CarPartRow row : fixed) total += triangles(CarPartFile(row, model, 0));
+    std::string heaviest;
+    for (const auto& shop : shops) {
+      const ShopList* list = ShopListFor(shop.shop);
+      const ButtonAction* buy = ButtonActionFor(shop.shop, ButtonHotkey::Enter);
+      ASSERT_TRUE(list && buy && buy->previewed);
+      std::vector<int32_t> options{car.*buy->previewed};
+      for (int32_t option = 0; option < list->count; ++option) options.push_back(option);
+      int32_t most = 0, mostOption = 0;
+      for (int32_t option : options) {
+        int32_t sum = 0;
+        for (CarPartRow row : shop.rows) sum += triangles(CarPartFile(row, model, option));
+        if (sum > most) most = sum, mostOption = option;
+      }
+      total += most;
+      heaviest += " " + std::to_string(mostOption);
+    }
+    EXPECT_LE(total, 6000) << "car model " << model << " with kit, spoiler, frame, hood, optics, rims" << heaviest;
   }
 }

@@ -124,6 +124,84 @@ SurfaceGrid InnerLattice(const BodyLattice& lattice, float depth) {
   return inner;
 }
 
+// Half-section points the cabin lining keeps: the underside's centre and
+// edge, the side's widest point, and every point where a window or the roof
+// begins (the bands' edges). Between them the section is convex, so the
+// lining's chords lie farther in than the points they skip.
+constexpr bool k_LiningPoint[k_SectionHalf + 1] = {true,  false, true,  false, false, true,  false, false, true,
+                                                   false, false, true,  true,  true,  false, false, true};
+// How far the lining may leave a skipped row's points along the car.
+constexpr float k_LiningBend = 0.03f;
+
+// The inside of the cabin's walls and roof, and the underside where it rises
+// over a wheel: the body lattice moved inward, its openings and the cells
+// below the cabin floor (which no window shows) left out. Seen dark through
+// the glass, it takes only the lattice rows where a window begins or ends
+// or the body bends, and the columns above.
+void AddCabinLining(MeshBuilder& mesh, const CarProfile& profile, const BodyLattice& lattice,
+                    const BodyUvFrame& frame) {
+  const CarShape& s = profile.Shape();
+  const SurfaceGrid inner = InnerLattice(lattice, 0.04f);
+  const float cabinFront = s.wsBase + 0.05f, cabinRear = s.openTop ? s.roofRear - 0.1f : s.rwBase - 0.05f;
+  auto wall = [&](int r, int c) {
+    const float x = lattice.StationMid(r);
+    return x > cabinRear && x < cabinFront && ClassifyBodyCell(profile, lattice, r, c) == BodyCell::Body;
+  };
+  auto aboveFloor = [&](int r, int c) {
+    const int n = inner.Next(c);
+    return std::max({inner.At(r, c).y, inner.At(r + 1, c).y, inner.At(r, n).y, inner.At(r + 1, n).y}) >
+           s.bottom + k_CabinFloorLift;
+  };
+  std::vector<int> columns;
+  for (int c = 0; c < k_SectionColumns; ++c)
+    if (k_LiningPoint[SectionIndex(c)]) columns.push_back(c);
+  // A run of cell rows becomes one when every cell in it is what the first
+  // row's is, and the rows it skips lie on the straight join of its ends.
+  auto oneRun = [&](int a, int b) {
+    for (int r = a + 1; r < b; ++r)
+      for (int c = 0; c < k_SectionColumns; ++c)
+        if (wall(r, c) != wall(a, c)) return false;
+    const float span = lattice.stations[b] - lattice.stations[a];
+    for (int r = a + 1; r < b; ++r) {
+      const float t = (lattice.stations[r] - lattice.stations[a]) / span;
+      for (int c : columns) {
+        const GenVec chord = inner.At(a, c) + (inner.At(b, c) - inner.At(a, c)) * t;
+        const GenVec p = inner.At(r, c);
+        if (std::fabs(p.y - chord.y) > k_LiningBend || std::fabs(p.z - chord.z) > k_LiningBend) return false;
+      }
+    }
+    return true;
+  };
+  std::vector<int> rows{0};
+  for (int a = 0; a + 1 < inner.rows;) {
+    int b = a + 1;
+    while (b + 1 < inner.rows && oneRun(a, b + 1)) ++b;
+    rows.push_back(b);
+    a = b;
+  }
+  SurfaceGrid lining(int(rows.size()), int(columns.size()), true);
+  std::vector<GenVec> normals(lining.points.size());
+  for (int i = 0; i < lining.rows; ++i)
+    for (int j = 0; j < lining.columns; ++j) {
+      lining.At(i, j) = inner.At(rows[i], columns[j]);
+      normals[size_t(i) * lining.columns + j] = lattice.normals[size_t(rows[i]) * inner.columns + columns[j]];
+    }
+  AddGridCells(
+      mesh, lining, normals,
+      [&](int i, int j) {
+        const int lastColumn = j + 1 < lining.columns ? columns[j + 1] : k_SectionColumns;
+        bool above = false;
+        for (int r = rows[i]; r < rows[i + 1]; ++r)
+          for (int c = columns[j]; c < lastColumn; ++c) {
+            if (!wall(r, c)) return false;
+            above = above || aboveFloor(r, c);
+          }
+        return above;
+      },
+      [&](const GridCorner& k) { return BodyDarkUv(frame, k.position, CellNormal(lining, k.cellRow, k.cellColumn)); },
+      true);
+}
+
 }  // namespace
 
 GenVec DriverSeat(const CarProfile& profile) {
@@ -136,7 +214,6 @@ std::string HoodTextureName(int hood) { return "kovsh" + std::to_string(hood) + 
 
 Ms3dModelOut BuildCarBody(const CarProfile& profile, const BodyLattice& lattice) {
   const BodyUvFrame frame = BodyFrame(profile);
-  const CarShape& s = profile.Shape();
   MeshBuilder mesh;
   mesh.BeginGroup("body", mesh.AddMaterial(BumpMaterial("body", k_BodyTexture, k_BodyNormalMap, 60.0f)));
   const SurfaceGrid& grid = lattice.grid;
@@ -149,21 +226,7 @@ Ms3dModelOut BuildCarBody(const CarProfile& profile, const BodyLattice& lattice)
   AddMirrors(mesh, profile, frame);
 
   mesh.BeginGroup("cabin", 0);
-  const SurfaceGrid inner = InnerLattice(lattice, 0.04f);
-  const float cabinFront = s.wsBase + 0.05f, cabinRear = s.openTop ? s.roofRear - 0.1f : s.rwBase - 0.05f;
-  AddGridCells(
-      mesh, inner, lattice.normals,
-      [&](int r, int c) {
-        const float x = lattice.StationMid(r);
-        // The shell but its openings and what lies below the cabin floor,
-        // which no window shows; over the wheels the underside rises above
-        // the floor and roofs the wheel wells.
-        const int n = inner.Next(c);
-        const float top = std::max({inner.At(r, c).y, inner.At(r + 1, c).y, inner.At(r, n).y, inner.At(r + 1, n).y});
-        return x > cabinRear && x < cabinFront && top > s.bottom + k_CabinFloorLift &&
-               ClassifyBodyCell(profile, lattice, r, c) == BodyCell::Body;
-      },
-      [&](const GridCorner& k) { return BodyDarkUv(frame, k.position, CellNormal(inner, k.cellRow, k.cellColumn)); }, true);
+  AddCabinLining(mesh, profile, lattice, frame);
   AddCabin(mesh, profile, frame);
   AddWheelWells(mesh, profile, frame);
   return mesh.Take();

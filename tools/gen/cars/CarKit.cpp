@@ -33,7 +33,7 @@ float EndBentStation(int i, int steps) {
 void AddSkirts(MeshBuilder& mesh, const CarProfile& profile, const KitDesign& d) {
   const CarWheelPlace& w = profile.Wheels();
   const float x0 = w.rearX + w.rearRadius + 0.13f, x1 = w.frontX - w.frontRadius - 0.13f;
-  constexpr int steps = 6, loop = 6;
+  constexpr int steps = 4, loop = 6;
   for (int side = -1; side <= 1; side += 2) {
     SurfaceGrid grid(steps + 1, loop, true);
     for (int i = 0; i <= steps; ++i) {
@@ -79,7 +79,7 @@ void AddLip(MeshBuilder& mesh, const CarProfile& profile, const KitDesign& d, fl
   const float yb = profile.Bottom(endX - direction * 0.02f);
   const float halfSpan = 0.86f * profile.HalfWidth(endX - direction * 0.1f);
   const KitRegion region = direction > 0 ? KitRegion::Front : KitRegion::Rear;
-  constexpr int steps = 8, loop = 5;
+  constexpr int steps = 6, loop = 5;
   const float out = direction > 0 ? d.lipOut : 0.6f * d.lipOut;
   SurfaceGrid grid(steps + 1, loop, true);
   for (int i = 0; i <= steps; ++i) {

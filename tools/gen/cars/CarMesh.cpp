@@ -153,7 +153,7 @@ void Perpendiculars(GenVec axis, GenVec& u, GenVec& w) {
 }  // namespace
 
 void AddTube(MeshBuilder& mesh, GenVec a, GenVec b, float radius, int sides, MeshUv uvMin,
-             MeshUv uvMax) {
+             MeshUv uvMax, TubeEnds ends) {
   const GenVec axis = Normalized(b - a);
   GenVec u, w;
   Perpendiculars(axis, u, w);
@@ -175,6 +175,7 @@ void AddTube(MeshBuilder& mesh, GenVec a, GenVec b, float radius, int sides, Mes
                       LerpF(uvMin.t, uvMax.t, float(k.column) / float(sides))};
       },
       true);
+  if (ends == TubeEnds::Open) return;
   for (int end = 0; end < 2; ++end) {
     const GenVec centre = end == 0 ? a : b;
     for (int c = 0; c < sides; ++c) {

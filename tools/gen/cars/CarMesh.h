@@ -75,8 +75,9 @@ void AddGridCells(MeshBuilder& mesh, const SurfaceGrid& grid, const std::vector<
                   const CellFilter& keep, const CellUv& uv, bool inward = false,
                   GenVec offset = {});
 
-// Adds every cell of a lattice that wraps around a solid, wound so that its
-// faces look away from `inside` (a point within the solid at each row).
+// Adds every cell of a lattice that wraps around a solid (all the way or part
+// of it), wound so that its faces look away from `inside` (a point within the
+// solid at each row).
 using RowPoint = std::function<GenVec(int row)>;
 void AddClosedLoft(MeshBuilder& mesh, const SurfaceGrid& grid, const RowPoint& inside, const CellUv& uv);
 
@@ -84,10 +85,12 @@ void AddClosedLoft(MeshBuilder& mesh, const SurfaceGrid& grid, const RowPoint& i
 void AddCap(MeshBuilder& mesh, const std::vector<GenVec>& ring, GenVec outward,
             const std::function<MeshUv(GenVec)>& uv);
 
-// A round tube from a to b with closed ends; uv runs along the tube in s and
-// around it in t inside the given rectangle.
+// A round tube from a to b; uv runs along the tube in s and around it in t
+// inside the given rectangle. Open ends suit a tube whose ends lie inside
+// other parts.
+enum class TubeEnds { Closed, Open };
 void AddTube(MeshBuilder& mesh, GenVec a, GenVec b, float radius, int sides, MeshUv uvMin,
-             MeshUv uvMax);
+             MeshUv uvMax, TubeEnds ends = TubeEnds::Closed);
 
 // A solid of revolution about the z axis: profile points (radius, z), running
 // toward +z where the surface faces away from the axis and toward the axis

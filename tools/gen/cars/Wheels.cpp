@@ -68,11 +68,12 @@ void AddRimBody(MeshBuilder& mesh, int finish) {
   });
 }
 
-// One spoke as a closed four-sided loft from hub to rim, in one step: a
-// twisted spoke runs straight from its hub end to its rim end.
+// One spoke as a loft from hub to rim, in one step: a twisted spoke runs
+// straight from its hub end to its rim end. Its face and its two sides: the
+// back faces the car, where nothing looks at it.
 void AddSpoke(MeshBuilder& mesh, const RimDesign& d, float centreAngle, float halfAngleHub, float halfAngleRim) {
   constexpr int steps = 1;
-  SurfaceGrid grid(steps + 1, 4, true);
+  SurfaceGrid grid(steps + 1, 4, false);
   for (int i = 0; i <= steps; ++i) {
     const float f = float(i) / float(steps);
     const float r = LerpF(k_HubRadius, k_RimRadius - 0.005f, f);
@@ -82,10 +83,10 @@ void AddSpoke(MeshBuilder& mesh, const RimDesign& d, float centreAngle, float ha
     const float z = k_FaceZ - d.dish * f - 0.012f * (1.0f - f) * (1.0f - f);
     const float depth = 0.045f;
     const float a0 = a - half, a1 = a + half;
-    grid.At(i, 0) = {r * std::cos(a0), r * std::sin(a0), z};
-    grid.At(i, 1) = {r * std::cos(a1), r * std::sin(a1), z};
-    grid.At(i, 2) = {r * std::cos(a1), r * std::sin(a1), z - depth};
-    grid.At(i, 3) = {r * std::cos(a0), r * std::sin(a0), z - depth};
+    grid.At(i, 0) = {r * std::cos(a0), r * std::sin(a0), z - depth};
+    grid.At(i, 1) = {r * std::cos(a0), r * std::sin(a0), z};
+    grid.At(i, 2) = {r * std::cos(a1), r * std::sin(a1), z};
+    grid.At(i, 3) = {r * std::cos(a1), r * std::sin(a1), z - depth};
   }
   AddClosedLoft(
       mesh, grid,
@@ -128,7 +129,7 @@ Ms3dModelOut BuildWheelSupport() {
   AddBox(mesh, {-0.30f, -0.13f, -0.07f}, {-0.19f, 0.13f, 0.055f}, {0.0f, 0.5f}, {1.0f, 1.0f});
   AddBox(mesh, {-0.31f, -0.09f, -0.05f}, {-0.17f, 0.09f, 0.035f}, {0.0f, 0.5f}, {1.0f, 1.0f});
   // Hub carrier: the stub axle reaching in toward the car.
-  AddTube(mesh, {0.0f, 0.0f, 0.02f}, {0.0f, 0.0f, -0.3f}, 0.07f, 10, {0.0f, 0.0f}, {1.0f, 0.45f});
+  AddTube(mesh, {0.0f, 0.0f, 0.02f}, {0.0f, 0.0f, -0.3f}, 0.07f, 6, {0.0f, 0.0f}, {1.0f, 0.45f});
   AddBox(mesh, {-0.06f, -0.2f, -0.3f}, {0.06f, 0.2f, -0.22f}, {0.0f, 0.0f}, {1.0f, 0.45f});
   return mesh.Take();
 }
