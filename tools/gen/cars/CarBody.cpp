@@ -2,6 +2,7 @@
 // their edges meet exactly.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include "tools/gen/cars/CarParts.h"
@@ -128,8 +129,9 @@ SurfaceGrid InnerLattice(const BodyLattice& lattice, float depth) {
 // edge, the side's widest point, and every point where a window or the roof
 // begins (the bands' edges). Between them the section is convex, so the
 // lining's chords lie farther in than the points they skip.
-constexpr bool k_LiningPoint[k_SectionHalf + 1] = {true,  false, true,  false, false, true,  false, false, true,
-                                                   false, false, true,  true,  true,  false, false, true};
+constexpr bool k_LiningPoint[] = {true,  false, true, false, false, true, false, false, true,
+                                  false, false, true, true,  true,  false, false, true};
+static_assert(std::size(k_LiningPoint) == k_SectionHalf + 1);
 // How far the lining may leave a skipped row's points along the car.
 constexpr float k_LiningBend = 0.03f;
 
