@@ -233,7 +233,7 @@ std::array<Hub, 4> FamilyHubs(int f) {
 }  // namespace
 
 // Placed as the garage places them (body shifted, hubs from the catalogue),
-// the wheels turn inside their arches: no part of the body or a kit reaches
+// the wheels turn inside their arches: no face of the body or a kit reaches
 // into a tyre, and the car stands above the floor at the size the shadow
 // and the physics body assume.
 TEST(GeneratedCars, BodiesClearTheirWheelsAndFitTheCarsSize) {
@@ -249,10 +249,28 @@ TEST(GeneratedCars, BodiesClearTheirWheelsAndFitTheCarsSize) {
       for (int v = 0; v < mesh.numVertices; ++v) {
         const float x = mesh.vertices[v].position[0] + k_CarBodyShiftX[f];
         const float y = mesh.vertices[v].position[1], z = mesh.vertices[v].position[2];
-        for (const Hub& h : hubs)
-          ASSERT_FALSE(std::hypot(x - h.x, y - h.y) < h.radius + 0.03f && std::fabs(z - h.z) < 0.23f)
-              << Family(f) + name << " vertex " << v;
         low = std::min(low, y), minX = std::min(minX, x), maxX = std::max(maxX, x), maxZ = std::max(maxZ, std::fabs(z));
+      }
+      // Points over every face at most 5 cm apart: a long face can cross a
+      // tyre with all its corners clear of it.
+      for (int i = 0; i < mesh.numTriangles; ++i) {
+        const float* p[3];
+        for (int k = 0; k < 3; ++k) p[k] = mesh.vertices[mesh.triangles[i].vertexIndices[k]].position;
+        float longest = 0.0f;
+        for (int k = 0; k < 3; ++k)
+          longest = std::max(longest, std::hypot(p[k][0] - p[(k + 1) % 3][0], p[k][1] - p[(k + 1) % 3][1],
+                                                 p[k][2] - p[(k + 1) % 3][2]));
+        const int steps = std::max(1, int(std::ceil(longest / 0.05f)));
+        for (int a = 0; a <= steps; ++a)
+          for (int b = 0; a + b <= steps; ++b) {
+            float q[3];
+            for (int k = 0; k < 3; ++k)
+              q[k] = p[0][k] + (p[1][k] - p[0][k]) * float(a) / float(steps) + (p[2][k] - p[0][k]) * float(b) / float(steps);
+            const float x = q[0] + k_CarBodyShiftX[f];
+            for (const Hub& h : hubs)
+              ASSERT_FALSE(std::hypot(x - h.x, q[1] - h.y) < h.radius + 0.03f && std::fabs(q[2] - h.z) < 0.23f)
+                  << Family(f) + name << " triangle " << i << " at " << q[0] << " " << q[1] << " " << q[2];
+          }
       }
     }
     EXPECT_GT(low, k_CarGroundY + 0.1f) << f;

@@ -89,7 +89,20 @@ void AddCabin(MeshBuilder& mesh, const CarProfile& profile, const BodyUvFrame& f
   const float w = s.halfWidth * 0.9f;
   const MeshUv dark0 = BodyDarkUv(frame, {cabinRear, floorY, -w}, {0, 1, 0});
   const MeshUv dark1 = BodyDarkUv(frame, {cabinFront, floorY, w}, {0, 1, 0});
-  AddBox(mesh, {cabinRear, floorY - 0.04f, -w}, {cabinFront, floorY, w}, dark0, dark1);
+  // The floor stops at the wheel arches: over a wheel the underside rises
+  // above it and roofs the well, and a floor there would cut through the tyre.
+  std::vector<std::pair<float, float>> floor{{cabinRear, cabinFront}};
+  for (float axle : {profile.Wheels().frontX, profile.Wheels().rearX}) {
+    float centre = 0.0f;
+    const float radius = profile.Arch(axle, centre);
+    std::vector<std::pair<float, float>> outside;
+    for (const auto& [from, to] : floor) {
+      if (from < axle - radius) outside.push_back({from, std::min(to, axle - radius)});
+      if (to > axle + radius) outside.push_back({std::max(from, axle + radius), to});
+    }
+    floor = outside;
+  }
+  for (const auto& [from, to] : floor) AddBox(mesh, {from, floorY - 0.04f, -w}, {to, floorY, w}, dark0, dark1);
   const float belt = profile.Belt(s.wsBase);
   AddBox(mesh, {s.wsBase - 0.7f, belt - 0.3f, -w}, {s.wsBase - 0.05f, belt + 0.02f, w}, dark0, dark1);
   for (int side = -1; side <= 1; side += 2) {
