@@ -146,17 +146,21 @@ double HeadingDelta(neV3 a, neV3 b) {
   return std::isnan(d) ? 0.0 : d;
 }
 
-float HeadingDeltaNormalized(neV3 a, neV3 b) {
-  a.Normalize();
-  b.Normalize();
-  const float lengthA = VecLength(a), lengthB = VecLength(b);
-  if (lengthA == 0.0f || lengthB == 0.0f) return 0.0f;
+NormalizedHeading HeadingOfNormalized(neV3 v) {
+  v.Normalize();
+  const float length = VecLength(v);
+  if (length == 0.0f) return {0.0f, false};
   // A unit vector's x can round just past 1; clamping keeps acos defined.
-  auto heading = [](neV3 v, float length) {
-    float h = std::acos(std::fmax(-1.0f, std::fmin(1.0f, v.x / length)));
-    return v.z > 0.0f ? -h : h;
-  };
-  return ShorterTurn(heading(b, lengthB) - heading(a, lengthA));
+  const float h = std::acos(std::fmax(-1.0f, std::fmin(1.0f, v.x / length)));
+  return {v.z > 0.0f ? -h : h, true};
+}
+
+float HeadingTurn(NormalizedHeading from, NormalizedHeading to) {
+  return from.valid && to.valid ? ShorterTurn(to.angle - from.angle) : 0.0f;
+}
+
+float HeadingDeltaNormalized(neV3 a, neV3 b) {
+  return HeadingTurn(HeadingOfNormalized(a), HeadingOfNormalized(b));
 }
 
 float AbsF(float x) { return x < 0.0f ? -x : x; }

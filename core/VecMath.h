@@ -73,6 +73,15 @@ double HeadingDelta(neV3 a, neV3 b);
 // The same turn in single precision on normalised copies; 0 for a zero vector,
 // since opponent steering feeds on it every tick.
 float HeadingDeltaNormalized(neV3 a, neV3 b);
+// The heading of a normalised copy of v as HeadingDeltaNormalized takes it,
+// for a vector that several turns are measured against; none for a zero vector.
+struct NormalizedHeading {
+  float angle;
+  bool valid;
+};
+NormalizedHeading HeadingOfNormalized(neV3 v);
+// HeadingDeltaNormalized(a, b) is HeadingTurn(HeadingOfNormalized(a), HeadingOfNormalized(b)).
+float HeadingTurn(NormalizedHeading from, NormalizedHeading to);
 float AbsF(float x);  // only values below zero are negated, so -0.0 stays -0.0
 // Truncation toward zero; NaN gives 0 and values beyond the int range clamp.
 int FloatToInt(float x);

@@ -42,6 +42,7 @@ void Car::ApplyForces(neRigidBodyController* controller) {
   const neM3& rotation = transform.rot;
   const neV3 position = transform.pos;
   frontHeading = TurnedForward(rotation, steer);
+  const NormalizedHeading frontAngle = HeadingOfNormalized(frontHeading);  // the same for every wheel
   const neV3 drift = Normalized(TurnedForward(rotation, k_DriftTurnFactor * steer));
   flatForward = Normalized(neV3(rotation[0].x, 0.0f, rotation[0].z));
   const neV3 forward = Normalized(rotation[0]);
@@ -70,7 +71,7 @@ void Car::ApplyForces(neRigidBodyController* controller) {
     force += suspension;
     torque += arm.Cross(suspension);
     const float sign =
-        std::fabs(HeadingDeltaNormalized(velocity, frontHeading)) < k_QuarterTurn ? 1.0f : -1.0f;
+        std::fabs(HeadingTurn(HeadingOfNormalized(velocity), frontAngle)) < k_QuarterTurn ? 1.0f : -1.0f;
 
     neV3 sideways = WithoutComponent(velocity, normal);
     if (front) {
