@@ -35,12 +35,14 @@ bool GameEnding() { return g_MainLoopDone.load(std::memory_order_acquire); }
 // the worker watches for the frame's short hand-over, the drawing thread for
 // a tick (a race drawn elsewhere, or not at all); a drawn frame takes far
 // longer than a tick, so its wait finds the tick ready and never watches.
-// The watch gives up the time slice at every look, so a thread waiting for
-// the core runs first, above all the other side of the lock-step, which the
-// scheduler often wakes onto the watcher's core (a spin that only paused held
-// that core to the end of its slice, and the flip came late). The drawing
-// thread's watch covers nearly every tick; the worker's covers the frame's
-// hand-over even when the drawing thread had to wake for it.
+// The watch pauses between looks and gives up the time slice every
+// k_LooksPerYield looks, so a thread waiting for the core soon runs, above
+// all the other side of the lock-step, which the scheduler often wakes onto
+// the watcher's core (a watch that only paused held that core to the end of
+// its slice, and the flip came late; one that yielded at every look slowed
+// the tick beside it). The drawing thread's watch covers nearly every tick;
+// the worker's covers the frame's hand-over even when the drawing thread had
+// to wake for it.
 // Each flip wakes a sleeper at once; the ways out (race left, game ended) are
 // written without a wake-up, so a sleeper looks at them again every
 // k_LockStepRecheck.
@@ -49,15 +51,27 @@ std::condition_variable g_LockStepWake;
 constexpr auto k_WorkerWatch = std::chrono::microseconds(200);
 constexpr auto k_MainWatch = std::chrono::microseconds(500);
 constexpr auto k_LockStepRecheck = std::chrono::milliseconds(1);
+constexpr int k_LooksPerYield = 20;
+
+// Tells the core that this is a busy wait, so its sibling thread runs on.
+inline void CpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#endif
+}
 
 // True once ready(); false as soon as abandoned() holds first.
 template <class Ready, class Abandoned>
 bool WaitForLockStep(Ready ready, Abandoned abandoned, std::chrono::microseconds watch) {
   const auto watchEnd = std::chrono::steady_clock::now() + watch;
+  int looks = 0;
   do {
     if (ready()) return true;
     if (abandoned()) return false;
-    PlatformYield();
+    if (++looks % k_LooksPerYield == 0)
+      PlatformYield();
+    else
+      CpuRelax();
   } while (std::chrono::steady_clock::now() < watchEnd);
   std::unique_lock<std::mutex> lock(g_LockStepMutex);
   while (!ready()) {
