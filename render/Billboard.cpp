@@ -1,5 +1,7 @@
 #include "render/Billboard.h"
 
+#include <cmath>
+
 #include "core/Gl.h"
 
 bool BillboardBasis(Vec3d eye, Vec3d centre, BillboardAxes& out) {
@@ -22,6 +24,21 @@ bool BillboardCorners(Vec3d eye, Vec3d centre, Vec3d size, BillboardCorner out[4
   out[2] = {1.0f, 1.0f, at(axes.r, -1.0)};
   out[3] = {0.0f, 1.0f, at(axes.u, 1.0)};
   return true;
+}
+
+bool BillboardOutsideView(const float planes[6][4], const BillboardCorner corners[4]) {
+  constexpr double k_Margin = 0.05;
+  for (int p = 0; p < 6; ++p) {
+    const float* q = planes[p];
+    const double slack = k_Margin * std::sqrt(q[0] * q[0] + q[1] * q[1] + q[2] * q[2]);
+    bool allOutside = true;
+    for (int c = 0; c < 4 && allOutside; ++c) {
+      const Vec3d& v = corners[c].position;
+      allOutside = q[0] * v.x + q[1] * v.y + q[2] * v.z + q[3] < -slack;
+    }
+    if (allOutside) return true;
+  }
+  return false;
 }
 
 void DrawSpriteVertices(GLenum mode, const SpriteVertex* vertices, int32_t count) {

@@ -243,6 +243,7 @@ void DrawCarEffectsPass() {
     const Vector3 forward = length > 0.0f ? Vector3(m[0] / length, m[1] / length, m[2] / length) : Vector3(1, 0, 0);
     DrawVehicleLightFlares(forward, slot);
   }
+  DrawLightFlareBatch();
   MarkFrameStep("light_flares");
 }
 

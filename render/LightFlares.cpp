@@ -10,6 +10,7 @@
 #include "core/UiTextures.h"
 #include "render/Billboard.h"
 #include "render/CarPlacement.h"
+#include "render/View.h"
 #include "simulation/Car.h"
 #include "simulation/Handover.h"
 
@@ -38,6 +39,29 @@ constexpr FlareRow k_FlareRows[] = {
 };
 static_assert(std::size(k_FlareRows) == k_LightPointCount);
 
+// Two glows at each lamp point of each car.
+constexpr int32_t k_MostFlares = k_CarCount * k_LightPointCount * 2;
+
+struct FlareCorner {
+  float x, y, z, s, t;
+};
+struct QueuedFlare {
+  FlareLook look;
+  GLuint texture;
+  FlareCorner corners[4];
+};
+
+QueuedFlare g_Queued[k_MostFlares];
+int32_t g_QueuedCount = 0;
+float g_ViewPlanes[6][4];  // of the frame the queued glows belong to
+FlareCorner g_RunCorners[4 * k_MostFlares];
+int32_t g_GlowsSent = 0, g_DrawsSent = 0;
+
+bool SameLook(const QueuedFlare& a, const QueuedFlare& b) {
+  return a.texture == b.texture && a.look.r == b.look.r && a.look.g == b.look.g && a.look.b == b.look.b &&
+         a.look.a == b.look.a;
+}
+
 }  // namespace
 
 float FlareStrength(neV3 eye, neV3 point, neV3 facing) {
@@ -58,7 +82,7 @@ FlareLook LightFlareLook(int32_t lightType, float strength, float brakeLamp, flo
 }
 
 void DrawLightFlare(neV3 facing, int32_t car, int32_t lightType) {
-  if (car < 0 || car >= k_CarCount) return;
+  if (car < 0 || car >= k_CarCount || g_QueuedCount >= k_MostFlares) return;
   const neV3 eye = g_RenderCamEye;
   const neV3 point(g_FlarePos.x, g_FlarePos.y, g_FlarePos.z);
   const Car& record = g_Cars[car];
@@ -68,23 +92,28 @@ void DrawLightFlare(neV3 facing, int32_t car, int32_t lightType) {
   if (!(look.a > 0.0f)) return;
   const Vec3d toEye = Vec3dNormalize(Vec3dSub({eye.x, eye.y, eye.z}, {point.x, point.y, point.z}));
   const float half = 0.5f * look.size;
-  glColor4f(look.r, look.g, look.b, look.a);
-  glBindTexture(GL_TEXTURE_2D, UiTextureName(look.texture));
-  DrawBillboard(eye.x, eye.y, eye.z, point.x + k_PullTowardEye * static_cast<float>(toEye.x),
-                point.y + k_PullTowardEye * static_cast<float>(toEye.y),
-                point.z + k_PullTowardEye * static_cast<float>(toEye.z), half, half, half);
+  const float centre[3] = {point.x + k_PullTowardEye * static_cast<float>(toEye.x),
+                           point.y + k_PullTowardEye * static_cast<float>(toEye.y),
+                           point.z + k_PullTowardEye * static_cast<float>(toEye.z)};
+  BillboardCorner corners[4];
+  if (!BillboardCorners({eye.x, eye.y, eye.z}, {centre[0], centre[1], centre[2]}, {half, half, half}, corners)) return;
+  if (g_QueuedCount == 0) CurrentFrustumPlanes(g_ViewPlanes);
+  if (BillboardOutsideView(g_ViewPlanes, corners)) return;
+  QueuedFlare& flare = g_Queued[g_QueuedCount];
+  for (int c = 0; c < 4; ++c) {
+    const Vec3d& p = corners[c].position;
+    flare.corners[c] = {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z), corners[c].s,
+                        corners[c].t};
+  }
+  flare.look = look;
+  flare.texture = UiTextureName(look.texture);
+  ++g_QueuedCount;
 }
 
 void DrawVehicleLightFlares(const Vector3& forward, int32_t car) {
   if (car < 0 || car >= k_CarCount) return;
   const int32_t model = g_Cars[car].carId;
   if (model < 0 || model >= k_CarModelCount) return;
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-  glDepthMask(GL_FALSE);
-  glEnable(GL_DEPTH_TEST);
-
   const int32_t family = model % k_BodyFamilyCount;
   const float shift = k_CarBodyOffsetX[family];
   const neV3 ahead(forward.x, forward.y, forward.z);
@@ -97,6 +126,51 @@ void DrawVehicleLightFlares(const Vector3& forward, int32_t car) {
       DrawLightFlare(facing, car, i);
     }
   }
-
-  RestoreSpriteState();
 }
+
+void DrawLightFlareBatch() {
+  g_GlowsSent = g_DrawsSent = 0;
+  if (g_QueuedCount == 0) {
+    RestoreSpriteState();
+    return;
+  }
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_DEPTH_TEST);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  glVertexPointer(3, GL_FLOAT, sizeof(FlareCorner), &g_RunCorners[0].x);
+  glTexCoordPointer(2, GL_FLOAT, sizeof(FlareCorner), &g_RunCorners[0].s);
+
+  // A colour array, even of equal values, is interpolated across each
+  // triangle and can differ from the constant colour in the last bit; so each
+  // run keeps one glColor for all its glows.
+  bool sent[k_MostFlares] = {};
+  for (int32_t first = 0; first < g_QueuedCount; ++first) {
+    if (sent[first]) continue;
+    const QueuedFlare& lead = g_Queued[first];
+    int32_t corners = 0;
+    for (int32_t n = first; n < g_QueuedCount; ++n) {
+      if (sent[n] || !SameLook(g_Queued[n], lead)) continue;
+      sent[n] = true;
+      for (const FlareCorner& c : g_Queued[n].corners) g_RunCorners[corners++] = c;
+    }
+    glColor4f(lead.look.r, lead.look.g, lead.look.b, lead.look.a);
+    glBindTexture(GL_TEXTURE_2D, lead.texture);
+    glDrawArrays(GL_QUADS, 0, corners);
+    g_GlowsSent += corners / 4;
+    ++g_DrawsSent;
+  }
+
+  glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+  glDisableClientState(GL_VERTEX_ARRAY);
+  RestoreSpriteState();
+  g_QueuedCount = 0;
+}
+
+int32_t LightFlaresSent() { return g_GlowsSent; }
+
+int32_t LightFlareDrawsSent() { return g_DrawsSent; }

@@ -2,6 +2,10 @@
 // reversing lamps facing backward, each a sprite that is strongest seen
 // along the lamp's facing and gone seen from the side.
 //
+// The glows of a frame are gathered from every car and sent together: the
+// glows add to the picture, so the order they are sent in changes no pixel,
+// and glows of one texture and colour go out as one draw.
+//
 // Main thread, in the effects pass of the car drawing (no program bound).
 // Reads the render matrix of the car (through g_FlareVehicleMatrix), the
 // render eye and the relaxed lamp fields of the car record.
@@ -35,10 +39,16 @@ struct FlareLook {
 };
 FlareLook LightFlareLook(int32_t lightType, float strength, float brakeLamp, float reverseLamp);
 
-// One glow at g_FlarePos, pulled 0.75 toward the eye; nothing when its alpha
-// is 0. Expects the state DrawVehicleLightFlares sets.
+// Adds one glow at g_FlarePos, pulled 0.75 toward the eye, to the frame's
+// glows; nothing when its alpha is 0 or when it lies wholly outside the view
+// of the current projection and modelview (it would colour no pixel).
 void DrawLightFlare(neV3 facing, int32_t car, int32_t lightType);
-// The eight glows of car slot `car` (each lamp point and its mirror across
-// the car), additive, depth-tested, without depth writes; restores the state.
-// forward: the car's x axis in the world, normalised.
+// Adds the eight glows of car slot `car` (each lamp point and its mirror
+// across the car). forward: the car's x axis in the world, normalised.
 void DrawVehicleLightFlares(const Vector3& forward, int32_t car);
+// Sends the glows added since the last call: additive, depth-tested, without
+// depth writes, one draw for each texture and colour; restores the state.
+void DrawLightFlareBatch();
+// How many glows the last DrawLightFlareBatch sent, and in how many draws.
+int32_t LightFlaresSent();
+int32_t LightFlareDrawsSent();

@@ -1,15 +1,19 @@
 // Particles and the sun's visibility test on a real driver (Xvfb, Mesa).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/FrameTimer.h"
 #include "core/Gl.h"
+#include "core/UiTextures.h"
 #include "render/CourseMarkers.h"
+#include "render/LightFlares.h"
 #include "render/RaceFrame.h"
 #include "render/RenderTargets.h"
 #include "render/SunGlare.h"
 #include "render/View.h"
+#include "simulation/Car.h"
 #include "simulation/Handover.h"
 #include "simulation/ParticleEmitter.h"
 #include "tests/support/RaceRendererGl.h"
@@ -167,4 +171,53 @@ TEST_F(EffectsGl, QueuedPoolsOfOneLookWaitForTheBatchAndAnotherLookSendsItFirst)
   EXPECT_EQ(Pixels(), sent);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+}
+
+TEST_F(EffectsGl, LampGlowsSentTogetherLightThePixelsTheyLightOneAtATime) {
+  for (int index : {9, 30})
+    ASSERT_TRUE(g_UiTextures[index].LoadFromTga(UiTextureFile(index).c_str(), UiTextureFilterMode(index)));
+  g_Cars[0].brakeLamp = 0.6f;
+  g_Cars[0].reverseLamp = 1.0f;
+  const neV3 eye(0, 2, 20);
+  struct Glow {
+    neV3 at, facing;
+    int32_t type;
+  };
+  // Overlapping glows of both textures and five looks, the two tail glows
+  // alike; then one seen from the side, one behind the eye and one far off
+  // to the side, which light nothing.
+  const Glow glows[] = {
+      {{-1.0f, 2.0f, 0.0f}, {0, 0, 1}, k_LightTail},         {{-0.5f, 2.2f, 0.0f}, {0, 0, 1}, k_LightHead},
+      {{-0.2f, 2.0f, 0.2f}, {0, 0, 1}, k_LightTail},         {{0.4f, 2.0f, 1.0f}, {0.7071f, 0, 0.7071f}, k_LightHead},
+      {{0.6f, 1.8f, 0.5f}, {0, 0, 1}, k_LightBrake},         {{1.0f, 2.0f, 0.0f}, {0, 0, 1}, k_LightReverse},
+      {{2.0f, 2.0f, 0.0f}, {1, 0, 0}, k_LightHead},          {{0.0f, 2.0f, 30.0f}, {0, 0, -1}, k_LightTail},
+      {{80.0f, 2.0f, 0.0f}, {-0.97f, 0, 0.2425f}, k_LightTail},
+  };
+  const auto queue = [](const Glow& glow) {
+    g_FlarePos = {glow.at.x, glow.at.y, glow.at.z};
+    DrawLightFlare(glow.facing, 0, glow.type);
+  };
+
+  BeginScene(eye, {0, 2, 0});
+  for (const Glow& glow : glows) queue(glow);
+  DrawLightFlareBatch();
+  EXPECT_EQ(LightFlaresSent(), 6);
+  EXPECT_EQ(LightFlareDrawsSent(), 5);
+  const std::vector<uint8_t> together = Pixels();
+  int brightest = 0;
+  for (size_t i = 0; i < together.size(); i += 4) brightest = std::max<int>(brightest, together[i]);
+  EXPECT_GT(brightest, 200);
+
+  BeginScene(eye, {0, 2, 0});
+  int32_t sent = 0;
+  for (const Glow& glow : glows) {
+    queue(glow);
+    DrawLightFlareBatch();
+    sent += LightFlaresSent();
+  }
+  EXPECT_EQ(sent, 6);
+  EXPECT_EQ(Pixels(), together);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+  DestroyUiTextures();
 }

@@ -123,3 +123,19 @@ TEST(SpriteRules, BillboardHasNoBasisStraightAboveItsCentre) {
   EXPECT_NEAR(corners[1].position.y, 3.0, 1e-9);
   EXPECT_NEAR(corners[3].position.y, -3.0, 1e-9);
 }
+
+TEST(SpriteRules, BillboardIsOutsideTheViewOnlyWhollyBeyondOnePlane) {
+  // One plane keeps x > 0 (its normal twice unit length); the other five keep everything.
+  float planes[6][4] = {{2, 0, 0, 0}};
+  for (int p = 1; p < 6; ++p) planes[p][3] = 1.0f;
+  struct Case {
+    double x;  // centre of a quad of half-size 1 seen from +z
+    bool outside;
+  };
+  const Case cases[] = {{5, false}, {0, false}, {-0.99, false}, {-1.03, false}, {-1.2, true}, {-50, true}};
+  for (const Case& c : cases) {
+    BillboardCorner corners[4];
+    ASSERT_TRUE(BillboardCorners({c.x, 0, 10}, {c.x, 0, 0}, {1, 1, 1}, corners));
+    EXPECT_EQ(BillboardOutsideView(planes, corners), c.outside) << c.x;
+  }
+}
