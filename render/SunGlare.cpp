@@ -35,19 +35,28 @@ void RaceProjection(float farPlane) {
 // Whether any sample of the test sprite passed the scene's depth in the last
 // frame; sends this frame's test for the next one. Waiting for this frame's
 // own answer would hold the main thread until everything drawn so far is
-// drawn; the last frame's answer is long there.
+// drawn; the last frame's answer is long there. A test sprite that the view
+// clips away whole passes no sample, so it is not sent and the next frame
+// knows its answer, 0, without asking.
 bool SunSeen(const neV3& eye, const Vec3d& sun) {
   if (g_SunQuery == 0) return false;
   GLuint samples = 0;
   if (g_SunQuerySent) glGetQueryObjectuivARB(g_SunQuery, GL_QUERY_RESULT_ARB, &samples);
   g_SunQuerySamples = samples;
-  glBlendFunc(GL_DST_ALPHA, GL_ONE);
-  glColor4f(1.0f, 0.0f, 0.0f, 1.0f);
-  glBeginQueryARB(GL_SAMPLES_PASSED_ARB, g_SunQuery);
-  DrawBillboard(eye.x, eye.y, eye.z, static_cast<float>(sun.x), static_cast<float>(sun.y), static_cast<float>(sun.z),
-                k_TestSize, k_TestSize, k_TestSize);
-  glEndQueryARB(GL_SAMPLES_PASSED_ARB);
-  g_SunQuerySent = true;
+  const float at[3] = {static_cast<float>(sun.x), static_cast<float>(sun.y), static_cast<float>(sun.z)};
+  BillboardCorner test[4];
+  float planes[6][4];
+  CurrentFrustumPlanes(planes);
+  g_SunQuerySent = BillboardCorners({eye.x, eye.y, eye.z}, {at[0], at[1], at[2]}, {k_TestSize, k_TestSize, k_TestSize},
+                                    test) &&
+                   !BillboardOutsideView(planes, test);
+  if (g_SunQuerySent) {
+    glBlendFunc(GL_DST_ALPHA, GL_ONE);
+    glColor4f(1.0f, 0.0f, 0.0f, 1.0f);
+    glBeginQueryARB(GL_SAMPLES_PASSED_ARB, g_SunQuery);
+    DrawBillboard(eye.x, eye.y, eye.z, at[0], at[1], at[2], k_TestSize, k_TestSize, k_TestSize);
+    glEndQueryARB(GL_SAMPLES_PASSED_ARB);
+  }
   return samples > 0;
 }
 

@@ -20,5 +20,6 @@ float NextSunGlare(float glare, bool sunSeen, float ticks);
 // it against this frame's depth for the next frame and draws the glare twice
 // over the picture; restores the race projection and view. Without occlusion
 // queries (g_SunQuery 0), and in the first frame after they are made, the
-// sun counts as hidden.
+// sun counts as hidden; so does it the frame after one whose test sprite lay
+// wholly outside the view, which sends no test.
 void DrawSunGlare();

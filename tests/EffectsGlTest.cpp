@@ -221,3 +221,32 @@ TEST_F(EffectsGl, LampGlowsSentTogetherLightThePixelsTheyLightOneAtATime) {
   glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
   DestroyUiTextures();
 }
+
+TEST_F(EffectsGl, ASunOutsideTheViewSendsNoTestAndCountsAsHiddenTheNextFrame) {
+  ASSERT_NE(g_SunQuery, 0u);
+  g_LightPosition[0] = 0.0f, g_LightPosition[2] = -3000.0f;
+  g_FrameTicks.store(1.0f);
+  BeginScene({0, 0, 0}, {0, 1500, -1000});
+  DrawSunGlare();
+  DrawSunGlare();
+  ASSERT_GT(g_SunQuerySamples, 0u);
+  g_SunGlare = 0.5f;
+  // Turned away from the sun: this frame still reads the last test, the next
+  // finds the sun hidden without a test in between.
+  BeginScene({0, 0, 0}, {0, 0, 1000});
+  DrawSunGlare();
+  EXPECT_GT(g_SunQuerySamples, 0u);
+  EXPECT_FALSE(g_SunQuerySent);
+  DrawSunGlare();
+  EXPECT_EQ(g_SunQuerySamples, 0u);
+  EXPECT_NEAR(g_SunGlare, 0.51f, 1e-5);
+  // Facing the sun again, the first frame only sends its test.
+  BeginScene({0, 0, 0}, {0, 1500, -1000});
+  DrawSunGlare();
+  EXPECT_TRUE(g_SunQuerySent);
+  EXPECT_EQ(g_SunQuerySamples, 0u);
+  DrawSunGlare();
+  EXPECT_GT(g_SunQuerySamples, 0u);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+}
