@@ -176,6 +176,10 @@ bool BuildProgram(const ShaderSourceFiles& files, const std::string& folder) {
   return true;
 }
 
+void SetObjectEye(const ShaderProgram& p) {
+  glUniform3fARB(p.cameraPos, g_ObjectEyePos.x, g_ObjectEyePos.y, g_ObjectEyePos.z);
+}
+
 void SetObjectLight(const ShaderProgram& p) {
   glUniform4fARB(p.lightPos, g_ObjectLightPos.x, g_ObjectLightPos.y, g_ObjectLightPos.z, 1.0f);
 }
@@ -189,7 +193,7 @@ void SetMaterial(const ShaderProgram& p) {
 }
 
 void SetEyeAndShadowJitter(const ShaderProgram& p) {
-  glUniform3fARB(p.cameraPos, g_ObjectEyePos.x, g_ObjectEyePos.y, g_ObjectEyePos.z);
+  SetObjectEye(p);
   const Resolution& screen = g_ScreenMode;
   const std::array<float, 4> jitter =
       DistortShadowTexel(screen.width, screen.height, g_ShadowMapSize);
@@ -249,6 +253,11 @@ void SetShaderUniforms(ShaderProgramId id) {
       break;
     default: break;
   }
+}
+
+void SetObjectLightAndEye(const ShaderProgram& p) {
+  SetObjectLight(p);
+  SetObjectEye(p);
 }
 
 LampUniforms LightProgramLampUniforms() {

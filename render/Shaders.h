@@ -102,6 +102,10 @@ bool BuildShaderPrograms(const std::string& folder = "base/shaders/");
 // theirs from the post passes. lightPos and cameraPos come from
 // g_ObjectLightPos and g_ObjectEyePos, computed by the caller for the model.
 void SetShaderUniforms(ShaderProgramId id);
+// Only lightPos and cameraPos of the bound program p, from g_ObjectLightPos and
+// g_ObjectEyePos: for models drawn one after another under values that
+// SetShaderUniforms loaded once.
+void SetObjectLightAndEye(const ShaderProgram& p);
 
 // The Light program's lamp settings, for MeshModel::DrawLampMeshes.
 struct LampUniforms;

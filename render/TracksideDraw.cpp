@@ -45,6 +45,14 @@ bool BodyInView(const float planes[6][4], const DrawnBody& drawn) {
   return SphereInFrustum(planes, {m[12], m[13], m[14]}, ModelReach(*drawn.model));
 }
 
+// Every body shares one material: only its light and eye change from body to body.
+void LoadObjectMaterial() {
+  SetShaderUniforms(ShaderProgramId::Light);
+  glUniform1fARB(g_LightProgram.matAmbient, k_ObjectAmbient);
+  glUniform1fARB(g_LightProgram.matDiffuse, k_ObjectDiffuse);
+  glUniform1fARB(g_LightProgram.matSpecular, k_ObjectSpecular);
+}
+
 void DrawBody(const DrawnBody& drawn) {
   // The model matrix is the body's own, so the light and eye come from it
   // without reading the modelview back.
@@ -52,10 +60,7 @@ void DrawBody(const DrawnBody& drawn) {
   ComputeObjectSpaceLightAndEye();
   glPushMatrix();
   glMultMatrixf(drawn.matrix.m);
-  SetShaderUniforms(ShaderProgramId::Light);
-  glUniform1fARB(g_LightProgram.matAmbient, k_ObjectAmbient);
-  glUniform1fARB(g_LightProgram.matDiffuse, k_ObjectDiffuse);
-  glUniform1fARB(g_LightProgram.matSpecular, k_ObjectSpecular);
+  SetObjectLightAndEye(g_LightProgram);
   drawn.model->DrawWithTangents();
   glPopMatrix();
 }
@@ -88,6 +93,7 @@ void DrawTracksideObjects() {
   glActiveTexture(GL_TEXTURE0);
   glEnable(GL_TEXTURE_2D);
   glBindTexture(GL_TEXTURE_2D, g_UiTextures[k_ObjectColourTexture].GlName());
+  LoadObjectMaterial();
   float planes[6][4];
   CurrentFrustumPlanes(planes);
   for (int32_t n = 0; n < g_Drawn.count; ++n) {
