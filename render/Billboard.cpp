@@ -26,19 +26,24 @@ bool BillboardCorners(Vec3d eye, Vec3d centre, Vec3d size, BillboardCorner out[4
   return true;
 }
 
-bool BillboardOutsideView(const float planes[6][4], const BillboardCorner corners[4]) {
+bool QuadOutsideView(const float planes[6][4], const Vec3d corners[4]) {
   constexpr double k_Margin = 0.05;
   for (int p = 0; p < 6; ++p) {
     const float* q = planes[p];
     const double slack = k_Margin * std::sqrt(q[0] * q[0] + q[1] * q[1] + q[2] * q[2]);
     bool allOutside = true;
     for (int c = 0; c < 4 && allOutside; ++c) {
-      const Vec3d& v = corners[c].position;
+      const Vec3d& v = corners[c];
       allOutside = q[0] * v.x + q[1] * v.y + q[2] * v.z + q[3] < -slack;
     }
     if (allOutside) return true;
   }
   return false;
+}
+
+bool BillboardOutsideView(const float planes[6][4], const BillboardCorner corners[4]) {
+  const Vec3d points[4] = {corners[0].position, corners[1].position, corners[2].position, corners[3].position};
+  return QuadOutsideView(planes, points);
 }
 
 void DrawSpriteVertices(GLenum mode, const SpriteVertex* vertices, int32_t count) {

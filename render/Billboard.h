@@ -28,10 +28,11 @@ struct BillboardCorner {
   Vec3d position;
 };
 bool BillboardCorners(Vec3d eye, Vec3d centre, Vec3d size, BillboardCorner out[4]);
-// Pure: whether the quad lies wholly outside one of the six planes of a view
+// Pure: whether a quad lies wholly outside one of the six planes of a view
 // (a x + b y + c z + d > 0 inside, as CurrentFrustumPlanes gives them), so
 // the view clips it away whole and it would colour no pixel. A small margin
 // keeps a quad that only rounding puts outside.
+bool QuadOutsideView(const float planes[6][4], const Vec3d corners[4]);
 bool BillboardOutsideView(const float planes[6][4], const BillboardCorner corners[4]);
 
 // Main thread: what the sprite passes hand back after their own state:

@@ -6,6 +6,7 @@
 #include "core/Gl.h"
 #include "core/UiTextures.h"
 #include "render/Billboard.h"
+#include "render/View.h"
 #include "simulation/Car.h"
 #include "simulation/Handover.h"
 
@@ -26,19 +27,22 @@ constexpr float k_DegreesPerRadian = 57.2957f;
 bool IsRightSign(WaypointType t) { return t == WaypointType::ArrowRight || t == WaypointType::CheckpointArrowRight; }
 bool IsLeftSign(WaypointType t) { return t == WaypointType::ArrowLeft || t == WaypointType::CheckpointArrowLeft; }
 
-void DrawSigns(const Waypoint* waypoints, int32_t last, float q, bool right) {
+// The signs of one side that reach into the view, in the course's order
+// from the last waypoint down; they are drawn after the signs gathered before.
+void GatherSigns(const Waypoint* waypoints, int32_t last, float q, bool right, const float planes[6][4],
+                 SignQuad* out, int32_t& count) {
   for (int32_t i = last; i >= 0; --i) {
     const WaypointType type = waypoints[i].type;
     if (right ? !IsRightSign(type) : !IsLeftSign(type)) continue;
-    SignQuad sign;
+    SignQuad& sign = out[count];
     if (!ArrowSign(waypoints, last, i, q, sign)) continue;
-    static constexpr float k_Tex[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    for (int c = 0; c < 4; ++c) {
-      glTexCoord2f(k_Tex[c][0], k_Tex[c][1]);
-      glVertex3f(sign.corners[c].x, sign.corners[c].y, sign.corners[c].z);
-    }
+    Vec3d corners[4];
+    for (int c = 0; c < 4; ++c) corners[c] = {sign.corners[c].x, sign.corners[c].y, sign.corners[c].z};
+    if (!QuadOutsideView(planes, corners)) ++count;
   }
 }
+
+SignQuad g_Signs[k_MaxWaypoints];
 
 }  // namespace
 
@@ -93,19 +97,37 @@ void DrawCourseMarkers() {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
 
+  // What the view clips away whole is not sent: with nothing in view the
+  // step draws nothing.
+  float planes[6][4];
+  CurrentFrustumPlanes(planes);
   const int32_t next = g_Cars[0].nextCheckpoint;
   if (next >= 0 && next <= last) {
     const neV3& c = g_Waypoints[next].position;
-    glBindTexture(GL_TEXTURE_2D, UiTextureName(k_MarkerTexture));
-    DrawMarkerBillboard(eye.x, eye.y, eye.z, c.x, c.y + k_MarkerLift, c.z, k_MarkerSize * pulse.q);
+    const float size = k_MarkerSize * pulse.q;
+    BillboardCorner corners[4];
+    if (BillboardCorners({eye.x, eye.y, eye.z}, {c.x, c.y + k_MarkerLift, c.z}, {size, size, size}, corners) &&
+        !BillboardOutsideView(planes, corners)) {
+      glBindTexture(GL_TEXTURE_2D, UiTextureName(k_MarkerTexture));
+      DrawMarkerBillboard(eye.x, eye.y, eye.z, c.x, c.y + k_MarkerLift, c.z, size);
+    }
   }
 
-  glColor4f(1.0f, 0.75f * pulse.s + 0.25f, pulse.s, 1.0f);
-  glBindTexture(GL_TEXTURE_2D, UiTextureName(k_SignTexture));
-  glBegin(GL_QUADS);
-  DrawSigns(g_Waypoints, last, pulse.q, true);
-  DrawSigns(g_Waypoints, last, pulse.q, false);
-  glEnd();
+  int32_t signs = 0;
+  GatherSigns(g_Waypoints, last, pulse.q, true, planes, g_Signs, signs);
+  GatherSigns(g_Waypoints, last, pulse.q, false, planes, g_Signs, signs);
+  if (signs > 0) {
+    glColor4f(1.0f, 0.75f * pulse.s + 0.25f, pulse.s, 1.0f);
+    glBindTexture(GL_TEXTURE_2D, UiTextureName(k_SignTexture));
+    glBegin(GL_QUADS);
+    static constexpr float k_Tex[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int32_t n = 0; n < signs; ++n)
+      for (int c = 0; c < 4; ++c) {
+        glTexCoord2f(k_Tex[c][0], k_Tex[c][1]);
+        glVertex3f(g_Signs[n].corners[c].x, g_Signs[n].corners[c].y, g_Signs[n].corners[c].z);
+      }
+    glEnd();
+  }
 
   RestoreSpriteState();
 }

@@ -250,3 +250,41 @@ TEST_F(EffectsGl, ASunOutsideTheViewSendsNoTestAndCountsAsHiddenTheNextFrame) {
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
 }
+
+TEST_F(EffectsGl, TheCheckpointMarkerAndASignInViewLightTheirPixels) {
+  for (int index : {40, 44})
+    ASSERT_TRUE(g_UiTextures[index].LoadFromTga(UiTextureFile(index).c_str(), UiTextureFilterMode(index)));
+  // A course running away from the eye, a right turn with its sign at
+  // waypoint 0 (standing at x 11.5), the checkpoint marker over waypoint 0.
+  g_Waypoints[0] = {{0, 0, 0}, WaypointType::CheckpointArrowRight};
+  g_Waypoints[1] = {{0, 0, -50}, WaypointType::Plain};
+  g_Waypoints[2] = {{50, 0, -50}, WaypointType::Plain};
+  g_LastWaypoint = 2;
+  g_Cars[0].nextCheckpoint = 0;
+  g_FrameTicks.store(0.0f);
+  const auto screenRed = [&](const std::vector<uint8_t>& pixels, double x, double y, double z) {
+    GLdouble model[16], projection[16], sx, sy, sz;
+    GLint viewport[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, model);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    gluProject(x, y, z, model, projection, viewport, &sx, &sy, &sz);
+    return Red(pixels, static_cast<int>(sx), static_cast<int>(sy));
+  };
+
+  BeginScene({0, 5, 30}, {0, 4, 0});
+  DrawCourseMarkers();
+  const std::vector<uint8_t> lit = Pixels();
+  EXPECT_GT(screenRed(lit, 0.0, 4.5, 0.0), 50);
+  EXPECT_GT(screenRed(lit, 11.5, 4.0, 0.0), 50);
+  EXPECT_EQ(screenRed(lit, -11.5, 4.0, 0.0), 0);
+
+  BeginScene({0, 5, 30}, {0, 5, 60});
+  const std::vector<uint8_t> empty = Pixels();
+  DrawCourseMarkers();
+  EXPECT_EQ(Pixels(), empty);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+  g_LastWaypoint = -1;
+  DestroyUiTextures();
+}
