@@ -11,7 +11,8 @@
 // Around one drawn racing frame whose steps are timed.
 void BeginStepMedianFrame();
 void EndStepMedianFrame();
-// A line per step: "steps step=NAME median_ms=.. p90_ms=.. frames=N", the
+// A line per step: "steps step=NAME median_ms=.. p90_ms=.. frames=N
+// main_cpu_median_ms=.." (the last: the drawing thread's own CPU time), the
 // car effects again for frames with and without wheel dust and the sun glare
 // for frames with and without its glow, and one for the particles drawn per frame.
 std::string StepMediansReport();
