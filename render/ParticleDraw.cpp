@@ -76,7 +76,13 @@ void DrawParticleBatch() {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, g_BatchAdds ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
   glBindTexture(GL_TEXTURE_2D, g_BatchTexture);
+  // Much of a puff's quad is fully see-through: a fragment of alpha 0 leaves
+  // the target as it is under either blend, so it is dropped before the blend.
+  glEnable(GL_ALPHA_TEST);
+  glAlphaFunc(GL_GREATER, 0.0f);
   DrawSpriteVertices(GL_TRIANGLES, g_ParticleBatch.data(), static_cast<int32_t>(g_BatchUsed));
+  glAlphaFunc(GL_ALWAYS, 0.0f);
+  glDisable(GL_ALPHA_TEST);
   RestoreSpriteState();
   g_BatchUsed = 0;
 }

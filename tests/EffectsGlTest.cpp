@@ -288,3 +288,32 @@ TEST_F(EffectsGl, TheCheckpointMarkerAndASignInViewLightTheirPixels) {
   g_LastWaypoint = -1;
   DestroyUiTextures();
 }
+
+TEST_F(EffectsGl, AParticleOfTheFaintestAlphaStillAddsToThePicture) {
+  EffectDesc desc{1, 2.0f, {0, 0, 0}, {0.0f, 0.0f, 0.0f}, 1.0f, {1, 1, 1}, {0, 0, 0}, 10, 100.0f, 0.05f, 0.0f,
+                  0.5f, 0.0f, 1.0f, 1};
+  EffectValues values;
+  const std::vector<uint8_t> bytes = EncodeEffect(desc);
+  ASSERT_TRUE(ParseEffect(bytes.data(), bytes.size(), values));
+  // A white texture of one alpha, added at full life over black: the pixel
+  // under the particle gains exactly that alpha.
+  for (const uint8_t alpha : {0, 1, 3, 200}) {
+    std::vector<uint8_t> texels(4 * 4 * 4, 255);
+    for (size_t i = 3; i < texels.size(); i += 4) texels[i] = alpha;
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    ParticleEmitter emitter;
+    emitter.Set(values);
+    emitter.Update(0.0f, 0, 0, 0);
+    BeginScene({0, 2, 20}, {0, 2, 0});
+    EXPECT_EQ(emitter.Draw(0, 2, 0, 0, 2, 20, texture, 1.0f), 1);
+    EXPECT_EQ(Red(Pixels(), k_Width / 2, k_Height / 2), alpha) << int(alpha);
+    glDeleteTextures(1, &texture);
+  }
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+}
