@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Gl.h"
+#include "render/Culling.h"
 
 bool BillboardBasis(Vec3d eye, Vec3d centre, BillboardAxes& out) {
   const Vec3d d = Vec3dNormalize(Vec3dSub(eye, centre));
@@ -26,24 +27,29 @@ bool BillboardCorners(Vec3d eye, Vec3d centre, Vec3d size, BillboardCorner out[4
   return true;
 }
 
-bool QuadOutsideView(const float planes[6][4], const Vec3d corners[4]) {
+ViewReach QuadViewReach(const float planes[6][4], const Vec3d corners[4]) {
   constexpr double k_Margin = 0.05;
-  for (int p = 0; p < 6; ++p) {
+  constexpr double k_FarMargin = 5.0;
+  bool inside = true;
+  for (int p = 0; p < k_FrustumPlaneCount; ++p) {
     const float* q = planes[p];
-    const double slack = k_Margin * std::sqrt(q[0] * q[0] + q[1] * q[1] + q[2] * q[2]);
+    const double unit = std::sqrt(q[0] * q[0] + q[1] * q[1] + q[2] * q[2]);
+    const double within = (p == k_PlaneFar ? k_FarMargin : k_Margin) * unit;
     bool allOutside = true;
-    for (int c = 0; c < 4 && allOutside; ++c) {
+    for (int c = 0; c < 4; ++c) {
       const Vec3d& v = corners[c];
-      allOutside = q[0] * v.x + q[1] * v.y + q[2] * v.z + q[3] < -slack;
+      const double side = q[0] * v.x + q[1] * v.y + q[2] * v.z + q[3];
+      allOutside = allOutside && side < -k_Margin * unit;
+      inside = inside && side > within;
     }
-    if (allOutside) return true;
+    if (allOutside && p != k_PlaneFar) return ViewReach::Outside;
   }
-  return false;
+  return inside ? ViewReach::Inside : ViewReach::Crossing;
 }
 
-bool BillboardOutsideView(const float planes[6][4], const BillboardCorner corners[4]) {
+ViewReach BillboardViewReach(const float planes[6][4], const BillboardCorner corners[4]) {
   const Vec3d points[4] = {corners[0].position, corners[1].position, corners[2].position, corners[3].position};
-  return QuadOutsideView(planes, points);
+  return QuadViewReach(planes, points);
 }
 
 void DrawSpriteVertices(GLenum mode, const SpriteVertex* vertices, int32_t count) {

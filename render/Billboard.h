@@ -28,12 +28,16 @@ struct BillboardCorner {
   Vec3d position;
 };
 bool BillboardCorners(Vec3d eye, Vec3d centre, Vec3d size, BillboardCorner out[4]);
-// Pure: whether a quad lies wholly outside one of the six planes of a view
-// (a x + b y + c z + d > 0 inside, as CurrentFrustumPlanes gives them), so
-// the view clips it away whole and it would colour no pixel. A small margin
-// keeps a quad that only rounding puts outside.
-bool QuadOutsideView(const float planes[6][4], const Vec3d corners[4]);
-bool BillboardOutsideView(const float planes[6][4], const BillboardCorner corners[4]);
+// Pure: how a quad lies against the planes of a view (a x + b y + c z + d >
+// 0 inside, in the order CurrentFrustumPlanes gives them). Outside: wholly
+// beyond one plane, so the view clips it away whole and it colours no pixel;
+// the far plane, the difference of two nearly equal rows of the projection,
+// is too coarse to be asked. Inside: every corner well within every plane,
+// so nothing of it is clipped. Crossing otherwise. Small margins keep what
+// only rounding would put on the other side.
+enum class ViewReach { Outside, Crossing, Inside };
+ViewReach QuadViewReach(const float planes[6][4], const Vec3d corners[4]);
+ViewReach BillboardViewReach(const float planes[6][4], const BillboardCorner corners[4]);
 
 // Main thread: what the sprite passes hand back after their own state:
 // depth writes and depth test on, blending off with (GL_ONE, GL_ZERO), face

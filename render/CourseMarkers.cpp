@@ -27,18 +27,20 @@ constexpr float k_DegreesPerRadian = 57.2957f;
 bool IsRightSign(WaypointType t) { return t == WaypointType::ArrowRight || t == WaypointType::CheckpointArrowRight; }
 bool IsLeftSign(WaypointType t) { return t == WaypointType::ArrowLeft || t == WaypointType::CheckpointArrowLeft; }
 
-// The signs of one side that reach into the view, in the course's order
-// from the last waypoint down; they are drawn after the signs gathered before.
+// The signs of one side, in the course's order from the last waypoint down,
+// after the signs gathered before; `inView` is set when one of them reaches
+// into the view.
 void GatherSigns(const Waypoint* waypoints, int32_t last, float q, bool right, const float planes[6][4],
-                 SignQuad* out, int32_t& count) {
+                 SignQuad* out, int32_t& count, bool& inView) {
   for (int32_t i = last; i >= 0; --i) {
     const WaypointType type = waypoints[i].type;
     if (right ? !IsRightSign(type) : !IsLeftSign(type)) continue;
     SignQuad& sign = out[count];
     if (!ArrowSign(waypoints, last, i, q, sign)) continue;
+    ++count;
     Vec3d corners[4];
     for (int c = 0; c < 4; ++c) corners[c] = {sign.corners[c].x, sign.corners[c].y, sign.corners[c].z};
-    if (!QuadOutsideView(planes, corners)) ++count;
+    inView = inView || QuadViewReach(planes, corners) != ViewReach::Outside;
   }
 }
 
@@ -98,7 +100,9 @@ void DrawCourseMarkers() {
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
 
   // What the view clips away whole is not sent: with nothing in view the
-  // step draws nothing.
+  // step draws nothing. The signs go out all in one draw or not at all: the
+  // driver takes a draw with one primitive to clip through another path,
+  // which can move the last bit of the others' pixels.
   float planes[6][4];
   CurrentFrustumPlanes(planes);
   const int32_t next = g_Cars[0].nextCheckpoint;
@@ -107,16 +111,17 @@ void DrawCourseMarkers() {
     const float size = k_MarkerSize * pulse.q;
     BillboardCorner corners[4];
     if (BillboardCorners({eye.x, eye.y, eye.z}, {c.x, c.y + k_MarkerLift, c.z}, {size, size, size}, corners) &&
-        !BillboardOutsideView(planes, corners)) {
+        BillboardViewReach(planes, corners) != ViewReach::Outside) {
       glBindTexture(GL_TEXTURE_2D, UiTextureName(k_MarkerTexture));
       DrawMarkerBillboard(eye.x, eye.y, eye.z, c.x, c.y + k_MarkerLift, c.z, size);
     }
   }
 
   int32_t signs = 0;
-  GatherSigns(g_Waypoints, last, pulse.q, true, planes, g_Signs, signs);
-  GatherSigns(g_Waypoints, last, pulse.q, false, planes, g_Signs, signs);
-  if (signs > 0) {
+  bool signInView = false;
+  GatherSigns(g_Waypoints, last, pulse.q, true, planes, g_Signs, signs, signInView);
+  GatherSigns(g_Waypoints, last, pulse.q, false, planes, g_Signs, signs, signInView);
+  if (signInView) {
     glColor4f(1.0f, 0.75f * pulse.s + 0.25f, pulse.s, 1.0f);
     glBindTexture(GL_TEXTURE_2D, UiTextureName(k_SignTexture));
     glBegin(GL_QUADS);

@@ -48,6 +48,7 @@ struct FlareCorner {
 struct QueuedFlare {
   FlareLook look;
   GLuint texture;
+  bool unclipped;  // wholly inside the view
   FlareCorner corners[4];
 };
 
@@ -57,8 +58,11 @@ float g_ViewPlanes[6][4];  // of the frame the queued glows belong to
 FlareCorner g_RunCorners[4 * k_MostFlares];
 int32_t g_GlowsSent = 0, g_DrawsSent = 0;
 
-bool SameLook(const QueuedFlare& a, const QueuedFlare& b) {
-  return a.texture == b.texture && a.look.r == b.look.r && a.look.g == b.look.g && a.look.b == b.look.b &&
+// The driver takes a draw with one primitive to clip through another path,
+// which can move the last bit of the others' pixels: a glow the view may
+// clip keeps a draw of its own.
+bool SharesDraw(const QueuedFlare& a, const QueuedFlare& b) {
+  return a.unclipped && b.unclipped && a.texture == b.texture && a.look.r == b.look.r && a.look.g == b.look.g && a.look.b == b.look.b &&
          a.look.a == b.look.a;
 }
 
@@ -98,8 +102,10 @@ void DrawLightFlare(neV3 facing, int32_t car, int32_t lightType) {
   BillboardCorner corners[4];
   if (!BillboardCorners({eye.x, eye.y, eye.z}, {centre[0], centre[1], centre[2]}, {half, half, half}, corners)) return;
   if (g_QueuedCount == 0) CurrentFrustumPlanes(g_ViewPlanes);
-  if (BillboardOutsideView(g_ViewPlanes, corners)) return;
+  const ViewReach reach = BillboardViewReach(g_ViewPlanes, corners);
+  if (reach == ViewReach::Outside) return;
   QueuedFlare& flare = g_Queued[g_QueuedCount];
+  flare.unclipped = reach == ViewReach::Inside;
   for (int c = 0; c < 4; ++c) {
     const Vec3d& p = corners[c].position;
     flare.corners[c] = {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z), corners[c].s,
@@ -154,7 +160,7 @@ void DrawLightFlareBatch() {
     const QueuedFlare& lead = g_Queued[first];
     int32_t corners = 0;
     for (int32_t n = first; n < g_QueuedCount; ++n) {
-      if (sent[n] || !SameLook(g_Queued[n], lead)) continue;
+      if (sent[n] || (n != first && !SharesDraw(g_Queued[n], lead))) continue;
       sent[n] = true;
       for (const FlareCorner& c : g_Queued[n].corners) g_RunCorners[corners++] = c;
     }

@@ -4,7 +4,8 @@
 //
 // The glows of a frame are gathered from every car and sent together: the
 // glows add to the picture, so the order they are sent in changes no pixel,
-// and glows of one texture and colour go out as one draw.
+// and glows of one texture and colour go out as one draw (a glow the view
+// may clip in a draw of its own).
 //
 // Main thread, in the effects pass of the car drawing (no program bound).
 // Reads the render matrix of the car (through g_FlareVehicleMatrix), the

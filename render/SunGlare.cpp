@@ -49,7 +49,7 @@ bool SunSeen(const neV3& eye, const Vec3d& sun) {
   CurrentFrustumPlanes(planes);
   g_SunQuerySent = BillboardCorners({eye.x, eye.y, eye.z}, {at[0], at[1], at[2]}, {k_TestSize, k_TestSize, k_TestSize},
                                     test) &&
-                   !BillboardOutsideView(planes, test);
+                   BillboardViewReach(planes, test) != ViewReach::Outside;
   if (g_SunQuerySent) {
     glBlendFunc(GL_DST_ALPHA, GL_ONE);
     glColor4f(1.0f, 0.0f, 0.0f, 1.0f);

@@ -124,18 +124,30 @@ TEST(SpriteRules, BillboardHasNoBasisStraightAboveItsCentre) {
   EXPECT_NEAR(corners[3].position.y, -3.0, 1e-9);
 }
 
-TEST(SpriteRules, BillboardIsOutsideTheViewOnlyWhollyBeyondOnePlane) {
-  // One plane keeps x > 0 (its normal twice unit length); the other five keep everything.
+TEST(SpriteRules, BillboardLiesOutsideAcrossOrInsideTheView) {
+  // One plane keeps x > 0 (its normal twice unit length); the other five keep
+  // everything, until the far plane (the third) keeps z < 100.
   float planes[6][4] = {{2, 0, 0, 0}};
   for (int p = 1; p < 6; ++p) planes[p][3] = 1.0f;
   struct Case {
-    double x;  // centre of a quad of half-size 1 seen from +z
-    bool outside;
+    double x, z;  // centre of a quad of half-size 1 seen from 10 further along +z
+    bool farPlane;
+    ViewReach reach;
   };
-  const Case cases[] = {{5, false}, {0, false}, {-0.99, false}, {-1.03, false}, {-1.2, true}, {-50, true}};
+  const Case cases[] = {
+      {5, 0, false, ViewReach::Inside},      {1.2, 0, false, ViewReach::Inside},
+      {1.01, 0, false, ViewReach::Crossing}, {-0.99, 0, false, ViewReach::Crossing},
+      {-1.03, 0, false, ViewReach::Crossing}, {-1.2, 0, false, ViewReach::Outside},
+      {-50, 0, false, ViewReach::Outside},   {5, 90, true, ViewReach::Inside},
+      {5, 97, true, ViewReach::Crossing},    {5, 300, true, ViewReach::Crossing},
+  };
   for (const Case& c : cases) {
+    if (c.farPlane) {
+      planes[2][2] = -1.0f;
+      planes[2][3] = 100.0f;
+    }
     BillboardCorner corners[4];
-    ASSERT_TRUE(BillboardCorners({c.x, 0, 10}, {c.x, 0, 0}, {1, 1, 1}, corners));
-    EXPECT_EQ(BillboardOutsideView(planes, corners), c.outside) << c.x;
+    ASSERT_TRUE(BillboardCorners({c.x, 0, c.z + 10}, {c.x, 0, c.z}, {1, 1, 1}, corners));
+    EXPECT_EQ(BillboardViewReach(planes, corners), c.reach) << c.x << ", " << c.z;
   }
 }
