@@ -52,12 +52,6 @@ void SetGlowAddition(GLint mode, GLint combine) {
   glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, combine);
 }
 
-// The bound rectangle texture's filter, for both magnification and minification.
-void SetRectangleFilter(GLint filter) {
-  glTexParameteri(GL_TEXTURE_RECTANGLE_ARB, GL_TEXTURE_MIN_FILTER, filter);
-  glTexParameteri(GL_TEXTURE_RECTANGLE_ARB, GL_TEXTURE_MAG_FILTER, filter);
-}
-
 // The glow added to the scene on a second texture unit in the same quad: the
 // picture of an additive blend over the scene (both saturate at white), with
 // one full-screen pass instead of two.
@@ -75,7 +69,7 @@ void DrawSceneWithGlowAdded(uint32_t sceneTexture, const Resolution& mode) {
   // The scene covers the screen texel for pixel, every sample at a texel's
   // centre, where the nearest texel is what the linear filter gives, for a
   // quarter of its reads.
-  SetRectangleFilter(GL_NEAREST);
+  SetRectangleTextureFilter(GL_NEAREST);
   glBegin(GL_QUADS);
   const float corners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   for (const auto& c : corners) {
@@ -84,7 +78,7 @@ void DrawSceneWithGlowAdded(uint32_t sceneTexture, const Resolution& mode) {
     glVertex2f(c[0] * k_InterfaceWidth, c[1] * k_InterfaceHeight);
   }
   glEnd();
-  SetRectangleFilter(GL_LINEAR);
+  SetRectangleTextureFilter(GL_LINEAR);
   glDisable(GL_TEXTURE_RECTANGLE_ARB);
   glEnable(GL_TEXTURE_2D);
   glActiveTexture(GL_TEXTURE1);

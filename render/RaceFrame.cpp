@@ -28,13 +28,19 @@ constexpr float k_MenuGammaDrop = 0.65f;
 constexpr float k_RaceGammaDrop = 0.55f;
 constexpr float k_FlashFadePerTick = 0.01f;
 
-// Per pass mode: whether the source is screen sized, and the blur step.
+// Per pass mode: whether the source is screen sized, the blur step, and
+// whether every read falls on a texel's centre. A blur reads its glow-size
+// source texel for pixel, its taps whole texels apart, where the nearest texel
+// is exactly what the linear filter gives, for a quarter of the reads.
 struct PostPassSource {
   bool screenSized;
   float stepX, stepY;
+  bool readsCentres;
 };
-constexpr PostPassSource k_PostPassSources[] = {
-    {true, 0.0f, 0.0f}, {false, 0.0f, 0.0f}, {false, 1.0f, 0.0f}, {false, 0.0f, 1.0f}};
+constexpr PostPassSource k_PostPassSources[] = {{true, 0.0f, 0.0f, false},
+                                                {false, 0.0f, 0.0f, false},
+                                                {false, 1.0f, 0.0f, true},
+                                                {false, 0.0f, 1.0f, true}};
 static_assert(sizeof(k_PostPassSources) / sizeof(k_PostPassSources[0]) == k_PostPassModeCount);
 
 // The quad (0, 0)..(width, height) with texture coordinates 0..s x 0..t,
@@ -157,8 +163,11 @@ void PostProcessPass(ShaderProgramId program, GLuint sourceTexture, GLuint targe
     UsePostProgram(program, source, sourceWidth, sourceHeight);
     glActiveTextureARB(GL_TEXTURE0_ARB);
     glBindTexture(GL_TEXTURE_RECTANGLE_ARB, sourceTexture);
+    if (source.readsCentres) SetRectangleTextureFilter(GL_NEAREST);
     DrawTexturedQuad(static_cast<float>(g_GlowTexWidth), static_cast<float>(g_GlowTexHeight), sourceWidth,
                      sourceHeight);
+    // The glow is upscaled by its other readers.
+    if (source.readsCentres) SetRectangleTextureFilter(GL_LINEAR);
     glUseProgramObjectARB(0);
     PopProjection();
   }

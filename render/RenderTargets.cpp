@@ -67,6 +67,11 @@ void DeleteFramebuffer(GLuint& framebuffer) {
 
 }  // namespace
 
+void SetRectangleTextureFilter(GLint filter) {
+  glTexParameteri(GL_TEXTURE_RECTANGLE_ARB, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_RECTANGLE_ARB, GL_TEXTURE_MAG_FILTER, filter);
+}
+
 GLuint MakeEmptyTexture(GLenum target, GLint internalFormat, int width, int height, GLenum type) {
   GLuint texture = 0;
   glGenTextures(1, &texture);
@@ -109,8 +114,7 @@ void CreateRectangleTextures(const RenderTargetSizes& sizes, bool hasFloatTextur
   // centres, where the nearest texel is what the linear filter gives.
   for (GLuint texture : {g_OpaqueSceneTex, g_AlphaSceneTex}) {
     glBindTexture(GL_TEXTURE_RECTANGLE_ARB, texture);
-    glTexParameteri(GL_TEXTURE_RECTANGLE_ARB, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_RECTANGLE_ARB, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    SetRectangleTextureFilter(GL_NEAREST);
   }
   g_FinalSceneTex = MakeEmptyTexture(GL_TEXTURE_RECTANGLE_ARB, GL_RGBA, w, h, GL_UNSIGNED_BYTE);
   g_MotionBlurTex = MakeEmptyTexture(GL_TEXTURE_RECTANGLE_ARB, GL_RGBA, w, h, GL_UNSIGNED_BYTE);

@@ -87,6 +87,8 @@ struct RenderTargetSizes {
 // and edge clamping, as every render texture but the shadow map and the cube
 // map is made; it stays bound to `target`.
 GLuint MakeEmptyTexture(GLenum target, GLint internalFormat, int width, int height, GLenum type);
+// The bound rectangle texture's filter, for magnification and minification alike.
+void SetRectangleTextureFilter(GLint filter);
 void CreateFramebufferObjects(const RenderTargetSizes& sizes, bool hasOcclusionQuery);
 void CreateRectangleTextures(const RenderTargetSizes& sizes, bool hasFloatTextures);
 void Create2DRenderTextures(const RenderTargetSizes& sizes);  // minimap, snapshot, paint

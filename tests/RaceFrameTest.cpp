@@ -1,9 +1,12 @@
 // The race frame's post-processing on a real driver (llvmpipe under Xvfb): the
-// bright pass and the glow blur spread a bright square's glow, the speed blur
+// bright pass and the glow blur spread a bright square's glow, the blur is
+// the Gaussian of its weights texel for texel, the speed blur
 // writes its target only when it is on, and the frame hands the GL state back
 // as the next frame expects it. Also the bright pass's gamma, without GL.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/Gl.h"
@@ -100,6 +103,63 @@ TEST_F(RaceFrameGl, TheGlowSpreadsBeyondABrightSquare) {
   EXPECT_GT(beside, 0.01f);
   EXPECT_LT(beside, inside);
   EXPECT_LT(far, 0.001f);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// Twice across and down through the blur's weights, edges clamped.
+std::vector<float> BlurredOnTheCpu(std::vector<float> texels, int width, int height) {
+  const float weights[] = {0.2270270270f, 0.1945945946f, 0.1216216216f, 0.0540540541f, 0.0162162162f};
+  std::vector<float> out(texels.size());
+  for (int pass = 0; pass < 4; ++pass) {
+    const bool across = pass % 2 == 0;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        for (int c = 0; c < 4; ++c) {
+          auto at = [&](int i) {
+            const int tx = std::clamp(across ? x + i : x, 0, width - 1);
+            const int ty = std::clamp(across ? y : y + i, 0, height - 1);
+            return texels[(size_t(ty) * width + tx) * 4 + c];
+          };
+          float sum = at(0) * weights[0];
+          for (int i = 1; i <= 4; ++i) sum += (at(i) + at(-i)) * weights[i];
+          out[(size_t(y) * width + x) * 4 + c] = sum;
+        }
+    texels.swap(out);
+  }
+  return texels;
+}
+
+TEST_F(RaceFrameGl, TheGlowBlurIsItsGaussianTexelForTexel) {
+  const int width = g_GlowTexWidth, height = g_GlowTexHeight;
+  // Noise: a tap that strayed by a texel would move every value.
+  std::vector<float> noise(size_t(width) * height * 4);
+  uint32_t seed = 7;
+  for (float& v : noise) {
+    seed = seed * 1664525u + 1013904223u;
+    v = static_cast<float>(seed >> 8) / 16777216.0f;
+  }
+  glBindTexture(GL_TEXTURE_RECTANGLE_ARB, g_GlowTex);
+  glTexSubImage2D(GL_TEXTURE_RECTANGLE_ARB, 0, 0, 0, width, height, GL_RGBA, GL_FLOAT, noise.data());
+  BlurGlow();
+  std::vector<float> glow(noise.size());
+  glBindTexture(GL_TEXTURE_RECTANGLE_ARB, g_GlowTex);
+  glGetTexImage(GL_TEXTURE_RECTANGLE_ARB, 0, GL_RGBA, GL_FLOAT, glow.data());
+  const std::vector<float> expected = BlurredOnTheCpu(noise, width, height);
+  double worst = 0.0;
+  for (size_t i = 0; i < glow.size(); ++i) worst = std::max(worst, std::fabs(double(glow[i]) - expected[i]));
+  EXPECT_LT(worst, 4e-3);  // the half floats' rounding over four passes
+
+  // The display and the speed blur stretch both glow textures over the
+  // screen: they must still filter linearly.
+  for (GLuint texture : {g_GlowTex, g_GlowTex2}) {
+    glBindTexture(GL_TEXTURE_RECTANGLE_ARB, texture);
+    GLint minFilter = 0, magFilter = 0;
+    glGetTexParameteriv(GL_TEXTURE_RECTANGLE_ARB, GL_TEXTURE_MIN_FILTER, &minFilter);
+    glGetTexParameteriv(GL_TEXTURE_RECTANGLE_ARB, GL_TEXTURE_MAG_FILTER, &magFilter);
+    EXPECT_EQ(minFilter, GL_LINEAR);
+    EXPECT_EQ(magFilter, GL_LINEAR);
+  }
+  glBindTexture(GL_TEXTURE_RECTANGLE_ARB, 0);
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
