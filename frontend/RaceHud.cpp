@@ -357,6 +357,10 @@ void DrawRaceHud() {
 
   const bool finished = PlayerFinished();
   if (!finished) {
+    // Every element is blended by its alpha, so a texel of alpha 0 leaves the
+    // screen as it is: the alpha test drops it before the blend.
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0.0f);
     const Car& player = g_Cars[0];
     glColor4f(1, 1, 1, 1);
     DrawTachometer(player, g_RenderTick);
@@ -368,6 +372,8 @@ void DrawRaceHud() {
     DrawBanner(g_RenderAwardCode, g_RenderAwardBannerTimer);
     AlphaBlending();
     DrawPlateTexts(player);
+    glAlphaFunc(GL_ALWAYS, 0.0f);
+    glDisable(GL_ALPHA_TEST);
   }
 
   glDisable(GL_BLEND);
