@@ -1,6 +1,9 @@
 // The two fonts as built and the printing with them.
 #include "render/Font.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/UiTextures.h"
 
 float g_Font1Widths[256];
@@ -15,21 +18,48 @@ namespace {
 constexpr int k_Font1Atlas = 8;
 constexpr int k_Font2Atlas = 0;
 
-// A built font: each glyph's half advance as it was when the font was built.
-// A glyph lies half its advance after the pen, which then moves on by the
-// whole advance.
+// Texels around a glyph cell that must be transparent too before its quad is
+// left out: up to mip level 3, so glyphs drawn down to an eighth of their
+// cell, no filter reaches a neighbour's ink.
+constexpr int k_BlankGlyphMargin = 8;
+
+// A built font: each glyph's half advance as it was when the font was built,
+// and whether its cell is blank in the atlas. A glyph lies half its advance
+// after the pen, which then moves on by the whole advance.
 struct BuiltFont {
   bool built = false;
   float halfAdvance[256] = {};
+  bool blank[256] = {};
 };
 
 BuiltFont g_BuiltFonts[2];
 
 BuiltFont& BuiltFontOf(int32_t font) { return g_BuiltFonts[font == 1 ? 0 : 1]; }
 
+const Texture& AtlasOf(int32_t font) { return g_UiTextures[font == 1 ? k_Font1Atlas : k_Font2Atlas]; }
+
+// The atlas as GL holds it; without an atlas every glyph is drawn, as a plain cell.
+void FindBlankCells(const Texture& atlas, bool blank[256]) {
+  std::fill(blank, blank + 256, false);
+  if (atlas.id == Texture::k_NoTexture) return;
+  GLint bound = 0, width = 0, height = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  glBindTexture(GL_TEXTURE_2D, atlas.id);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+  if (width > 0 && height > 0) {
+    std::vector<uint8_t> texels(size_t(width) * height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    FindBlankGlyphs(texels.data(), width, height, k_BlankGlyphMargin, blank);
+  }
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+}
+
 void Build(int32_t font, const FontShape& shape, const float widths[256]) {
   BuiltFont& built = BuiltFontOf(font);
   for (int c = 0; c < 256; ++c) built.halfAdvance[c] = shape.advancePerWidth * widths[c] / 2.0f;
+  FindBlankCells(AtlasOf(font), built.blank);
   built.built = true;
 }
 
@@ -41,6 +71,10 @@ void DrawGlyphs(const BuiltFont& font, const FontShape& shape, const PrintText& 
     const unsigned char c = static_cast<unsigned char>(text.text[i]);
     const GlyphCell cell = GlyphCellOf(c);
     pen += font.halfAdvance[c];
+    if (font.blank[c]) {
+      pen += font.halfAdvance[c];
+      continue;
+    }
     glTexCoord2f(cell.u0, cell.vBottom);
     glVertex2f(pen + shape.left, shape.bottom);
     glTexCoord2f(cell.u1, cell.vBottom);
@@ -57,7 +91,7 @@ void DrawGlyphs(const BuiltFont& font, const FontShape& shape, const PrintText& 
 void Print(int32_t font, float x, float y, const char* format, va_list args) {
   const BuiltFont& built = BuiltFontOf(font);
   const FontShape& shape = font == 1 ? k_Font1Shape : k_Font2Shape;
-  const Texture& atlas = g_UiTextures[font == 1 ? k_Font1Atlas : k_Font2Atlas];
+  const Texture& atlas = AtlasOf(font);
   PrintText text;
   FormatPrintTextV(text, format, args);
 

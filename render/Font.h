@@ -2,7 +2,8 @@
 // Font 1 is the small one (atlas g_UiTextures[8]), font 2 the large one for
 // titles and big numbers (atlas g_UiTextures[0]). Each atlas is a 16 x 16
 // grid of glyph cells, and each font has 256 glyph widths from a width file,
-// taken when the font is built. A print is one batch of quads.
+// taken when the font is built, as are the glyphs with no ink to draw (the
+// space). A print is one batch of quads.
 //
 // Threads: main thread only. The text state below is set by each caller right
 // before its print.
@@ -70,6 +71,13 @@ inline float MaxFontWidth(const FontShape& shape) { return (shape.right - shape.
 // and a width that is no number within 0..maxWidth is brought into it (not a
 // number: 0).
 void ParseFontWidths(const char* text, float maxWidth, float widths[256]);
+
+// The glyphs a print leaves out, as a quad of alpha 0 blends to nothing: those
+// whose cell and `margin` texels around it are wholly transparent in the
+// atlas image (width x height RGBA texels, rows from t = 0 up as GL reads
+// them back). A margin of 2^L texels keeps every filter of the mip levels up
+// to L off ink. An image whose sides are not whole cells has no blank glyph.
+void FindBlankGlyphs(const uint8_t* rgba, int width, int height, int margin, bool blank[256]);
 
 // Where glyph c lies in its atlas: column c mod 16, row c div 16 from the top.
 struct GlyphCell {

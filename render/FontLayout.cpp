@@ -1,4 +1,5 @@
 // Glyph cells, glyph placement, colour schemes and the print formatting.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +43,26 @@ void ParseFontWidths(const char* text, float maxWidth, float widths[256]) {
     TakeLine(text, line);
     const float width = TakeLine(text, line) ? std::strtof(line, nullptr) : 0.0f;
     widths[c] = std::isnan(width) ? 0.0f : std::fmin(std::fmax(width, 0.0f), maxWidth);
+  }
+}
+
+void FindBlankGlyphs(const uint8_t* rgba, int width, int height, int margin, bool blank[256]) {
+  const bool wholeCells = width > 0 && height > 0 && width % 16 == 0 && height % 16 == 0;
+  const int cellWidth = width / 16, cellHeight = height / 16;
+  for (int c = 0; c < 256; ++c) {
+    blank[c] = wholeCells;
+    if (!wholeCells) continue;
+    const GlyphCell cell = GlyphCellOf(static_cast<unsigned char>(c));
+    const int x0 = std::max(0, cell.column * cellWidth - margin);
+    const int x1 = std::min(width, (cell.column + 1) * cellWidth + margin);
+    const int firstRow = (15 - cell.row) * cellHeight;
+    const int y0 = std::max(0, firstRow - margin), y1 = std::min(height, firstRow + cellHeight + margin);
+    for (int y = y0; y < y1 && blank[c]; ++y)
+      for (int x = x0; x < x1; ++x)
+        if (rgba[(size_t(y) * width + x) * 4 + 3] != 0) {
+          blank[c] = false;
+          break;
+        }
   }
 }
 

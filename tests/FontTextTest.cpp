@@ -3,6 +3,8 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "render/Font.h"
 #include "render/TextFile.h"
@@ -123,6 +125,44 @@ TEST(FontLayout, GlyphCells) {
     EXPECT_FLOAT_EQ(cell.vTop, c.vTop) << int(c.c);
     EXPECT_FLOAT_EQ(cell.vBottom, c.vTop - 0.0625f) << int(c.c);
   }
+}
+
+TEST(FontLayout, BlankGlyphsAreThoseWithNoInkWithinTheMargin) {
+  // An atlas of 8 x 8 texel cells, empty but for one inked texel per case,
+  // the rows from t = 0 up: glyph row r lies in texel rows (15 - r) * 8 on.
+  constexpr int k_Size = 128;
+  auto at = [](unsigned char glyph, int dx, int dy) {
+    const GlyphCell cell = GlyphCellOf(glyph);
+    return std::pair<int, int>(cell.column * 8 + dx, (15 - cell.row) * 8 + dy);
+  };
+  const struct {
+    std::pair<int, int> ink;
+    unsigned char inked, beside;  // the glyph holding the ink, and its neighbour
+    bool besideBlank;
+  } cases[] = {
+      {at('A', 3, 3), 'A', 'B', true},   // well inside its cell
+      {at('A', 7, 3), 'A', 'B', false},  // at the right edge, within B's margin of 2
+      {at('A', 5, 3), 'A', 'B', true},   // 3 texels from B's cell
+      {at('A', 3, 0), 'A', 'Q', false},  // at the bottom edge: the glyph row below
+      {at(' ', 3, 7), ' ', 16, false},   // at the top edge: the glyph row above
+  };
+  for (const auto& c : cases) {
+    std::vector<uint8_t> atlas(size_t(k_Size) * k_Size * 4, 0);
+    atlas[(size_t(c.ink.second) * k_Size + c.ink.first) * 4 + 3] = 1;
+    bool blank[256];
+    FindBlankGlyphs(atlas.data(), k_Size, k_Size, 2, blank);
+    EXPECT_FALSE(blank[c.inked]) << int(c.inked);
+    EXPECT_EQ(blank[c.beside], c.besideBlank) << int(c.inked) << " beside " << int(c.beside);
+    EXPECT_TRUE(blank['Z']);
+  }
+  // Colour without alpha is no ink; an atlas of no whole cells has no blank glyph.
+  std::vector<uint8_t> colourOnly(size_t(k_Size) * k_Size * 4, 255);
+  for (size_t i = 3; i < colourOnly.size(); i += 4) colourOnly[i] = 0;
+  bool blank[256];
+  FindBlankGlyphs(colourOnly.data(), k_Size, k_Size, 2, blank);
+  EXPECT_TRUE(blank[' '] && blank['A'] && blank[255]);
+  FindBlankGlyphs(colourOnly.data(), 100, 100, 2, blank);
+  EXPECT_FALSE(blank[' ']);
 }
 
 TEST(FontLayout, GlyphPlacement) {
