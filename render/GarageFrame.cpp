@@ -157,8 +157,7 @@ void DrawGarageFrame(const GarageCameraFrame& frame) {
   CompositeSceneImages(static_cast<float>(screen.width), static_cast<float>(screen.height), false);
   MarkFrameStep("composite");
 
-  PostProcessPass(ShaderProgramId::Hdr, g_FinalSceneTex, g_GlowTex, k_PostFromScreen);
-  BlurGlow();
+  BrightPassAndGlow(g_FinalSceneTex);
   MarkFrameStep("post");
 
   glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);

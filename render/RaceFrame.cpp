@@ -106,6 +106,54 @@ void UsePostProgram(ShaderProgramId id, const PostPassSource& source, float sour
   }
 }
 
+// One post pass into `targetTexture`, leaving the scene framebuffer bound for
+// the next (nothing without a framebuffer, source or target).
+void DrawPostPass(ShaderProgramId program, GLuint sourceTexture, GLuint targetTexture, int32_t mode) {
+  if (g_SceneFbo == 0 || sourceTexture == 0 || targetTexture == 0) return;
+  const Resolution& screen = g_ScreenMode;
+  const PostPassSource& source = k_PostPassSources[std::clamp(mode, 0, k_PostPassModeCount - 1)];
+  const float sourceWidth = static_cast<float>(source.screenSized ? screen.width : g_GlowTexWidth);
+  const float sourceHeight = static_cast<float>(source.screenSized ? screen.height : g_GlowTexHeight);
+  AttachSceneTarget(targetTexture);
+  glFramebufferRenderbufferEXT(GL_FRAMEBUFFER_EXT, GL_DEPTH_ATTACHMENT_EXT, GL_RENDERBUFFER_EXT, 0);
+  glViewport(0, 0, g_GlowTexWidth, g_GlowTexHeight);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  PushOrthoProjection(g_GlowTexWidth, g_GlowTexHeight);
+  glColor4f(1, 1, 1, 1);
+  glDisable(GL_DEPTH_TEST);
+  UsePostProgram(program, source, sourceWidth, sourceHeight);
+  glActiveTextureARB(GL_TEXTURE0_ARB);
+  glBindTexture(GL_TEXTURE_RECTANGLE_ARB, sourceTexture);
+  if (source.readsCentres) SetRectangleTextureFilter(GL_NEAREST);
+  DrawTexturedQuad(static_cast<float>(g_GlowTexWidth), static_cast<float>(g_GlowTexHeight), sourceWidth,
+                   sourceHeight);
+  // The glow is upscaled by its other readers.
+  if (source.readsCentres) SetRectangleTextureFilter(GL_LINEAR);
+  glUseProgramObjectARB(0);
+  PopProjection();
+}
+
+// The passes follow each other in the scene framebuffer; the caller returns
+// to the screen.
+void DrawGlowBlurPasses() {
+  DrawPostPass(ShaderProgramId::Blur, g_GlowTex, g_GlowTex2, k_PostBlurAcross);
+  DrawPostPass(ShaderProgramId::Blur, g_GlowTex2, g_GlowTex, k_PostBlurDown);
+  DrawPostPass(ShaderProgramId::Blur, g_GlowTex, g_GlowTex2, k_PostBlurAcross);
+  DrawPostPass(ShaderProgramId::Blur, g_GlowTex2, g_GlowTex, k_PostBlurDown);
+}
+
+// The state every post pass hands back: the screen bound at full size, depth
+// testing on, the identity modelview.
+void ReturnToScreen() {
+  const Resolution& screen = g_ScreenMode;
+  glEnable(GL_DEPTH_TEST);
+  glLoadIdentity();
+  glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+  ++g_DrawStats.targetSwitches;
+  glViewport(0, 0, screen.width, screen.height);
+}
+
 // The scene with the streaked copy of it blended over, into g_MotionBlurTex.
 void SpeedBlur(const Resolution& screen) {
   PostProcessPass(ShaderProgramId::RadialBlur, g_FinalSceneTex, g_GlowTex, k_PostFromScreen);
@@ -147,42 +195,19 @@ float HdrPassGamma(ScreenId screen, ScreenId nextScreen, float uiTransition, flo
 }
 
 void PostProcessPass(ShaderProgramId program, GLuint sourceTexture, GLuint targetTexture, int32_t mode) {
-  const Resolution& screen = g_ScreenMode;
-  const PostPassSource& source = k_PostPassSources[std::clamp(mode, 0, k_PostPassModeCount - 1)];
-  float sourceWidth = static_cast<float>(source.screenSized ? screen.width : g_GlowTexWidth);
-  float sourceHeight = static_cast<float>(source.screenSized ? screen.height : g_GlowTexHeight);
-  if (g_SceneFbo != 0 && sourceTexture != 0 && targetTexture != 0) {
-    AttachSceneTarget(targetTexture);
-    glFramebufferRenderbufferEXT(GL_FRAMEBUFFER_EXT, GL_DEPTH_ATTACHMENT_EXT, GL_RENDERBUFFER_EXT, 0);
-    glViewport(0, 0, g_GlowTexWidth, g_GlowTexHeight);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    PushOrthoProjection(g_GlowTexWidth, g_GlowTexHeight);
-    glColor4f(1, 1, 1, 1);
-    glDisable(GL_DEPTH_TEST);
-    UsePostProgram(program, source, sourceWidth, sourceHeight);
-    glActiveTextureARB(GL_TEXTURE0_ARB);
-    glBindTexture(GL_TEXTURE_RECTANGLE_ARB, sourceTexture);
-    if (source.readsCentres) SetRectangleTextureFilter(GL_NEAREST);
-    DrawTexturedQuad(static_cast<float>(g_GlowTexWidth), static_cast<float>(g_GlowTexHeight), sourceWidth,
-                     sourceHeight);
-    // The glow is upscaled by its other readers.
-    if (source.readsCentres) SetRectangleTextureFilter(GL_LINEAR);
-    glUseProgramObjectARB(0);
-    PopProjection();
-  }
-  glEnable(GL_DEPTH_TEST);
-  glLoadIdentity();
-  glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
-  ++g_DrawStats.targetSwitches;
-  glViewport(0, 0, screen.width, screen.height);
+  DrawPostPass(program, sourceTexture, targetTexture, mode);
+  ReturnToScreen();
 }
 
 void BlurGlow() {
-  PostProcessPass(ShaderProgramId::Blur, g_GlowTex, g_GlowTex2, k_PostBlurAcross);
-  PostProcessPass(ShaderProgramId::Blur, g_GlowTex2, g_GlowTex, k_PostBlurDown);
-  PostProcessPass(ShaderProgramId::Blur, g_GlowTex, g_GlowTex2, k_PostBlurAcross);
-  PostProcessPass(ShaderProgramId::Blur, g_GlowTex2, g_GlowTex, k_PostBlurDown);
+  DrawGlowBlurPasses();
+  ReturnToScreen();
+}
+
+void BrightPassAndGlow(GLuint sceneTexture) {
+  DrawPostPass(ShaderProgramId::Hdr, sceneTexture, g_GlowTex, k_PostFromScreen);
+  DrawGlowBlurPasses();
+  ReturnToScreen();
 }
 
 void TakeRaceFrameHandover() {
@@ -223,7 +248,5 @@ void PostProcessRaceScene() {
   const Resolution& screen = g_ScreenMode;
   bool speedBlur = g_MotionBlurOn == 1;
   if (speedBlur) SpeedBlur(screen);
-  PostProcessPass(ShaderProgramId::Hdr, speedBlur ? g_MotionBlurTex : g_FinalSceneTex, g_GlowTex,
-                  k_PostFromScreen);
-  BlurGlow();
+  BrightPassAndGlow(speedBlur ? g_MotionBlurTex : g_FinalSceneTex);
 }

@@ -51,7 +51,11 @@ enum PostPassMode : int32_t {
 // target draws nothing but restores the same state.
 void PostProcessPass(ShaderProgramId program, GLuint sourceTexture, GLuint targetTexture, int32_t mode);
 // The four glow blur passes, across and down twice: the glow ends in g_GlowTex.
+// Both leave the state PostProcessPass leaves.
 void BlurGlow();
+// The bright pass of the screen-size `sceneTexture` into g_GlowTex, then its
+// blur, one pass after the other in the scene framebuffer.
+void BrightPassAndGlow(GLuint sceneTexture);
 
 // The bright pass's gamma (pure, any thread): 0.75 by default; on a menu
 // screen it falls with the screen's transition; during the race (both screens
