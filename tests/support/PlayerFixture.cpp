@@ -15,6 +15,9 @@
 
 void PlayerFixture::SetUp() {
   SetGameSounds(&sounds);
+  // The player's sounds stop only with sound on; a test before may have left it off.
+  soundOn_ = g_SoundOn;
+  g_SoundOn = 1;
   car = Car();
   car.slot = 0;
   car.position = 4;
@@ -42,6 +45,7 @@ void PlayerFixture::TearDown() {
   g_RaceNotStarted = 1;
   g_RaceFinished = 0;
   g_LastWaypoint = -1;
+  g_SoundOn = soundOn_;
   SetGameSounds(nullptr);
 }
 

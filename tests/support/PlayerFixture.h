@@ -32,4 +32,5 @@ class PlayerFixture : public testing::Test {
   PhysicsScene scene;
   RecordingSounds sounds;
   Car& car = g_Cars[0];
+  int32_t soundOn_ = 1;  // the setting before the test, which turns sound on
 };
