@@ -6,6 +6,8 @@
 #include "render/RendererInit.h"
 
 int32_t RaceRendererGl::shadowMapSize_ = 0;
+ScreenId RaceRendererGl::screen_ = ScreenId::Race;
+ScreenId RaceRendererGl::nextScreen_ = ScreenId::Race;
 
 void RaceRendererGl::SetUpTestSuite() {
   ASSERT_TRUE(PlatformCreateTestGlContext(800, 600));
@@ -14,11 +16,17 @@ void RaceRendererGl::SetUpTestSuite() {
   shadowMapSize_ = g_ShadowMapSize;
   g_ShadowMapSize = 16;
   g_AntiAliasSamples = 0;
+  // The drawing projection is the race's only while the screen is the race.
+  screen_ = g_Screen;
+  nextScreen_ = g_NextScreen;
+  g_Screen = g_NextScreen = ScreenId::Race;
   ASSERT_TRUE(InitRenderer());
 }
 
 void RaceRendererGl::TearDownTestSuite() {
   DeleteRenderTargets();
   g_ShadowMapSize = shadowMapSize_;
+  g_Screen = screen_;
+  g_NextScreen = nextScreen_;
   PlatformDestroyTestGlContext();
 }
