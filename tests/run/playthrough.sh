@@ -169,7 +169,9 @@ awards() { is "$(share "$1" "$bonus_title" "$light_blue") > 0.15"; }
 garage() { is "$(share "$1" "$bonus_bar" "$grey") > 0.5"; }
 wait_until results results "the finish screen did not hand over to the results" 120 "" "$best_laps"
 wait_until awards awards "Continue did not show the award points" 60 Return "$bonus_title"
-wait_until garage_raced garage "Continue did not bring the garage back" 60 Return "$bonus_bar"
+# The bonus bar still grows as the garage comes up; its Back plate stands
+# still once the garage takes keys (a retapped Return would leave it).
+wait_until garage_raced garage "Continue did not bring the garage back" 60 Return "$back_plate"
 
 # The settings road and the way out: OPTIONS, GRAPHICS, row 5 (particles)
 # turned with Right, Back, Back, Esc (QUIT) and Enter (Yes).
