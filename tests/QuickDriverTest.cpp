@@ -3,6 +3,7 @@
 // out when the car is stuck.
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -94,6 +95,48 @@ TEST(QuickDriver, AimsAtTheCourseADistanceAheadOfTheCar) {
   }
 }
 
+// The car at the origin aims at (20, 0): a car in its path moving on is
+// followed, one standing there is passed on the side away from it.
+TEST(QuickDriver, FollowsACarMovingOnInItsPathAndPassesOneStandingThere) {
+  struct Case {
+    const char* name;
+    float x, z, vx;  // the other car: where, and its speed along +x
+    double allowed;  // infinity: no limit
+    bool pass;
+    float aimZ;
+  };
+  const double inf = INFINITY;
+  const Case cases[] = {
+      {"moving on 10 ahead: can still brake to its pace 6 behind", 10, 0, 8, 8 + std::sqrt(2 * k_QuickBraking * 4), false, 0},
+      {"moving on closer than that: its pace", 5, 1, 8, 8, false, 0},
+      {"moving on beyond the aim, in the look", 24, 0, 8, 8 + std::sqrt(2 * k_QuickBraking * 18), false, 0},
+      {"behind", -10, 0, 0, inf, false, 0},
+      {"beside the path", 10, 3, 0, inf, false, 0},
+      {"standing a little right of the path: passed on its left", 10, 0.5, 0, inf, true, -3.5},
+      {"standing a little left of it: passed on its right", 10, -0.5, 0, inf, true, 3.5},
+      {"coming the other way: passed too", 10, 0.5, -5, inf, true, -3.5},
+      {"standing beside the car's nose: not steered round", 2, 0.5, 0, inf, false, 0},
+      {"standing beyond the aim", 22, 0, 0, inf, false, 0},
+  };
+  for (const Case& c : cases) {
+    const QuickCar car{neV3(c.x, 0, c.z), neV3(c.vx, 0, 0)};
+    const QuickTraffic traffic = ReadTraffic(neV3(0, 0, 0), neV3(20, 0, 0), &car, 1);
+    if (std::isinf(c.allowed))
+      EXPECT_TRUE(std::isinf(traffic.allowed)) << c.name;
+    else
+      EXPECT_NEAR(traffic.allowed, c.allowed, 1e-4) << c.name;
+    EXPECT_EQ(traffic.passBeside, c.pass) << c.name;
+    if (c.pass) {
+      EXPECT_NEAR(traffic.aim.x, c.x, 1e-4) << c.name;
+      EXPECT_NEAR(traffic.aim.z, c.aimZ, 1e-4) << c.name;
+    }
+  }
+  const QuickCar two[] = {{neV3(15, 0, 0), neV3(0, 0, 0)}, {neV3(8, 0, 1), neV3(0, 0, 0)}};
+  const QuickTraffic traffic = ReadTraffic(neV3(0, 0, 0), neV3(20, 0, 0), two, 2);
+  EXPECT_TRUE(traffic.passBeside);
+  EXPECT_NEAR(traffic.aim.x, 8, 1e-4) << "the nearer of two standing cars";
+}
+
 TEST(QuickDriver, FindsItsPlaceNearTheLastOneWhereTheCoursePassesItself) {
   // Out along z = 0 and back along z = -6: waypoint 10 is at x 100, and so
   // is 49.
@@ -169,7 +212,7 @@ TEST(QuickDriver, SettlesOnTheLineWithoutSawing) {
 
 TEST(QuickDriver, CountsProgressAcrossTheLineAndBacksAwayWhenItStops) {
   QuickProgress progress;
-  auto look = [&](int32_t nearest) { return WatchProgress(progress, nearest, 60, 0.5); };
+  auto look = [&](int32_t nearest) { return WatchProgress(progress, nearest, 60, 0.5, 0.0); };
   EXPECT_FALSE(look(58));
   EXPECT_FALSE(look(59));
   EXPECT_FALSE(look(0));
@@ -183,6 +226,37 @@ TEST(QuickDriver, CountsProgressAcrossTheLineAndBacksAwayWhenItStops) {
   EXPECT_FALSE(look(59)) << "after backing away it drives on";
   for (int i = 0; i < 5; ++i) EXPECT_FALSE(look(59));
   EXPECT_TRUE(look(59)) << "stuck again";
+}
+
+// Held where it first stuck (its nose hooked on a car it touched, which
+// stands stunned while touched and is dragged along), it backs away longer;
+// only once well past that place does a new stick start short again.
+TEST(QuickDriver, BacksAwayLongerWhileStillHeldWhereItFirstStuck) {
+  QuickProgress progress;
+  auto look = [&](int32_t nearest) { return WatchProgress(progress, nearest, 60, 0.5, 0.0); };
+  // Looks of 0.5 s at `nearest` until the car sticks there, then the looks
+  // that back away.
+  auto backing = [&](int32_t nearest) {
+    int looks = 0;
+    for (int i = 0; i < 20 && (looks == 0 || progress.reverseLeft > 0.0); ++i) looks += look(nearest) ? 1 : 0;
+    return looks;
+  };
+  EXPECT_EQ(backing(10), 4) << "the first try";
+  EXPECT_EQ(backing(10), 6) << "still there: longer";
+  EXPECT_EQ(backing(11), 6) << "one waypoint on is still the same place";
+  EXPECT_EQ(backing(12), 4) << "two on it broke free: short again";
+}
+
+// Turning round at a fair speed it is not stuck, however long it gains
+// nothing; a car that backs away freely stops after a few lengths, before
+// it spins round.
+TEST(QuickDriver, NeitherCountsAMovingCarStuckNorBacksAFreeOneFar) {
+  QuickProgress progress;
+  for (int i = 0; i < 10; ++i) EXPECT_FALSE(WatchProgress(progress, 10, 60, 0.5, 4.0)) << "turning round";
+  EXPECT_TRUE(WatchProgress(progress, 10, 60, 0.5, 1.0)) << "slow, no gain for 5 s";
+  int looks = 1;
+  while (WatchProgress(progress, 10, 60, 0.5, 4.0)) ++looks;
+  EXPECT_EQ(looks, 3) << "backed away 5 at 4 a second";
 }
 
 TEST(QuickDriver, ReversesThroughTheGamesBrakeKey) {
@@ -237,6 +311,31 @@ TEST(QuickDriver, StuckAgainstAWallItBacksAwayWithOppositeLock) {
     EXPECT_EQ(keys.steerRight, f.right) << "frame " << frameIndex;
     ++frameIndex;
   }
+}
+
+// Stuck again at the same wall, the second backing swings the nose the
+// other way (wheels to the left, the side of the aim), and the third the
+// first way again.
+TEST(QuickDriver, EachFurtherTryBacksAwayWithTheWheelsTurnedTheOtherWay) {
+  const std::vector<Waypoint> course = StraightIntoACorner(-1.0f);
+  QuickDriver driver;
+  QuickView view;
+  view.car = CarAt(50, 5, 1, 0);
+  view.frameSeconds = 0.1;
+  view.gear = -1;
+  view.started = true;
+  std::string sides;  // the wheels' side of each backing: L or R
+  bool backing = false;
+  for (int frameIndex = 0; frameIndex < 250; ++frameIndex) {
+    const QuickKeys keys = DecideQuickKeys(driver, view, course.data(), int32_t(course.size()) - 1);
+    const char side = keys.steerLeft ? 'L' : 'R';
+    if (!keys.accelerate && !backing) sides += side;
+    if (!keys.accelerate) {
+      EXPECT_EQ(side, sides.back()) << "a try keeps its side, frame " << frameIndex;
+    }
+    backing = !keys.accelerate;
+  }
+  EXPECT_EQ(sides, "RLRLR");
 }
 
 // The whole game's driver holds the keys only in the race, and lets them go

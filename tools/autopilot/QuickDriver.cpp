@@ -33,6 +33,17 @@ constexpr double k_SteerLead = 0.22;
 constexpr double k_SteerDeadZone = 0.035;  // radians
 constexpr double k_Standstill = 1.0;       // below this speed the game arms its reverse
 
+// The path the other cars are looked for in: half a lane to either side,
+// at least this long; a car ahead is followed this far behind (centre to
+// centre) when it moves on at least this speed along the path, and passed
+// this far beside it, once more than half a car ahead, when it does not.
+constexpr double k_PathHalfWidth = 2.6;
+constexpr double k_PathShortest = 25.0;
+constexpr double k_FollowGap = 6.0;
+constexpr double k_MovingOn = 2.0;
+constexpr double k_PassBeside = 4.0;
+constexpr double k_PassFrom = 3.0;
+
 // Index i of a loop of `count`, from either side of it.
 int32_t Wrap(int64_t i, int32_t count) { return int32_t(((i % count) + count) % count); }
 
@@ -120,6 +131,32 @@ neV3 CoursePointAhead(const Waypoint* waypoints, int32_t count, int32_t nearest,
   return from;
 }
 
+QuickTraffic ReadTraffic(const neV3& position, const neV3& aim, const QuickCar* cars, int32_t count) {
+  QuickTraffic traffic;
+  const double length = FlatDistance(position, aim);
+  if (length <= 0.0) return traffic;
+  const double ax = (double(aim.x) - position.x) / length, az = (double(aim.z) - position.z) / length;
+  const double look = std::max(length, k_PathShortest);
+  double nearestStanding = INFINITY;
+  for (int32_t i = 0; i < count; ++i) {
+    const double rx = double(cars[i].position.x) - position.x, rz = double(cars[i].position.z) - position.z;
+    const double along = rx * ax + rz * az;
+    const double side = rx * -az + rz * ax;  // to the right of the path
+    if (along <= 0.0 || along > look || std::fabs(side) > k_PathHalfWidth) continue;
+    const double pace = double(cars[i].velocity.x) * ax + double(cars[i].velocity.z) * az;
+    if (pace >= k_MovingOn) {
+      const double room = std::max(along - k_FollowGap, 0.0);
+      traffic.allowed = std::min(traffic.allowed, pace + std::sqrt(2.0 * k_QuickBraking * room));
+    } else if (along > k_PassFrom && along < nearestStanding && along < length) {
+      nearestStanding = along;
+      const double away = side > 0.0 ? -k_PassBeside : k_PassBeside;  // right of the path is +side
+      traffic.passBeside = true;
+      traffic.aim = neV3(float(cars[i].position.x + away * -az), aim.y, float(cars[i].position.z + away * ax));
+    }
+  }
+  return traffic;
+}
+
 QuickPedal PedalForCorner(double speed, double allowed) {
   if (speed < allowed) return QuickPedal::Throttle;
   if (speed > allowed + k_BrakeAbove && speed > k_QuickSlowest) return QuickPedal::Brake;
@@ -131,16 +168,18 @@ QuickSteer SteerWithoutSawing(double headingError, double yawRate) {
   return {ahead > k_SteerDeadZone, ahead < -k_SteerDeadZone};
 }
 
-bool WatchProgress(QuickProgress& progress, int32_t nearest, int32_t count, double seconds) {
+bool WatchProgress(QuickProgress& progress, int32_t nearest, int32_t count, double seconds, double speed) {
   if (progress.lastWaypoint >= 0 && count > 0) {
     int32_t step = Wrap(int64_t(nearest) - progress.lastWaypoint, count);
     if (step > count / 2) step -= count;
     progress.waypoints += step;
   }
   progress.lastWaypoint = nearest;
+  if (progress.tries > 0 && progress.waypoints >= progress.stuckAt + k_QuickFreedAfter) progress.tries = 0;
   if (progress.reverseLeft > 0.0) {
     progress.reverseLeft -= seconds;
-    if (progress.reverseLeft > 0.0) return true;
+    progress.backed += speed * seconds;
+    if (progress.reverseLeft > 0.0 && progress.backed < k_QuickBackingDistance) return true;
     progress.reverseLeft = 0.0;
     progress.best = progress.waypoints;
     progress.sinceGain = 0.0;
@@ -152,9 +191,11 @@ bool WatchProgress(QuickProgress& progress, int32_t nearest, int32_t count, doub
     return false;
   }
   progress.sinceGain += seconds;
-  if (progress.sinceGain < k_QuickStuckSeconds) return false;
+  if (progress.sinceGain < k_QuickStuckSeconds || speed >= k_QuickStuckBelow) return false;
   progress.sinceGain = 0.0;
-  progress.reverseLeft = k_QuickReverseSeconds;
+  progress.backed = 0.0;
+  if (progress.tries++ == 0) progress.stuckAt = progress.waypoints;
+  progress.reverseLeft = progress.tries == 1 ? k_QuickReverseSeconds : k_QuickReverseAgainSeconds;
   return true;
 }
 
@@ -182,22 +223,26 @@ QuickKeys DecideQuickKeys(QuickDriver& driver, const QuickView& view, const Wayp
   }
   const double speed = VecLength(view.velocity);
   const int32_t nearest = NearestWaypointNear(waypoints, count, position, driver.progress.lastWaypoint);
-  const bool backing = WatchProgress(driver.progress, nearest, count, view.frameSeconds);
+  const bool backing = WatchProgress(driver.progress, nearest, count, view.frameSeconds, speed);
   const double aimDistance = std::clamp(k_AimNear + k_AimPerSpeed * speed, k_AimNear, k_AimFar);
-  const neV3 aim = CoursePointAhead(waypoints, count, nearest, position, aimDistance);
+  const neV3 courseAim = CoursePointAhead(waypoints, count, nearest, position, aimDistance);
+  const QuickTraffic traffic = ReadTraffic(position, courseAim, view.others, view.otherCount);
+  const neV3 aim = traffic.passBeside ? traffic.aim : courseAim;
   const double error = HeadingDelta(forward, aim - position);
   if (backing) {
     // Opposite lock: backing with the wheels turned away from the aim swings
-    // the nose toward it.
+    // the nose toward it; every second try swings it the other way, as the
+    // nose may be hooked on what lies toward the aim.
     keys.accelerate = false;
     keys.brake = ReverseBrakeKey(view.gear, speed, driver.brakeHeld);
-    keys.steerLeft = error < 0.0;
+    keys.steerLeft = (error < 0.0) == (driver.progress.tries % 2 == 1);
     keys.steerRight = !keys.steerLeft;
   } else {
     const QuickSteer steer = SteerWithoutSawing(error, yawRate);
     keys.steerLeft = steer.left;
     keys.steerRight = steer.right;
-    const QuickPedal pedal = PedalForCorner(speed, SpeedAllowedAhead(waypoints, count, nearest, position, speed));
+    const double allowed = std::min(SpeedAllowedAhead(waypoints, count, nearest, position, speed), traffic.allowed);
+    const QuickPedal pedal = PedalForCorner(speed, allowed);
     keys.accelerate = pedal == QuickPedal::Throttle;
     keys.brake = pedal == QuickPedal::Brake;
   }
@@ -206,6 +251,8 @@ QuickKeys DecideQuickKeys(QuickDriver& driver, const QuickView& view, const Wayp
 }
 
 namespace {
+
+static_assert(sizeof(QuickView::others) / sizeof(QuickCar) == k_CarCount - 1, "a place for every opponent");
 
 QuickDriver g_QuickDriver;          // main thread
 bool g_QuickDriverDriving = false;  // main thread: it drove in the last frame
@@ -221,6 +268,10 @@ void DriveQuickly() {
   view.gear = g_Cars[0].gear;
   view.frameSeconds = g_RenderTick * 0.01;
   view.started = g_RaceNotStarted.load(std::memory_order_acquire) == 0;
+  for (int32_t slot = 1; slot < k_CarCount; ++slot) {
+    const Matrix4& m = g_RenderCarMatrix[slot];
+    view.others[view.otherCount++] = {neV3(m.At(0, 3), m.At(1, 3), m.At(2, 3)), g_Cars[slot].velocityRender};
+  }
   const QuickKeys keys = DecideQuickKeys(g_QuickDriver, view, g_Waypoints, g_LastWaypoint);
   HoldBoundKey(Control::Accelerate, keys.accelerate);
   HoldBoundKey(Control::BrakeReverse, keys.brake);
