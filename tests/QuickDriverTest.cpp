@@ -275,17 +275,24 @@ TEST(QuickDriver, ReversesThroughTheGamesBrakeKey) {
   for (const Case& c : cases) EXPECT_EQ(ReverseBrakeKey(c.gear, c.speed, c.heldLastFrame), c.brake) << c.name;
 }
 
+// The car held still (at a wall) on the straight of StraightIntoACorner(-1),
+// facing along it, the course 5 to its left.
+QuickView HeldOnTheStraight(double frameSeconds, int32_t gear, bool started) {
+  QuickView view;
+  view.car = CarAt(50, 5, 1, 0);
+  view.frameSeconds = frameSeconds;
+  view.gear = gear;
+  view.started = started;
+  return view;
+}
+
 // Against a wall on the straight with the course to the car's left: it
 // drives on for 3 s (counted from the start), then backs away with the wheels turned right, arming
 // the reverse on the way, and drives on again.
 TEST(QuickDriver, StuckAgainstAWallItBacksAwayWithOppositeLock) {
   const std::vector<Waypoint> course = StraightIntoACorner(-1.0f);
   QuickDriver driver;
-  QuickView view;
-  view.car = CarAt(50, 5, 1, 0);
-  view.frameSeconds = 0.5;
-  view.gear = 1;
-  view.started = false;
+  QuickView view = HeldOnTheStraight(0.5, 1, false);
   for (int i = 0; i < 20; ++i) {
     const QuickKeys keys = DecideQuickKeys(driver, view, course.data(), int32_t(course.size()) - 1);
     EXPECT_TRUE(keys.accelerate && !keys.brake && !keys.steerLeft && !keys.steerRight) << "the countdown";
@@ -319,11 +326,7 @@ TEST(QuickDriver, StuckAgainstAWallItBacksAwayWithOppositeLock) {
 TEST(QuickDriver, EachFurtherTryBacksAwayWithTheWheelsTurnedTheOtherWay) {
   const std::vector<Waypoint> course = StraightIntoACorner(-1.0f);
   QuickDriver driver;
-  QuickView view;
-  view.car = CarAt(50, 5, 1, 0);
-  view.frameSeconds = 0.1;
-  view.gear = -1;
-  view.started = true;
+  const QuickView view = HeldOnTheStraight(0.1, -1, true);
   std::string sides;  // the wheels' side of each backing: L or R
   bool backing = false;
   for (int frameIndex = 0; frameIndex < 250; ++frameIndex) {
