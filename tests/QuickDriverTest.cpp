@@ -11,9 +11,12 @@
 #include "core/Input.h"
 #include "core/ScreenId.h"
 #include "core/Settings.h"
+#include "simulation/Car.h"
+#include "simulation/Handover.h"
 #include "simulation/PlayerControls.h"
 #include "simulation/RaceFinish.h"
 #include "tests/support/CarPose.h"
+#include "tools/autopilot/Autopilot.h"
 #include "tools/autopilot/QuickDriver.h"
 
 namespace {
@@ -107,7 +110,8 @@ TEST(QuickDriver, FollowsACarMovingOnInItsPathAndPassesOneStandingThere) {
   };
   const double inf = INFINITY;
   const Case cases[] = {
-      {"moving on 10 ahead: can still brake to its pace 6 behind", 10, 0, 8, 8 + std::sqrt(2 * k_QuickBraking * 4), false, 0},
+      {"moving on 10 ahead: can still brake to its pace 6 behind", 10, 0, 8, 8 + std::sqrt(2 * k_QuickBraking * 4),
+       false, 0},
       {"moving on closer than that: its pace", 5, 1, 8, 8, false, 0},
       {"moving on beyond the aim, in the look", 24, 0, 8, 8 + std::sqrt(2 * k_QuickBraking * 18), false, 0},
       {"behind", -10, 0, 0, inf, false, 0},
@@ -339,6 +343,55 @@ TEST(QuickDriver, EachFurtherTryBacksAwayWithTheWheelsTurnedTheOtherWay) {
     backing = !keys.accelerate;
   }
   EXPECT_EQ(sides, "RLRLR");
+}
+
+// A frame on which the race stood still (its physics stepped nothing)
+// leaves the car's turn as it was: the nose 0.13 right of the line, then
+// 0.1 s on 0.08, so turning back left at 0.5 a second, lets go of the keys,
+// and still does when that frame is handed over again unmoved.
+TEST(QuickDriver, AFrameTheRaceStoodStillOnKeepsTheTurnUnderWay) {
+  const std::vector<Waypoint> course = StraightIntoACorner(-1.0f);
+  QuickDriver driver;
+  QuickView view;
+  view.started = true;
+  view.gear = 1;
+  struct Frame {
+    double right, seconds;
+  };
+  const Frame frames[] = {{0.13, 0.1}, {0.08, 0.1}, {0.08, 0.0}, {0.08, 0.0}};
+  for (const Frame& f : frames) {
+    view.car = CarAt(50, 0, float(std::cos(f.right)), float(std::sin(f.right)));
+    view.frameSeconds = f.seconds;
+    const QuickKeys keys = DecideQuickKeys(driver, view, course.data(), int32_t(course.size()) - 1);
+    if (&f == &frames[0]) continue;
+    EXPECT_FALSE(keys.steerLeft || keys.steerRight) << "at " << f.right << " after " << f.seconds << " s";
+  }
+}
+
+// The whole game's driver counts a frame only when the race's physics steps
+// it: frames over 1/17 s move nothing, and a car held on them is not stuck.
+TEST(QuickDriver, CountsOnlyTheFramesTheRaceSteps) {
+  const std::vector<Waypoint> course = StraightIntoACorner(-1.0f);
+  std::copy(course.begin(), course.end(), g_Waypoints);
+  g_LastWaypoint = int32_t(course.size()) - 1;
+  g_RaceNotStarted = 0;
+  g_RenderCarMatrix[0] = CarAt(50, 5, 1, 0);
+  g_Cars[0].gear = 1;
+  const int brake = g_KeyBindings[static_cast<int>(Control::BrakeReverse)];
+  for (const float ticks : {3.3f, 7.0f}) {
+    StartQuickDriver();
+    g_RenderTick = ticks;
+    bool backed = false;
+    for (int frameIndex = 0; frameIndex < 200; ++frameIndex) {
+      DriveQuickly();
+      backed = backed || IsKeyDown(brake);
+    }
+    EXPECT_EQ(backed, ticks < 5.0f) << ticks * 10 << " ms frames";
+  }
+  ReleaseAutopilotKeys();
+  g_RenderTick = 0.0f;
+  g_LastWaypoint = -1;
+  g_RaceNotStarted = 1;
 }
 
 // The whole game's driver holds the keys only in the race, and lets them go

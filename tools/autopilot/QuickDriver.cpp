@@ -8,6 +8,7 @@
 #include "core/Settings.h"
 #include "simulation/Car.h"
 #include "simulation/Handover.h"
+#include "simulation/RacePhysics.h"
 #include "simulation/RaceFinish.h"
 #include "tools/autopilot/Autopilot.h"
 
@@ -211,9 +212,9 @@ QuickKeys DecideQuickKeys(QuickDriver& driver, const QuickView& view, const Wayp
   if (count < 2) return keys;
   const neV3 position(view.car.At(0, 3), view.car.At(1, 3), view.car.At(2, 3));
   const neV3 forward(view.car.At(0, 0), view.car.At(1, 0), view.car.At(2, 0));
-  const double yawRate = driver.looked && view.frameSeconds > 0.0
-                             ? HeadingDelta(driver.forward, forward) / view.frameSeconds
-                             : 0.0;
+  if (driver.looked && view.frameSeconds > 0.0)
+    driver.yawRate = HeadingDelta(driver.forward, forward) / view.frameSeconds;
+  const double yawRate = driver.yawRate;
   driver.forward = forward;
   driver.looked = true;
   keys.accelerate = true;
@@ -255,18 +256,25 @@ namespace {
 static_assert(sizeof(QuickView::others) / sizeof(QuickCar) == k_CarCount - 1, "a place for every opponent");
 
 QuickDriver g_QuickDriver;          // main thread
+float g_QuickPhysicsStep = 0.0f;    // main thread: the race's physics step as the frame times give it
 bool g_QuickDriverDriving = false;  // main thread: it drove in the last frame
 
 }  // namespace
 
-void StartQuickDriver() { g_QuickDriver = QuickDriver{}; }
+void StartQuickDriver() {
+  g_QuickDriver = QuickDriver{};
+  g_QuickPhysicsStep = 0.0f;
+}
 
 void DriveQuickly() {
   QuickView view;
   view.car = g_RenderCarMatrix[0];
   view.velocity = g_Cars[0].velocityRender;
   view.gear = g_Cars[0].gear;
-  view.frameSeconds = g_RenderTick * 0.01;
+  const float seconds = g_RenderTick * 0.01f;
+  const PhysicsStep step = NextPhysicsStep(g_QuickPhysicsStep, seconds);
+  g_QuickPhysicsStep = step.seconds;
+  view.frameSeconds = step.runs ? seconds : 0.0;
   view.started = g_RaceNotStarted.load(std::memory_order_acquire) == 0;
   for (int32_t slot = 1; slot < k_CarCount; ++slot) {
     const Matrix4& m = g_RenderCarMatrix[slot];

@@ -132,7 +132,7 @@ struct QuickView {
   Matrix4 car;             // the player's matrix, column-major, +x forward
   neV3 velocity;
   int32_t gear = 0;
-  double frameSeconds = 0.0;  // of the frame handed over
+  double frameSeconds = 0.0;  // of the frame handed over; 0: the race stood still on it
   bool started = false;       // the countdown has let the cars go
   QuickCar others[3];         // the opponents
   int32_t otherCount = 0;
@@ -141,6 +141,7 @@ struct QuickView {
 struct QuickDriver {
   QuickProgress progress;
   neV3 forward;             // the car's nose at the last look
+  double yawRate = 0.0;     // radians a second at the last frame that moved
   bool looked = false;      // forward holds a look
   bool brakeHeld = false;   // the brake key at the last frame
 };
@@ -152,7 +153,9 @@ QuickKeys DecideQuickKeys(QuickDriver& driver, const QuickView& view, const Wayp
 // Main thread: forgets the last race's progress and heading.
 void StartQuickDriver();
 // Main thread, before each race frame: decides from the render copies and
-// writes the four keys through g_KeyBindings.
+// writes the four keys through g_KeyBindings. A frame the race's physics did
+// not step (over 1/17 s, as NextPhysicsStep tells from the frame times)
+// counts no time, so a slow machine neither looks stuck nor turning.
 void DriveQuickly();
 // Main thread, before each frame of the whole game: drives as DriveQuickly
 // while a race runs (the screen and the requested screen both the race, the
