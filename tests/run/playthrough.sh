@@ -164,7 +164,9 @@ race_seconds=$((SECONDS - race_started))
 # title, the garage's grey bar.
 rows_text='(r > 0.75 && g > 0.75 && b > 0.75) || (r > 0.8 && g > 0.5 && g < 0.85 && b < 0.25)'
 grey='abs(r - g) < 0.06 && abs(g - b) < 0.06 && r > 0.6'
-results() { is "$(share "$1" "$race_times" "$rows_text") > 0.02 && $(share "$1" "$best_laps" "$rows_text") > 0.02"; }
+# The rows' narrow face fills 0.02 of a column (the race behind the finish
+# screen 0.002 at most).
+results() { is "$(share "$1" "$race_times" "$rows_text") > 0.01 && $(share "$1" "$best_laps" "$rows_text") > 0.01"; }
 awards() { is "$(share "$1" "$bonus_title" "$light_blue") > 0.15"; }
 garage() { is "$(share "$1" "$bonus_bar" "$grey") > 0.5"; }
 wait_until results results "the finish screen did not hand over to the results" 120 "" "$best_laps"
