@@ -15,10 +15,9 @@
 
 #include "core/Gl.h"
 #include "core/Ms3dModel.h"
-#include "core/Settings.h"
 #include "platform/Platform.h"
-#include "render/RendererInit.h"
 #include "render/Shaders.h"
+#include "tools/bench/BenchRenderer.h"
 
 namespace {
 
@@ -88,17 +87,7 @@ void LookFromAfar(const std::vector<std::unique_ptr<Ms3dModel>>& models) {
 
 int main(int argc, char** argv) {
   const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 40;
-  if (!PlatformCreateTestGlContext(800, 600)) {
-    std::fprintf(stderr, "no GL context\n");
-    return 1;
-  }
-  g_ScreenWidth = 800;
-  g_ScreenHeight = 600;
-  g_ScreenMode = k_Resolutions[0];
-  if (!InitRenderer()) {
-    std::fprintf(stderr, "the renderer did not start\n");
-    return 1;
-  }
+  if (!StartBenchRenderer()) return 1;
   // Four cars of the first four bodies, each with its glass, lamps, kit,
   // spoiler and four wheels, and the ground of the race world.
   ModelSet cars{"four_cars", {}};

@@ -20,7 +20,7 @@
 #include "render/GarageFrame.h"
 #include "render/PaintCompositor.h"
 #include "render/PaintSources.h"
-#include "render/RendererInit.h"
+#include "tools/bench/BenchRenderer.h"
 
 namespace {
 
@@ -81,18 +81,7 @@ double MedianGarageFrameMs(int frames) {
 }  // namespace
 
 int main() {
-  if (!PlatformCreateTestGlContext(800, 600)) {
-    std::fprintf(stderr, "no GL context\n");
-    return 1;
-  }
-  g_ResolutionIndex = 0;
-  g_ScreenWidth = 800;
-  g_ScreenHeight = 600;
-  g_ScreenMode = k_Resolutions[0];
-  if (!InitRenderer()) {
-    std::fprintf(stderr, "the renderer did not start\n");
-    return 1;
-  }
+  if (!StartBenchRenderer()) return 1;
   LoadPaintSourceTextures(0, 0, 0, 1, 1);
   int32_t present = 0;
   for (const Texture& t : g_BodyZoneTextures) present += t.id != Texture::k_NoTexture;

@@ -18,7 +18,7 @@
 #include "platform/Platform.h"
 #include "render/RaceFrame.h"
 #include "render/RenderTargets.h"
-#include "render/RendererInit.h"
+#include "tools/bench/BenchRenderer.h"
 
 namespace {
 
@@ -94,18 +94,7 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 int main() {
-  if (!PlatformCreateTestGlContext(k_Width, k_Height)) {
-    std::fprintf(stderr, "no GL context\n");
-    return 1;
-  }
-  g_ResolutionIndex = 0;
-  g_ScreenWidth = k_Width;
-  g_ScreenHeight = k_Height;
-  g_ScreenMode = k_Resolutions[0];
-  if (!InitRenderer()) {
-    std::fprintf(stderr, "the renderer did not start\n");
-    return 1;
-  }
+  if (!StartBenchRenderer()) return 1;
   g_MotionBlurOn = 0;
   const std::vector<uint8_t> scene = MadeUpScene();
   glBindTexture(GL_TEXTURE_RECTANGLE_ARB, g_FinalSceneTex);
