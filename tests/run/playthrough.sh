@@ -14,10 +14,12 @@
 # 55555 dollars), so the new-show question comes up; the settings are base's
 # first-start ones with two pairs of heavy vehicles asked for (none is ever
 # given a body) and the particles off, for the graphics row to turn on.
-# Every screen is known by regions only it has, waited for by shots until
-# they hold still; keys are short taps on a settled screen. The files the
-# exit saves must hold the race and the purchases exactly. The shots are
-# kept as playthrough-NAME.png in the build folder.
+# Every screen is known by regions only it has, waited for by shots; a
+# screen with a button under the parked mouse is settled once that button
+# glows, the others (the new-show question, the race, the pause, the quit
+# question) once their regions hold still; keys are short taps on a settled
+# screen. The files the exit saves must hold the race and the purchases
+# exactly. The shots are kept as playthrough-NAME.png in the build folder.
 set -euo pipefail
 source "$(dirname "$0")/support/game.bash"
 game_open playthrough "${1:-}" od
@@ -55,7 +57,6 @@ logo=230x30+285+280           # the letters of the loading screen's logo
 market_bars=125x10+648+68     # the market's first stat bar, above where the garage has it
 prices=330x120+460+40         # the shops' cash and cost labels
 palette=330x80+15+425         # the paint shop's swatches
-back_plate=90x28+705+562      # a list's Back plate, bottom right
 ring=8x30+35+475              # the left of the race's minimap ring
 marker=12x8+114+392           # the heading marker on top of it
 plates=420x60+170+330         # the pause screen's three plates in a row
@@ -80,28 +81,34 @@ window=$game_window
 game_reach_main_menu
 keep title
 keep main
+park_mouse
+wait_until main glow_stays "the main menu's Quit did not light under the parked mouse" 30
+
+# A key's way to a screen with the glowing button, known by region $4 of
+# shot $3 differing from shot $2 by more than $5; fails with $6.
+glow_to() { key_to "$1" "$2" "$3" "$4" "$5" "$6" 60 glow_settled; }
 
 # A new career over the played one.
-key_to Return main career "$title_region" 0.1 "CAR SHOW did not open the career menu"
+glow_to Return main career "$title_region" 0.1 "CAR SHOW did not open the career menu"
 turn_list Down 1 career
 key_to Return career-turned new_show "$dialog" 0.05 "NEW SHOW did not ask to overwrite the career"
-key_to Return new_show garage "$bars" 0.05 "Yes did not open the garage"
+glow_to Return new_show garage "$bars" 0.05 "Yes did not open the garage"
 [ "$(i32s "$career" 208 1)" = 0 ] || fail "the new show did not start the career afresh (races $(i32s "$career" 208 1))"
 
 # The shops: car 0, the rigid frame and red paint.
 turn_list Down 3 garage
-key_to Return garage-turned market "$title_region" 0.1 "CAR MARKET did not open the market"
+glow_to Return garage-turned market "$title_region" 0.1 "CAR MARKET did not open the market"
 is "$(difference garage market "$market_bars") > 0.2" || fail "the market shows no stat bars"
-key_to Return market garage_car "$title_region" 0.1 "Accept did not bring the garage back"
+glow_to Return market garage_car "$title_region" 0.1 "Accept did not bring the garage back"
 turn_list Up 1 garage_car
-key_to Return garage_car-turned design "$title_region" 0.1 "DESIGN did not open the design list"
+glow_to Return garage_car-turned design "$title_region" 0.1 "DESIGN did not open the design list"
 turn_list Down 3 design
-key_to Return design-turned frame "$title_region" 0.1 "RIGID FRAME did not open its shop"
+glow_to Return design-turned frame "$title_region" 0.1 "RIGID FRAME did not open its shop"
 is "$(difference design frame "$prices") > 0.03" || fail "the rigid frame shop shows no cash and cost"
 turn_list Down 1 frame
-key_to Return frame-turned design_frame "$title_region" 0.1 "Buy on the frame did not bring the design list back"
+glow_to Return frame-turned design_frame "$title_region" 0.1 "Buy on the frame did not bring the design list back"
 turn_list Down 3 design_frame
-key_to Return design_frame-turned paint "$title_region" 0.1 "PAINT did not open the paint shop"
+glow_to Return design_frame-turned paint "$title_region" 0.1 "PAINT did not open the paint shop"
 is "$(difference design_frame paint "$palette") > 0.1" || fail "the paint shop shows no palette"
 # Pure red, clicked three times a second apart: a click is not taken while
 # the car is rebuilt after the shop opens, and the same swatch again
@@ -112,17 +119,18 @@ for _ in 1 2 3; do
   xdotool mouseup 1
   sleep 0.8
 done
+park_mouse
 # The garage moves behind the paint shop's title, so the design list is known
 # by its rotary label, which the paint shop does not have; the label shows
-# while the list still fades in, which takes no Esc, so its Back plate must
-# also stand still.
-wait_until design_paint rotary_list "Buy on the paint did not bring the design list back" 60 Return "$back_plate"
-key_to Escape design_paint garage_shopped "$title_region" 0.1 "Esc did not leave the design list"
+# while the list still fades in, which takes no Esc, so its Back button must
+# also glow.
+wait_until design_paint rotary_list "Buy on the paint did not bring the design list back" 60 Return "" glow_stays
+glow_to Escape design_paint garage_shopped "$title_region" 0.1 "Esc did not leave the design list"
 turn_list Up 2 garage_shopped
 
 # The championship's first race.
-key_to Return garage_shopped-turned championship "$title_region" 0.1 "CHAMPIONSHIP did not open the championship"
-key_to Return championship select_track "$title_region" 0.1 "Continue did not open the track choice"
+glow_to Return garage_shopped-turned championship "$title_region" 0.1 "CHAMPIONSHIP did not open the championship"
+glow_to Return championship select_track "$title_region" 0.1 "Continue did not open the track choice"
 loading() { is "$(share "$1" "$logo" "$white") > 0.05"; }
 # The loading screen may pass between two shots when the course loads fast.
 loading_or_race() { loading "$1" || in_race "$1"; }
@@ -169,26 +177,26 @@ grey='abs(r - g) < 0.06 && abs(g - b) < 0.06 && r > 0.6'
 results() { is "$(share "$1" "$race_times" "$rows_text") > 0.01 && $(share "$1" "$best_laps" "$rows_text") > 0.01"; }
 awards() { is "$(share "$1" "$bonus_title" "$light_blue") > 0.15"; }
 garage() { is "$(share "$1" "$bonus_bar" "$grey") > 0.5"; }
-wait_until results results "the finish screen did not hand over to the results" 120 "" "$best_laps"
-wait_until awards awards "Continue did not show the award points" 60 Return "$bonus_title"
-# The bonus bar still grows as the garage comes up; its Back plate stands
-# still once the garage takes keys (a retapped Return would leave it).
-wait_until garage_raced garage "Continue did not bring the garage back" 60 Return "$back_plate"
+wait_until results results "the finish screen did not hand over to the results" 120 "" "" glow_stays
+wait_until awards awards "Continue did not show the award points" 60 Return "" glow_stays
+# The bonus bar still grows as the garage comes up; its Back button glows
+# once the garage takes keys (a retapped Return would leave it).
+wait_until garage_raced garage "Continue did not bring the garage back" 60 Return "" glow_stays
 
 # The settings road and the way out: OPTIONS, GRAPHICS, row 5 (particles)
 # turned with Right, Back, Back, Esc (QUIT) and Enter (Yes).
-key_to Escape garage_raced main_again "$title_region" 0.1 "Esc did not leave the garage"
+glow_to Escape garage_raced main_again "$title_region" 0.1 "Esc did not leave the garage"
 turn_list Down 3 main_again
-key_to Return main_again-turned options "$title_region" 0.1 "OPTIONS did not open its list"
-key_to Return options graphics "$rows" 0.08 "GRAPHICS showed no rows"
+glow_to Return main_again-turned options "$title_region" 0.1 "OPTIONS did not open its list"
+glow_to Return options graphics "$rows" 0.08 "GRAPHICS showed no rows"
 before=graphics
 for i in 1 2 3 4 5; do
   key_to Down "$before" "graphics_row$i" "$rows" 0.005 "Down did not move the row bar to row $i"
   before=graphics_row$i
 done
 key_to Right graphics_row5 particles "$rows" 0.005 "Right did not turn the particles row"
-key_to Escape particles options_back "$title_region" 0.1 "Back did not leave the graphics rows"
-key_to Escape options_back main_back "$title_region" 0.1 "Back did not leave the options"
+glow_to Escape particles options_back "$title_region" 0.1 "Back did not leave the graphics rows"
+glow_to Escape options_back main_back "$title_region" 0.1 "Back did not leave the options"
 key_to Escape main_back quit "$quit_plates" 0.08 "Esc on the main menu showed no Yes and No plates"
 press Return
 game_wait_for_exit

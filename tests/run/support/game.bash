@@ -129,6 +129,29 @@ came_to_rest() {
   done
 }
 
+# Most menu screens have a button at the bottom right (Quit, Back, Continue,
+# Race!) under where park_mouse leaves the mouse. A button's plate turns
+# light blue while it is hovered, and it takes the hover only once its screen
+# has faded in (0.95) with no switch pending: that glow says the screen is
+# settled. A key flashes its button the same way for half a second, so the
+# glow counts once a shot half a second later still shows it.
+game_glow=40x8+746+544  # the plate right of the label of a button at (660, 28) or (655, 42)
+park_mouse() { xdotool mousemove --window "$window" 720 548; }
+glows() { is "$(share "$1" "$game_glow" 'b > 0.8 && g > 0.7 && r < 0.5') > 0.5"; }
+# The glow shows on shot $1 and on a new one half a second later.
+glow_stays() {
+  glows "$1" || return 1
+  sleep 0.5
+  shot "$1"
+  glows "$1"
+}
+# The settle test of key_to for screens with that button: as came_to_rest,
+# but the glow stays while region $3 still differs from shot $1 by more
+# than $4.
+glow_settled() {
+  glow_stays "$2" && is "$(difference "$1" "$2" "$3") > $4"
+}
+
 # A tap that changed nothing is given again after this many seconds: a tap
 # is lost while a screen fades or a car is rebuilt, and a taken one shows
 # within a frame or two (the old screen starts to fade at once).
@@ -136,15 +159,17 @@ game_tap_again_s=5
 
 # Taps key $1 (none when empty) on a settled screen, then waits until region
 # $4 of a new shot $3 differs from shot $2 by more than $5 and has come to
-# rest, and keeps $3; fails with $6 after $7 s (default 60).
+# rest (or passes the settle test $8, given $2 to $5), and keeps $3; fails
+# with $6 after $7 s (default 60).
 key_to() {
-  local key=$1 before=$2 name=$3 region=$4 threshold=$5 what=$6 limit=${7:-60} waited=$SECONDS pressed=$SECONDS
+  local key=$1 before=$2 name=$3 region=$4 threshold=$5 what=$6 limit=${7:-60} settled=${8:-came_to_rest}
+  local waited=$SECONDS pressed=$SECONDS
   [ -n "$key" ] && press "$key"
   while :; do
     alive
     shot "$name"
     if is "$(difference "$before" "$name" "$region") > $threshold"; then
-      came_to_rest "$before" "$name" "$region" "$threshold" && { keep "$name"; return; }
+      $settled "$before" "$name" "$region" "$threshold" && { keep "$name"; return; }
     elif [ -n "$key" ] && [ $((SECONDS - pressed)) -ge "$game_tap_again_s" ]; then
       press "$key"
       pressed=$SECONDS
@@ -158,19 +183,28 @@ key_to() {
 # shot $1 and keeps it; fails with $3 after $4 s. With a key $5 it taps that
 # first, and again while the test fails. With a region $6 the test must also
 # hold on a shot half a second later whose region moved less than 0.02 from
-# the one before: the screen has faded in and takes keys.
+# the one before: the screen has faded in and takes keys. With a settle
+# test $7 (given the shot's name) in place of the region, the test must
+# hold again after it.
 wait_until() {
-  local name=$1 test=$2 what=$3 limit=$4 key=${5:-} region=${6:-} waited=$SECONDS pressed=$SECONDS
+  local name=$1 test=$2 what=$3 limit=$4 key=${5:-} region=${6:-} settled=${7:-}
+  local waited=$SECONDS pressed=$SECONDS
   [ -n "$key" ] && press "$key"
   while :; do
     alive
     shot "$name"
     if $test "$name"; then
-      [ -z "$region" ] && { keep "$name"; return; }
-      cp "$work/$name.png" "$work/$name-prev.png"
-      sleep 0.5
-      shot "$name"
-      $test "$name" && is "$(difference "$name-prev" "$name" "$region") < 0.02" && { keep "$name"; return; }
+      if [ -n "$settled" ]; then
+        $settled "$name" && $test "$name" && { keep "$name"; return; }
+      elif [ -z "$region" ]; then
+        keep "$name"
+        return
+      else
+        cp "$work/$name.png" "$work/$name-prev.png"
+        sleep 0.5
+        shot "$name"
+        $test "$name" && is "$(difference "$name-prev" "$name" "$region") < 0.02" && { keep "$name"; return; }
+      fi
     fi
     [ $((SECONDS - waited)) -gt "$limit" ] && fail "$what"
     if [ -n "$key" ] && [ $((SECONDS - pressed)) -ge "$game_tap_again_s" ]; then
