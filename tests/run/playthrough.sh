@@ -108,13 +108,16 @@ is "$(difference design frame "$prices") > 0.03" || fail "the rigid frame shop s
 turn_list Down 1 frame
 glow_to Return frame-turned design_frame "$title_region" 0.1 "Buy on the frame did not bring the design list back"
 turn_list Down 3 design_frame
-# The paint shop glows before the car it shows is rebuilt and takes clicks,
-# so it is waited for by its title standing still.
+# The paint shop is waited for by its title standing still: its clicks need
+# the car it shows rebuilt, which the glow does not wait for.
 key_to Return design_frame-turned paint "$title_region" 0.1 "PAINT did not open the paint shop"
 is "$(difference design_frame paint "$palette") > 0.1" || fail "the paint shop shows no palette"
 # Pure red, clicked three times a second apart: a click is not taken while
 # the car is rebuilt after the shop opens, and the same swatch again
-# changes nothing.
+# changes nothing. The mouse leaves the glowing Back first: a click may be
+# read where the mouse stood before it moved.
+xdotool mousemove --window "$window" 28 437
+sleep 0.5
 for _ in 1 2 3; do
   xdotool mousemove --window "$window" 28 437 mousedown 1
   sleep 0.2
