@@ -69,17 +69,17 @@ void DrawSpriteVertices(GLenum mode, const SpriteVertex* vertices, int32_t count
 void DrawBillboard(float eyeX, float eyeY, float eyeZ, float centreX, float centreY, float centreZ, float sizeX,
                    float sizeY, float sizeZ) {
   BillboardCorner corners[4];
-  if (!BillboardCorners({eyeX, eyeY, eyeZ}, {centreX, centreY, centreZ}, {sizeX, sizeY, sizeZ}, corners)) return;
-  glBegin(GL_QUADS);
-  for (const BillboardCorner& c : corners) {
-    glTexCoord2f(c.s, c.t);
-    glVertex3d(c.position.x, c.position.y, c.position.z);
-  }
-  glEnd();
+  if (BillboardCorners({eyeX, eyeY, eyeZ}, {centreX, centreY, centreZ}, {sizeX, sizeY, sizeZ}, corners))
+    DrawBillboardQuad(corners);
 }
 
-void DrawMarkerBillboard(float eyeX, float eyeY, float eyeZ, float centreX, float centreY, float centreZ, float size) {
-  DrawBillboard(eyeX, eyeY, eyeZ, centreX, centreY, centreZ, size, size, size);
+void DrawBillboardQuad(const BillboardCorner corners[4]) {
+  glBegin(GL_QUADS);
+  for (int c = 0; c < 4; ++c) {
+    glTexCoord2f(corners[c].s, corners[c].t);
+    glVertex3d(corners[c].position.x, corners[c].position.y, corners[c].position.z);
+  }
+  glEnd();
 }
 
 void RestoreSpriteState() {

@@ -57,5 +57,5 @@ void DrawSpriteVertices(GLenum mode, const SpriteVertex* vertices, int32_t count
 // One GL_QUADS quad of BillboardCorners; nothing for a zero basis.
 void DrawBillboard(float eyeX, float eyeY, float eyeZ, float centreX, float centreY, float centreZ, float sizeX,
                    float sizeY, float sizeZ);
-// The same with one size for all three axes.
-void DrawMarkerBillboard(float eyeX, float eyeY, float eyeZ, float centreX, float centreY, float centreZ, float size);
+// The same quad from corners already made, for callers that judged them first.
+void DrawBillboardQuad(const BillboardCorner corners[4]);

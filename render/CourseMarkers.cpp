@@ -113,7 +113,7 @@ void DrawCourseMarkers() {
     if (BillboardCorners({eye.x, eye.y, eye.z}, {c.x, c.y + k_MarkerLift, c.z}, {size, size, size}, corners) &&
         BillboardViewReach(planes, corners) != ViewReach::Outside) {
       glBindTexture(GL_TEXTURE_2D, UiTextureName(k_MarkerTexture));
-      DrawMarkerBillboard(eye.x, eye.y, eye.z, c.x, c.y + k_MarkerLift, c.z, size);
+      DrawBillboardQuad(corners);
     }
   }
 

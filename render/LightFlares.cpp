@@ -62,8 +62,8 @@ int32_t g_GlowsSent = 0, g_DrawsSent = 0;
 // which can move the last bit of the others' pixels: a glow the view may
 // clip keeps a draw of its own.
 bool SharesDraw(const QueuedFlare& a, const QueuedFlare& b) {
-  return a.unclipped && b.unclipped && a.texture == b.texture && a.look.r == b.look.r && a.look.g == b.look.g && a.look.b == b.look.b &&
-         a.look.a == b.look.a;
+  return a.unclipped && b.unclipped && a.texture == b.texture && a.look.r == b.look.r && a.look.g == b.look.g &&
+         a.look.b == b.look.b && a.look.a == b.look.a;
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ bool SunSeen(const neV3& eye, const Vec3d& sun) {
     glBlendFunc(GL_DST_ALPHA, GL_ONE);
     glColor4f(1.0f, 0.0f, 0.0f, 1.0f);
     glBeginQueryARB(GL_SAMPLES_PASSED_ARB, g_SunQuery);
-    DrawBillboard(eye.x, eye.y, eye.z, at[0], at[1], at[2], k_TestSize, k_TestSize, k_TestSize);
+    DrawBillboardQuad(test);
     glEndQueryARB(GL_SAMPLES_PASSED_ARB);
   }
   return samples > 0;
